@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "console/console.h"
+
+namespace culverts {
+
+// How a run ended, for the program entry to act on once the console is released.
+struct RunOutcome {
+  int status = 0;
+  int signal = 0;       // a signal to end by, 0 for none
+  std::string message;  // one line for standard error, or empty
+};
+
+// Runs the main cycle on the console until it ends: a fault is reported on the console and ends
+// the run with status 1; the end of the console's input ends it as the console says.
+RunOutcome runProgram(Console& console);
+
+}  // namespace culverts

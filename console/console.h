@@ -1,0 +1,85 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/picture.h"
+#include "console/screen.h"
+#include "hydraulics/fault.h"
+
+namespace culverts {
+
+enum class LineEnd { No, Yes };
+
+// The two characters written after a prompt, before the entry.
+inline constexpr std::string_view kEntryMark = "? ";
+
+// The program's only way to the screen, the keyboard and other programs. The writing operations
+// work on one in-memory screen (the truth that every backend shows); a backend supplies the keys,
+// the alert and the hand-over.
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // Places the cursor and sets its visibility (1 shown, 0 hidden); an omitted value stays.
+  void locate(std::optional<int> row, std::optional<int> column,
+              std::optional<int> visibility = std::nullopt);
+  // Writes at the cursor; a line end then moves it to column 1 of the next row.
+  void printText(std::string_view text, LineEnd lineEnd);
+  // Writes `count` blanks.
+  void printAdvance(int count);
+  // Writes the items through a picture (see formatUsing), then ends the line. Nothing goes past
+  // column 80: an overflowed field is cut at the edge of the screen.
+  void printUsing(std::string_view picture, std::initializer_list<PictureItem> items);
+  // Screen preparation: resetScreen blanks the screen and homes the cursor; the two option calls
+  // set nothing on this console and are kept for the order of the preparation.
+  void resetScreen(int mode);
+  void setScreenOption(int option);
+  void setNumberedOption(int option);
+  // The one-character text of a character code (13 is Return, 32 is Space).
+  static std::string charText(int code);
+
+  // Writes the prompt and the entry mark, takes an entry from the column after the mark, and
+  // returns it as a number. Refused entries get an alert and a hint on row 25 and are asked
+  // again; the hint goes once a number is taken.
+  virtual double inputNumber(std::string_view prompt);
+  // One key's text: charText(13) for Return, charText(32) for Space, a printable key's character,
+  // and a longer text of its own for every other key. Blocks until a key arrives.
+  virtual std::string pollKey() { return readKey(); }
+  // Marks a refused key.
+  virtual void alert() = 0;
+  // Hands over to the named program, found on the PATH. Returns only if it cannot be started.
+  virtual void chainTo(const std::string& program) = 0;
+  // Shows that the run ends with a fault and waits for the user to take note.
+  virtual void reportFault(const Fault& fault) = 0;
+
+  const Screen& screen() const { return screen_; }
+
+ protected:
+  // Blocks until one key's text is available.
+  virtual std::string readKey() = 0;
+
+  // Writes a prompt and the entry mark; the entry starts at the cursor.
+  void beginEntry(std::string_view prompt);
+  // Shows the entry as typed, up to kMaxEntryLength characters, with the cursor after it.
+  void showEntry(std::string_view text);
+  // A one-line message on row 25; the cursor stays where it was.
+  void showMessage(std::string_view text);
+  void clearMessage();
+  // The row 25 text of a fault report, as much of it as 80 columns hold.
+  static std::string faultReportLine(const Fault& fault);
+
+  Screen screen_;
+
+ private:
+  int entryRow_ = 1;
+  int entryColumn_ = 1;
+  bool messageShown_ = false;
+};
+
+// Key texts of keys other than Return and Space.
+inline constexpr std::string_view kBackspaceKey = "KEY_BACKSPACE";
+
+}  // namespace culverts

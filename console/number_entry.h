@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace culverts {
+
+// The longest entry: from column 28 it ends by column 45, left of the results panel.
+inline constexpr std::size_t kMaxEntryLength = 18;
+
+enum class EntryProblem { None, Empty, NotANumber, OutOfRange, TooLong };
+
+struct ParsedEntry {
+  double value = 0;
+  EntryProblem problem = EntryProblem::None;
+};
+
+// Takes an entry as typed: blanks around it are ignored; then an optional sign, digits with an
+// optional point (36, -0.5, .012, 5.) and an optional exponent (1.5e2). The conversion is
+// correctly rounded and independent of the locale. Refused: nothing, anything not wholly a
+// number ("12abc", "1,5", "inf", "nan", "0x10"), values out of the range of a double (1e400,
+// 1e-400), and more than kMaxEntryLength characters.
+ParsedEntry parseEntry(std::string_view text);
+
+// The one-line hint shown under the form for a refused entry.
+std::string entryHint(EntryProblem problem);
+
+// "\"1,5\" is not a number", for a message that quotes the entry. Characters that are not
+// printable are written as \xNN, so a hostile entry cannot reach the terminal raw.
+std::string describeRefusal(std::string_view text, EntryProblem problem);
+
+// The text with every character outside printable ASCII written as \xNN.
+std::string printableText(std::string_view text);
+
+}  // namespace culverts

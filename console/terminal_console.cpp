@@ -1,0 +1,220 @@
+#include "console/terminal_console.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+#include "console/run_ended.h"
+
+namespace culverts {
+
+namespace {
+
+constexpr std::string_view kTooSmallNotice = "culverts needs a terminal of at least 80 x 25";
+
+// Long enough for the bytes of an escape sequence that arrive together, short enough that a lone
+// Escape is taken at once.
+constexpr int kEscapeDelayMs = 50;
+
+// The longest escape sequence taken as one key; anything longer is cut into more keys.
+constexpr int kMaxSequenceLength = 32;
+
+bool terminalFits() { return LINES >= kScreenRows && COLS >= kScreenColumns; }
+
+std::string functionKeyText(wint_t code) {
+  if (code == KEY_ENTER) {
+    return Console::charText(13);
+  }
+  if (code == KEY_BACKSPACE) {
+    return std::string(kBackspaceKey);
+  }
+  const char* name = keyname(static_cast<int>(code));
+  return name != nullptr ? name : "KEY_" + std::to_string(code);
+}
+
+std::string characterText(wint_t code) {
+  if (code == '\r' || code == '\n') {
+    return Console::charText(13);
+  }
+  if (code == 127 || code == 8) {
+    return std::string(kBackspaceKey);
+  }
+  if (code >= 0x20 && code < 0x7f) {
+    return std::string(1, static_cast<char>(code));
+  }
+  if (code < 0x20) {
+    return std::string{'^', static_cast<char>(code + '@')};
+  }
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
+  return text;
+}
+
+}  // namespace
+
+TerminalConsole::TerminalConsole() {
+  // curses installs its own handlers for the ending signals only where none is set; the signal
+  // pipe is set first so that those signals end the run through readKey.
+  const char* term = std::getenv("TERM");
+  terminal_ = newterm(nullptr, stdout, stdin);
+  if (terminal_ == nullptr) {
+    throw std::runtime_error(std::string("culverts: cannot use the terminal type \"") +
+                             (term != nullptr ? term : "") +
+                             "\": set TERM to the terminal's type, such as xterm-256color");
+  }
+  cbreak();  // keys one at a time; Ctrl+C still interrupts
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);  // the waiting is done by poll, on the keyboard and the signal pipe
+  set_escdelay(kEscapeDelayMs);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+}
+
+TerminalConsole::~TerminalConsole() {
+  endwin();
+  delscreen(terminal_);
+}
+
+void TerminalConsole::present() {
+  if (!terminalFits()) {
+    if (!showingNotice_) {
+      erase();
+      mvaddnstr(0, 0, kTooSmallNotice.data(), std::min<int>(COLS, kTooSmallNotice.size()));
+      showingNotice_ = true;
+      refresh();
+    }
+    return;
+  }
+  if (showingNotice_) {
+    showingNotice_ = false;
+    redrawAll_ = true;
+  }
+  if (!redrawAll_ && presentedRevision_ == screen_.revision()) {
+    return;
+  }
+  drawScreen();
+  presentedRevision_ = screen_.revision();
+}
+
+void TerminalConsole::drawScreen() {
+  if (redrawAll_) {
+    erase();
+    clearok(stdscr, TRUE);
+    redrawAll_ = false;
+  }
+  for (int row = 1; row <= kScreenRows; ++row) {
+    // The bottom-right cell cannot take the cursor past it; curses still keeps the character and
+    // reports an error, which is of no concern here.
+    mvaddnstr(row - 1, 0, screen_.row(row).data(), kScreenColumns);
+  }
+  const int visible = screen_.cursorVisible() ? 1 : 0;
+  if (visible != cursorShown_) {
+    curs_set(visible);
+    cursorShown_ = visible;
+  }
+  move(std::min(screen_.cursorRow(), kScreenRows) - 1,
+       std::min(screen_.cursorColumn(), kScreenColumns) - 1);
+  refresh();
+}
+
+std::string TerminalConsole::readKey() {
+  for (;;) {
+    present();
+    wint_t code = 0;
+    const int status = get_wch(&code);
+    if (status == ERR) {
+      waitForInput();
+    } else if (status == KEY_CODE_YES && code == KEY_RESIZE) {
+      redrawAll_ = true;
+    } else if (status == KEY_CODE_YES) {
+      return functionKeyText(code);
+    } else if (code == 27) {
+      return escapeKeyText();
+    } else {
+      return characterText(code);
+    }
+  }
+}
+
+// Escape arrives alone, as the start of a sequence curses does not know (pasted, or from a key
+// this terminal type does not describe), or before a key held with Alt. Each is one key press,
+// so it is one key text.
+std::string TerminalConsole::escapeKeyText() {
+  std::string text = "^[";
+  wint_t code = 0;
+  if (get_wch(&code) != OK) {
+    return text;
+  }
+  text += characterText(code);
+  if (code != '[' && code != 'O') {
+    return text;
+  }
+  // A control sequence: parameters and intermediates up to a final byte from @ to ~. An SS3
+  // sequence (Escape O) has a single final byte.
+  const bool singleFinal = code == 'O';
+  for (int length = 0; length < kMaxSequenceLength && get_wch(&code) == OK; ++length) {
+    text += characterText(code);
+    if (singleFinal || (code >= 0x40 && code <= 0x7e)) {
+      break;
+    }
+  }
+  return text;
+}
+
+void TerminalConsole::waitForInput() {
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.readEnd(), POLLIN, 0}};
+  if (poll(watched, 2, -1) < 0) {
+    if (errno == EINTR) {
+      return;  // a resize: curses has noted it and the next read reports it
+    }
+    throw RunEnded(1, 0, "culverts: cannot wait for the keyboard");
+  }
+  if (const int signal = signals_.takeSignal(); signal != 0) {
+    throw RunEnded(128 + signal, signal, "");
+  }
+  int pending = 0;
+  const bool atEnd = (watched[0].revents & POLLIN) != 0 &&
+                     ioctl(STDIN_FILENO, FIONREAD, &pending) == 0 && pending == 0;
+  if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || atEnd) {
+    throw RunEnded(1, 0, "culverts: the terminal closed");
+  }
+}
+
+void TerminalConsole::alert() { beep(); }
+
+void TerminalConsole::chainTo(const std::string& program) {
+  present();
+  // The terminal's normal modes, but the screen stays: no clearing and no leaving of the
+  // alternate screen, so the results and the footer are there when the menu program starts.
+  keypad(stdscr, FALSE);
+  curs_set(1);
+  reset_shell_mode();
+  std::fflush(stdout);
+  std::vector<char> name(program.begin(), program.end());
+  name.push_back('\0');
+  char* const argv[] = {name.data(), nullptr};
+  execvp(name.data(), argv);
+  // It could not be started: full-screen mode again, with the screen as it was.
+  reset_prog_mode();
+  keypad(stdscr, TRUE);
+  curs_set(cursorShown_);
+  refresh();
+}
+
+void TerminalConsole::reportFault(const Fault& fault) {
+  showMessage(faultReportLine(fault));
+  readKey();
+}
+
+}  // namespace culverts

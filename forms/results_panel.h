@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "console/console.h"
+#include "hydraulics/rating_range.h"
+#include "hydraulics/rating_row.h"
+
+namespace culverts {
+
+// The row picture: headwater in columns 47 to 55, the control label in 61 and 62, the flow rate
+// in 65 to 72.
+inline constexpr std::string_view kRowFormat = " ######.##     \\\\  #####.##";
+static_assert(kRowFormat.size() == 27);
+
+inline constexpr int kFirstRatingRow = 5;
+inline constexpr int kLastRatingRow = 20;
+
+// Writes the title, the column titles and the rule on rows 2 to 4 from column 46.
+void writeResultsHeadings(Console& console);
+
+// The screen row of a headwater: round((headwater - startElev) / step + 5), or nothing when that
+// falls outside rows 5 to 20.
+std::optional<int> ratingScreenRow(double headwater, const RatingRange& range);
+
+// Writes one row of the table on its screen row, from column 46.
+void writeRatingRow(Console& console, const RatingRow& row, const RatingRange& range);
+
+}  // namespace culverts

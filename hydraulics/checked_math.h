@@ -1,0 +1,20 @@
+#pragma once
+
+// Helpers for the rating arithmetic: every operation that can fault is tested before it runs (a
+// square root or a fractional power of a negative number, a division by zero) or right after it
+// (a result too large for a double), and a fault is raised with the cause in the user's words.
+
+#include <string>
+
+#include "hydraulics/fault.h"
+
+namespace culverts {
+
+inline constexpr const char* kDivisionByZero = "division by zero";
+inline constexpr const char* kSqrtOfNegative = "square root of a negative number";
+inline constexpr const char* kPowerOfNegative = "power of a negative number";
+inline constexpr const char* kTooLarge = "result too large for a double";
+
+[[noreturn]] void raiseFault(std::string cause, const char* kind);
+
+}  // namespace culverts

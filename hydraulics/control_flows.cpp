@@ -1,0 +1,159 @@
+#include "hydraulics/control_flows.h"
+
+#include <cmath>
+
+#include "hydraulics/checked_math.h"
+#include "hydraulics/constants.h"
+
+// Every line below is one rounded double operation, in the order and grouping that define the
+// rated flows; regrouping or fusing any of them changes the last bits of the results.
+
+namespace culverts {
+
+namespace {
+
+void checkFinite(double value, const char* quantity) {
+  if (!std::isfinite(value)) [[unlikely]] {
+    raiseFault(std::string("the ") + quantity + " is too large", kTooLarge);
+  }
+}
+
+// headwater - level, which goes under a square root: a headwater below the level has no flow.
+double checkedHead(double headwater, const char* level, double levelElev) {
+  const double head = headwater - levelElev;
+  checkFinite(head, "head on the culvert");
+  if (head < 0) [[unlikely]] {
+    raiseFault("headwater " + numberText(headwater) + " is below the " + level + " " +
+                   numberText(levelElev),
+               kSqrtOfNegative);
+  }
+  return head;
+}
+
+// Highest of the tailwater and the centres of the two pipe ends.
+double inletReferenceLevel(const CulvertInput& input, double diameterFt, const char*& level) {
+  double xi = input.tailwaterElev;
+  level = "tailwater";
+  double centre = diameterFt * 0.5;
+  centre = centre + input.invElevOut;
+  if (centre > xi) {
+    xi = centre;
+    level = "centre of the outlet end";
+  }
+  centre = diameterFt * 0.5;
+  centre = centre + input.invElevIn;
+  if (centre > xi) {
+    xi = centre;
+    level = "centre of the inlet end";
+  }
+  return xi;
+}
+
+double inletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
+  const char* level = nullptr;
+  const double xi = inletReferenceLevel(input, section.diameterFt, level);
+  double d = checkedHead(headwater, level, xi);
+  d = std::sqrt(d);
+  double qi = d * static_cast<double>(kSqrtTwoG);
+  qi = qi * input.inletControlCoeff;
+  qi = qi * section.area;
+  checkFinite(qi, "inlet-control flow");
+  return qi;
+}
+
+// K: the full barrel loses K x Q^2 ft of head at Q cfs, Manning friction plus entrance and exit.
+double lossCoefficient(const CulvertInput& input, const PipeSection& section) {
+  if (section.hydraulicRadius < 0) [[unlikely]] {
+    raiseFault("diameter " + numberText(input.diameter) + " gives a negative hydraulic radius",
+               kPowerOfNegative);
+  }
+  double f = std::pow(section.hydraulicRadius, static_cast<double>(kTwoThirds));
+  f = f * section.area;
+  checkFinite(f, "pipe section");
+  if (f == 0) [[unlikely]] {
+    raiseFault("diameter " + numberText(input.diameter) + " gives no flow area", kDivisionByZero);
+  }
+  f = input.frictionCoeff / f;
+  f = f * kInvManning;
+  f = f * f;
+  f = f * input.length;
+  checkFinite(f, "friction loss of the barrel");
+  double m = section.area * section.area;
+  checkFinite(m, "pipe section");
+  if (m == 0) [[unlikely]] {
+    raiseFault("diameter " + numberText(input.diameter) + " gives no flow area", kDivisionByZero);
+  }
+  m = input.entExitCoeff / m;
+  m = m * kInvTwoG;
+  checkFinite(m, "entrance and exit loss");
+  const double k = m + f;
+  checkFinite(k, "loss coefficient of the barrel");
+  return k;
+}
+
+// Y: the diameter of the pipe of roughness 0.01 and length 1000 ft with the same loss as the
+// barrel.
+double equivalentDiameter(double lossCoeff) {
+  double t = kPi * kPi;
+  t = t * static_cast<double>(kInvFourToTenThirds);
+  t = static_cast<double>(kManningSquared) * t;
+  t = t * lossCoeff;
+  if (t == 0) [[unlikely]] {
+    raiseFault("the barrel has no head loss (loss coefficient " + numberText(lossCoeff) + ")",
+               kDivisionByZero);
+  }
+  const double u = static_cast<double>(kEquivFriction) / t;
+  checkFinite(u, "equivalent pipe");
+  if (u < 0) [[unlikely]] {
+    raiseFault("the loss coefficient " + numberText(lossCoeff) + " of the barrel is negative",
+               kPowerOfNegative);
+  }
+  return std::pow(u, 0.1875);
+}
+
+double outletReferenceLevel(const CulvertInput& input, double diameterFt, const char*& level) {
+  double xo = input.tailwaterElev;
+  level = "tailwater";
+  const double crown = input.invElevOut + diameterFt;
+  if (crown > xo) {
+    xo = crown;
+    level = "outlet crown";
+  }
+  return xo;
+}
+
+double outletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
+  const double y = equivalentDiameter(lossCoefficient(input, section));
+  const double a = y * y;
+  double b = y * 0.25;
+  b = std::pow(b, static_cast<double>(kTwoThirds));
+  b = b * a;
+  const char* level = nullptr;
+  const double xo = outletReferenceLevel(input, section.diameterFt, level);
+  double h = checkedHead(headwater, level, xo);
+  h = h / 1000.0;
+  h = std::sqrt(h);
+  double qo = h * b;
+  qo = qo * kPi;
+  qo = qo * static_cast<double>(kEquivConveyance);
+  checkFinite(qo, "outlet-control flow");
+  return qo;
+}
+
+}  // namespace
+
+ControlFlows computeControlFlows(const CulvertInput& input, const PipeSection& section,
+                                 double headwater) {
+  ControlFlows flows;
+  flows.inletFlow = inletFlow(input, section, headwater);
+  flows.outletFlow = outletFlow(input, section, headwater);
+  flows.control = FlowControl::Inlet;
+  flows.flowrate = flows.inletFlow;
+  if (flows.outletFlow < flows.flowrate) {
+    flows.control = FlowControl::Outlet;
+    flows.flowrate = flows.outletFlow;
+  }
+  return flows;
+}
+
+}  // namespace culverts

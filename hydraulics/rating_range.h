@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "hydraulics/culvert_input.h"
+#include "hydraulics/pipe_section.h"
+
+namespace culverts {
+
+// The headwater elevations of a rating: sixteen in equal steps from startElev.
+struct RatingRange {
+  double startElev = 0;  // ft, the highest of the tailwater and the two crowns
+  double endElev = 0;    // ft, step x 15 + startElev
+  double step = 0;       // ft, upward or (negative) downward
+};
+
+// The most elevations a rating writes: one per screen row of the results panel.
+inline constexpr int kMaxRatingRows = 16;
+
+// Throws ArithmeticFault when a crown or the end of the range is too large for a double.
+RatingRange deriveRatingRange(const CulvertInput& input, const PipeSection& section);
+
+// Walks the headwater elevations of a range by repeated addition of the step, as the rating
+// defines them: each is the one before plus the step, and the walk ends at the first one beyond
+// endElev. It also ends after kMaxRatingRows elevations, and when adding the step no longer moves
+// the headwater (a step below the spacing of doubles at that elevation).
+class RatingSweep {
+ public:
+  explicit RatingSweep(const RatingRange& range);
+
+  // The next headwater to rate, or nothing when the sweep is over.
+  std::optional<double> next();
+
+ private:
+  bool isBeyondEnd(double headwater) const;
+
+  double endElev_;
+  double step_;
+  double headwater_;
+  int rated_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace culverts
