@@ -19,49 +19,43 @@ void checkFinite(double value, const char* quantity) {
 }
 
 // headwater - level, which goes under a square root: a headwater below the level has no flow.
-double checkedHead(double headwater, const char* level, double levelElev) {
-  const double head = headwater - levelElev;
+double checkedHead(double headwater, const ReferenceLevel& level) {
+  const double head = headwater - level.elevation;
   checkFinite(head, "head on the culvert");
   if (head < 0) [[unlikely]] {
-    raiseFault("headwater " + numberText(headwater) + " is below the " + level + " " +
-                   numberText(levelElev),
+    raiseFault("headwater " + numberText(headwater) + " is below the " + level.name + " " +
+                   numberText(level.elevation),
                kSqrtOfNegative);
   }
   return head;
 }
 
-// Highest of the tailwater and the centres of the two pipe ends.
-double inletReferenceLevel(const CulvertInput& input, double diameterFt, const char*& level) {
-  double xi = input.tailwaterElev;
-  level = "tailwater";
+}  // namespace
+
+ReferenceLevel inletReferenceLevel(const CulvertInput& input, double diameterFt) {
+  ReferenceLevel xi{input.tailwaterElev, "tailwater"};
   double centre = diameterFt * 0.5;
   centre = centre + input.invElevOut;
-  if (centre > xi) {
-    xi = centre;
-    level = "centre of the outlet end";
+  if (centre > xi.elevation) {
+    xi = {centre, "centre of the outlet end"};
   }
   centre = diameterFt * 0.5;
   centre = centre + input.invElevIn;
-  if (centre > xi) {
-    xi = centre;
-    level = "centre of the inlet end";
+  if (centre > xi.elevation) {
+    xi = {centre, "centre of the inlet end"};
   }
   return xi;
 }
 
-double inletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
-  const char* level = nullptr;
-  const double xi = inletReferenceLevel(input, section.diameterFt, level);
-  double d = checkedHead(headwater, level, xi);
-  d = std::sqrt(d);
-  double qi = d * static_cast<double>(kSqrtTwoG);
-  qi = qi * input.inletControlCoeff;
-  qi = qi * section.area;
-  checkFinite(qi, "inlet-control flow");
-  return qi;
+ReferenceLevel outletReferenceLevel(const CulvertInput& input, double diameterFt) {
+  ReferenceLevel xo{input.tailwaterElev, "tailwater"};
+  const double crown = input.invElevOut + diameterFt;
+  if (crown > xo.elevation) {
+    xo = {crown, "outlet crown"};
+  }
+  return xo;
 }
 
-// K: the full barrel loses K x Q^2 ft of head at Q cfs, Manning friction plus entrance and exit.
 double lossCoefficient(const CulvertInput& input, const PipeSection& section) {
   if (section.hydraulicRadius < 0) [[unlikely]] {
     raiseFault("diameter " + numberText(input.diameter) + " gives a negative hydraulic radius",
@@ -91,15 +85,14 @@ double lossCoefficient(const CulvertInput& input, const PipeSection& section) {
   return k;
 }
 
-// Y: the diameter of the pipe of roughness 0.01 and length 1000 ft with the same loss as the
-// barrel.
 double equivalentDiameter(double lossCoeff) {
   double t = kPi * kPi;
   t = t * static_cast<double>(kInvFourToTenThirds);
   t = static_cast<double>(kManningSquared) * t;
   t = t * lossCoeff;
   if (t == 0) [[unlikely]] {
-    raiseFault("the barrel has no head loss (loss coefficient " + numberText(lossCoeff) + ")",
+    raiseFault("the loss coefficient of the barrel is " + numberText(lossCoeff) +
+                   ": it has no length or friction and no entrance or exit loss",
                kDivisionByZero);
   }
   const double u = static_cast<double>(kEquivFriction) / t;
@@ -111,15 +104,17 @@ double equivalentDiameter(double lossCoeff) {
   return std::pow(u, 0.1875);
 }
 
-double outletReferenceLevel(const CulvertInput& input, double diameterFt, const char*& level) {
-  double xo = input.tailwaterElev;
-  level = "tailwater";
-  const double crown = input.invElevOut + diameterFt;
-  if (crown > xo) {
-    xo = crown;
-    level = "outlet crown";
-  }
-  return xo;
+namespace {
+
+double inletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
+  const ReferenceLevel xi = inletReferenceLevel(input, section.diameterFt);
+  double d = checkedHead(headwater, xi);
+  d = std::sqrt(d);
+  double qi = d * static_cast<double>(kSqrtTwoG);
+  qi = qi * input.inletControlCoeff;
+  qi = qi * section.area;
+  checkFinite(qi, "inlet-control flow");
+  return qi;
 }
 
 double outletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
@@ -128,9 +123,8 @@ double outletFlow(const CulvertInput& input, const PipeSection& section, double 
   double b = y * 0.25;
   b = std::pow(b, static_cast<double>(kTwoThirds));
   b = b * a;
-  const char* level = nullptr;
-  const double xo = outletReferenceLevel(input, section.diameterFt, level);
-  double h = checkedHead(headwater, level, xo);
+  const ReferenceLevel xo = outletReferenceLevel(input, section.diameterFt);
+  double h = checkedHead(headwater, xo);
   h = h / 1000.0;
   h = std::sqrt(h);
   double qo = h * b;

@@ -15,6 +15,22 @@ struct ControlFlows {
   double flowrate = 0;  // cfs, the smaller flow; equal flows count as inlet control
 };
 
+// A reference level for the head on the culvert, and what it is in the user's words ("tailwater",
+// "outlet crown"), for a fault report.
+struct ReferenceLevel {
+  double elevation = 0;  // ft
+  const char* name = "";
+};
+
+// Xi: the highest of the tailwater and the centres of the two pipe ends.
+ReferenceLevel inletReferenceLevel(const CulvertInput& input, double diameterFt);
+// Xo: the higher of the tailwater and the outlet crown.
+ReferenceLevel outletReferenceLevel(const CulvertInput& input, double diameterFt);
+// K: the full barrel loses K x Q^2 ft of head at Q cfs (Manning friction plus entrance and exit).
+double lossCoefficient(const CulvertInput& input, const PipeSection& section);
+// Y: the diameter (ft) of the pipe of roughness 0.01 and length 1000 ft with the loss K.
+double equivalentDiameter(double lossCoeff);
+
 // Rates the culvert at one headwater elevation (ft). Pure: no state, no I/O. Throws
 // ArithmeticFault when the headwater lies below the inlet or outlet reference level, the section
 // is degenerate, the loss coefficient is zero or negative, or a result is too large for a double.
