@@ -39,7 +39,9 @@ void Console::printText(std::string_view text, LineEnd lineEnd) {
   }
 }
 
-void Console::printAdvance(int count) { screen_.write(std::string(count > 0 ? count : 0, ' ')); }
+void Console::printAdvance(int count) {
+  screen_.write(std::string(count > 0 ? count : 0, ' '));
+}
 
 void Console::printUsing(std::string_view picture, std::initializer_list<PictureItem> items) {
   std::string text = formatUsing(picture, items);
@@ -59,7 +61,9 @@ void Console::setScreenOption(int /*option*/) {}
 
 void Console::setNumberedOption(int /*option*/) {}
 
-std::string Console::charText(int code) { return std::string(1, static_cast<char>(code)); }
+std::string Console::charText(int code) {
+  return std::string(1, static_cast<char>(code));
+}
 
 double Console::inputNumber(std::string_view prompt) {
   beginEntry(prompt);

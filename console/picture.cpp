@@ -46,7 +46,9 @@ void incrementLastDigit(std::string& digits, std::size_t firstDigit) {
   digits.insert(firstDigit, 1, '1');
 }
 
-bool allZero(std::string_view text) { return text.find_first_of("123456789") == text.npos; }
+bool allZero(std::string_view text) {
+  return text.find_first_of("123456789") == text.npos;
+}
 
 struct Field {
   enum class Kind { Literal, Number, Text } kind = Kind::Literal;
@@ -56,9 +58,9 @@ struct Field {
 
 Field scanField(std::string_view picture) {
   if (picture.front() == '\\') {
-    return {Field::Kind::Text, picture.find_first_not_of('\\') == picture.npos
-                                   ? picture.size()
-                                   : picture.find_first_not_of('\\'),
+    return {Field::Kind::Text,
+            picture.find_first_not_of('\\') == picture.npos ? picture.size()
+                                                            : picture.find_first_not_of('\\'),
             0};
   }
   const std::size_t intDigits = std::min(picture.find_first_not_of('#'), picture.size());

@@ -9,7 +9,9 @@ void ScriptedConsole::type(std::string_view text) {
   keys_.push_back(charText(13));
 }
 
-void ScriptedConsole::press(std::string key) { keys_.push_back(std::move(key)); }
+void ScriptedConsole::press(std::string key) {
+  keys_.push_back(std::move(key));
+}
 
 void ScriptedConsole::typeEntries(const std::vector<std::string>& entries) {
   for (const std::string& entry : entries) {

@@ -52,7 +52,9 @@ SignalPipe::~SignalPipe() {
   gPipe[0] = gPipe[1] = -1;
 }
 
-int SignalPipe::readEnd() const { return gPipe[0]; }
+int SignalPipe::readEnd() const {
+  return gPipe[0];
+}
 
 int SignalPipe::takeSignal() {
   unsigned char byte = 0;

@@ -7,7 +7,7 @@ namespace culverts {
 // ordinary code, where the terminal can be restored safely. The handlers only write one byte.
 class SignalPipe {
  public:
-  SignalPipe();  // installs the handlers; throws std::runtime_error if the pipe cannot be made
+  SignalPipe();   // installs the handlers; throws std::runtime_error if the pipe cannot be made
   ~SignalPipe();  // puts the default handlers back
   SignalPipe(const SignalPipe&) = delete;
   SignalPipe& operator=(const SignalPipe&) = delete;

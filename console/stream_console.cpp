@@ -43,8 +43,8 @@ double StreamConsole::inputNumber(std::string_view prompt) {
   for (;;) {
     if (!readLine(line)) {
       throw RunEnded(1, 0,
-                     "culverts: input ended before a value for " + promptLabel(prompt) +
-                         " (line " + std::to_string(lineNumber_ + 1) + ")");
+                     "culverts: input ended before a value for " + promptLabel(prompt) + " (line " +
+                         std::to_string(lineNumber_ + 1) + ")");
     }
     const ParsedEntry parsed = parseEntry(line);
     if (parsed.problem == EntryProblem::None) {
@@ -105,7 +105,9 @@ void StreamConsole::chainTo(const std::string& program) {
   handOverFailed_ = true;
 }
 
-void StreamConsole::reportFault(const Fault& /*fault*/) { writeScreen(); }
+void StreamConsole::reportFault(const Fault& /*fault*/) {
+  writeScreen();
+}
 
 void StreamConsole::writeScreen() {
   for (int row = 1; row <= kScreenRows; ++row) {

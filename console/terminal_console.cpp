@@ -28,7 +28,9 @@ constexpr int kEscapeDelayMs = 50;
 // The longest escape sequence taken as one key; anything longer is cut into more keys.
 constexpr int kMaxSequenceLength = 32;
 
-bool terminalFits() { return LINES >= kScreenRows && COLS >= kScreenColumns; }
+bool terminalFits() {
+  return LINES >= kScreenRows && COLS >= kScreenColumns;
+}
 
 std::string functionKeyText(wint_t code) {
   if (code == KEY_ENTER) {
@@ -191,7 +193,9 @@ void TerminalConsole::waitForInput() {
   }
 }
 
-void TerminalConsole::alert() { beep(); }
+void TerminalConsole::alert() {
+  beep();
+}
 
 void TerminalConsole::chainTo(const std::string& program) {
   present();

@@ -21,6 +21,8 @@ std::string numberText(double value) {
   return std::string(text.data(), result.ptr);
 }
 
-std::string Fault::brief() const { return category_ + ": " + cause_; }
+std::string Fault::brief() const {
+  return category_ + ": " + cause_;
+}
 
 }  // namespace culverts

@@ -1,0 +1,174 @@
+#include "app/main_cycle.h"
+
+#include <gtest/gtest.h>
+
+#include "app/rating_stage.h"
+#include "console/scripted_console.h"
+#include "forms/input_form.h"
+#include "screen_picture.h"
+
+namespace culverts {
+namespace {
+
+using testing_support::picture;
+
+const std::vector<std::string> kLevelCulvert = {"36",  "100", "0.012", "1.0", "0.6",
+                                                "100", "100", "100",   "1"};
+
+const std::string kLegend =
+    "<Shift> <Prt Sc> print         <Return> repeat         <Space Bar> back to menu";
+const std::string kRule(79, '-');
+
+// The level culvert rated, as the screen shows it after the footer.
+const std::string kLevelCulvertScreen = picture({
+    {1, "                                  CULVERTS"},
+    {2, "                                                         RESULTS"},
+    {3, "DIAMETER (IN)            ? 36                HEADWATER (FT)    FLOWRATE (CFS)"},
+    {4, "LENGTH (FT)              ? 100               ================================"},
+    {5, "                                                 103.00     OC      0.00"},
+    {6, "FRICTION COEFF (FT^1/6)  ? 0.012                 104.00     OC     44.62"},
+    {7, "ENT+EXIT COEFF           ? 1.0                   105.00     OC     63.10"},
+    {8, "INLET CONTROL COEFF      ? 0.6                   106.00     IC     72.20"},
+    {9, "                                                 107.00     IC     79.82"},
+    {10, "INV ELEV OUT (FT)        ? 100                   108.00     IC     86.77"},
+    {11, "INV ELEV IN (FT)         ? 100                   109.00     IC     93.21"},
+    {12, "TAILWATER ELEV (FT)      ? 100                   110.00     IC     99.23"},
+    {13, "ELEV INCREMENT (FT)      ? 1                     111.00     IC    104.90"},
+    {14, "                                                 112.00     IC    110.29"},
+    {15, "                                                 113.00     IC    115.42"},
+    {16, "                                                 114.00     IC    120.33"},
+    {17, "                                                 115.00     IC    125.05"},
+    {18, "                                                 116.00     IC    129.60"},
+    {19, "                                                 117.00     IC    134.00"},
+    {20, "                                                 118.00     IC    138.25"},
+    {23, kLegend},
+    {24, kRule},
+});
+
+class MainCycleTest : public testing::Test {
+ protected:
+  // Runs the cycle until the key script runs out.
+  void runCycle() { EXPECT_THROW(runMainCycle(console), ScriptedConsole::ScriptEnded); }
+
+  ScriptedConsole console;
+};
+
+TEST_F(MainCycleTest, APassWritesTitleFormResultsAndFooter) {
+  console.typeEntries(kLevelCulvert);
+  runPass(console);
+  EXPECT_EQ(console.screen().picture(), kLevelCulvertScreen);
+  EXPECT_EQ(console.screen().cursorRow(), 24);
+  EXPECT_EQ(console.screen().cursorColumn(), 80);
+  EXPECT_FALSE(console.screen().cursorVisible());
+  EXPECT_EQ(console.alerts(), 0);
+}
+
+TEST_F(MainCycleTest, TheFormAsksEachValueAtItsPlaceWithTheCursorShown) {
+  console.type("36");
+  runCycle();
+  EXPECT_EQ(console.screen().picture(), picture({{1, "                                  CULVERTS"},
+                                                 {3, "DIAMETER (IN)            ? 36"},
+                                                 {4, "LENGTH (FT)              ? "}}));
+  EXPECT_EQ(console.screen().cursorRow(), 4);
+  EXPECT_EQ(console.screen().cursorColumn(), 28);
+  EXPECT_TRUE(console.screen().cursorVisible());
+}
+
+TEST_F(MainCycleTest, ReturnStartsAPassThatLooksLikeTheFirst) {
+  console.typeEntries(kLevelCulvert);
+  console.press("\r");
+  console.type("36");
+  runCycle();
+  EXPECT_EQ(console.screen().picture(), picture({{1, "                                  CULVERTS"},
+                                                 {3, "DIAMETER (IN)            ? 36"},
+                                                 {4, "LENGTH (FT)              ? "}}));
+  EXPECT_TRUE(console.screen().cursorVisible());
+}
+
+TEST_F(MainCycleTest, ASecondPassGivesTheSameScreenAsTheFirst) {
+  console.typeEntries(kLevelCulvert);
+  console.press("\r");
+  console.typeEntries(kLevelCulvert);
+  runCycle();
+  EXPECT_EQ(console.screen().picture(), kLevelCulvertScreen);
+}
+
+TEST_F(MainCycleTest, EveryOtherKeyAtTheWaitGetsOneAlertAndChangesNothing) {
+  console.typeEntries(kLevelCulvert);
+  for (const char* key : {"x", "7", "^[", "KEY_UP", "KEY_F(1)", "\r\r", "  ", "\n"}) {
+    console.press(key);
+  }
+  runCycle();
+  EXPECT_EQ(console.alerts(), 8);
+  EXPECT_EQ(console.screen().picture(), kLevelCulvertScreen);
+  EXPECT_FALSE(console.screen().cursorVisible());
+  EXPECT_TRUE(console.handOvers().empty());
+}
+
+TEST_F(MainCycleTest, SpaceHandsOverToTheMenuWithTheResultsStillShowing) {
+  console.typeEntries(kLevelCulvert);
+  console.press(" ");
+  runCycle();
+  ASSERT_EQ(console.handOvers().size(), 1U);
+  EXPECT_EQ(console.handOvers()[0].program, "ZORVAN");
+  EXPECT_EQ(console.handOvers()[0].screen, kLevelCulvertScreen);
+}
+
+TEST_F(MainCycleTest, AHandOverThatComesBackIsARefusedKeyAndTheWaitGoesOn) {
+  console.typeEntries(kLevelCulvert);
+  console.press(" ");
+  console.press(" ");
+  console.press("\r");
+  console.type("36");
+  runCycle();
+  EXPECT_EQ(console.handOvers().size(), 2U);
+  EXPECT_EQ(console.alerts(), 2);
+  EXPECT_EQ(console.screen().row(3).substr(0, 29), "DIAMETER (IN)            ? 36");
+}
+
+struct ZeroStepCase {
+  const char* entry;
+  const char* shown;  // row 13 from column 28
+  double step;
+};
+
+class ZeroStepTest : public testing::TestWithParam<ZeroStepCase> {};
+
+TEST_P(ZeroStepTest, OnlyAnExactZeroBecomesOneAndTheScreenShowsTheStepInUse) {
+  ScriptedConsole console;
+  console.typeEntries({"24", "100", "0.012", "1", "0.6", "100", "101", "0", GetParam().entry});
+  const CulvertInput input = readCulvertInput(console);
+  EXPECT_EQ(input.elevIncrement, GetParam().step);
+  std::string expected = "ELEV INCREMENT (FT)      ? " + std::string(GetParam().shown);
+  expected.resize(80, ' ');
+  EXPECT_EQ(console.screen().row(13), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ZeroStepTest,
+                         testing::Values(ZeroStepCase{"0", "1", 1}, ZeroStepCase{"0.0", "1", 1},
+                                         ZeroStepCase{"00", "1", 1}, ZeroStepCase{"-0", "1", 1},
+                                         ZeroStepCase{"0e5", "1", 1},
+                                         ZeroStepCase{"000000000000000000", "1", 1},
+                                         ZeroStepCase{"1", "1", 1},
+                                         ZeroStepCase{"-0.0625", "-0.0625", -0.0625},
+                                         ZeroStepCase{"0.001", "0.001", 0.001},
+                                         ZeroStepCase{"1e-300", "1e-300", 1e-300}));
+
+TEST(InputFormTest, ValuesGoToTheirFieldsAsTyped) {
+  ScriptedConsole console;
+  console.typeEntries({"0", "-5", "-0.012", "0", "-1", "1e10", "-7.5", ".25", "3"});
+  const CulvertInput input = readCulvertInput(console);
+  EXPECT_EQ(input.diameter, 0);
+  EXPECT_EQ(input.length, -5);
+  EXPECT_EQ(input.frictionCoeff, -0.012);
+  EXPECT_EQ(input.entExitCoeff, 0);
+  EXPECT_EQ(input.inletControlCoeff, -1);
+  EXPECT_EQ(input.invElevOut, 1e10);
+  EXPECT_EQ(input.invElevIn, -7.5);
+  EXPECT_EQ(input.tailwaterElev, 0.25);
+  EXPECT_EQ(input.elevIncrement, 3);
+  EXPECT_EQ(console.alerts(), 0);
+}
+
+}  // namespace
+}  // namespace culverts

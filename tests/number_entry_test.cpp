@@ -1,0 +1,85 @@
+#include "console/number_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace culverts {
+namespace {
+
+struct TakenCase {
+  const char* text;
+  double value;
+};
+
+class TakenEntryTest : public testing::TestWithParam<TakenCase> {};
+
+TEST_P(TakenEntryTest, ConvertsExactly) {
+  const ParsedEntry parsed = parseEntry(GetParam().text);
+  ASSERT_EQ(parsed.problem, EntryProblem::None) << GetParam().text;
+  EXPECT_EQ(parsed.value, GetParam().value) << GetParam().text;
+  EXPECT_EQ(std::signbit(parsed.value), std::signbit(GetParam().value)) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, TakenEntryTest,
+    testing::Values(TakenCase{"36", 36}, TakenCase{"-0.5", -0.5}, TakenCase{".012", 0.012},
+                    TakenCase{"5.", 5}, TakenCase{"1.5e2", 150}, TakenCase{"1.5E-2", 0.015},
+                    TakenCase{"+7", 7}, TakenCase{"-0", -0.0}, TakenCase{"0e5", 0},
+                    TakenCase{"  42  ", 42}, TakenCase{"0.1", 0x1.999999999999ap-4},
+                    // Correctly rounded: the halfway case between two doubles goes to even.
+                    TakenCase{"9007199254740993", 9007199254740992.0},
+                    TakenCase{"1.7976931348e308", 1.7976931348e308}, TakenCase{"4e-320", 4e-320},
+                    TakenCase{"123456789012345678", 1.2345678901234568e17}));
+
+struct RefusedCase {
+  const char* text;
+  EntryProblem problem;
+};
+
+class RefusedEntryTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedEntryTest, NamesTheProblem) {
+  EXPECT_EQ(parseEntry(GetParam().text).problem, GetParam().problem) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RefusedEntryTest,
+    testing::Values(
+        RefusedCase{"", EntryProblem::Empty}, RefusedCase{"   ", EntryProblem::Empty},
+        RefusedCase{"abc", EntryProblem::NotANumber},
+        RefusedCase{"12abc", EntryProblem::NotANumber},
+        RefusedCase{"1,5", EntryProblem::NotANumber}, RefusedCase{"inf", EntryProblem::NotANumber},
+        RefusedCase{"-infinity", EntryProblem::NotANumber},
+        RefusedCase{"nan", EntryProblem::NotANumber}, RefusedCase{"0x10", EntryProblem::NotANumber},
+        RefusedCase{"1e", EntryProblem::NotANumber}, RefusedCase{"1e+", EntryProblem::NotANumber},
+        RefusedCase{".", EntryProblem::NotANumber}, RefusedCase{"+", EntryProblem::NotANumber},
+        RefusedCase{"+-5", EntryProblem::NotANumber}, RefusedCase{"--5", EntryProblem::NotANumber},
+        RefusedCase{"1.2.3", EntryProblem::NotANumber},
+        RefusedCase{"1 5", EntryProblem::NotANumber},
+        RefusedCase{"\x1b[31m", EntryProblem::NotANumber},
+        RefusedCase{"1e400", EntryProblem::OutOfRange},
+        RefusedCase{"-1e400", EntryProblem::OutOfRange},
+        RefusedCase{"1e-400", EntryProblem::OutOfRange},
+        RefusedCase{"1234567890123456789", EntryProblem::TooLong}));
+
+TEST(EntryMessagesTest, HintsFitOnOneRow) {
+  for (const EntryProblem problem : {EntryProblem::Empty, EntryProblem::NotANumber,
+                                     EntryProblem::OutOfRange, EntryProblem::TooLong}) {
+    EXPECT_LE(entryHint(problem).size(), 80U);
+  }
+  EXPECT_EQ(entryHint(EntryProblem::Empty), "Enter a number, for example 36 or 0.012");
+}
+
+TEST(EntryMessagesTest, RefusalsQuoteTheTextWithControlCharactersEscaped) {
+  EXPECT_EQ(describeRefusal("0,012", EntryProblem::NotANumber), "\"0,012\" is not a number");
+  EXPECT_EQ(describeRefusal("", EntryProblem::Empty), "an empty entry is not a number");
+  EXPECT_EQ(describeRefusal("\x1b[2J\x07", EntryProblem::NotANumber),
+            "\"\\x1B[2J\\x07\" is not a number");
+  EXPECT_EQ(describeRefusal("1e400", EntryProblem::OutOfRange),
+            "\"1e400\" is out of the range of numbers");
+}
+
+}  // namespace
+}  // namespace culverts

@@ -1,0 +1,204 @@
+#include "app/rating_stage.h"
+
+#include <gtest/gtest.h>
+
+#include "app/main_cycle.h"
+#include "console/scripted_console.h"
+#include "forms/results_panel.h"
+#include "hydraulics/fault.h"
+#include "screen_picture.h"
+
+namespace culverts {
+namespace {
+
+using testing_support::picture;
+
+const std::string kHeadings2 = std::string(57, ' ') + "RESULTS";
+const std::string kHeadings3 = std::string(45, ' ') + "HEADWATER (FT)    FLOWRATE (CFS)";
+const std::string kHeadings4 = std::string(45, ' ') + std::string(32, '=');
+
+CulvertInput culvert(double diameter, double invOut, double invIn, double tailwater, double step) {
+  return CulvertInput{diameter, 100, 0.012, 1.0, 0.6, invOut, invIn, tailwater, step};
+}
+
+// The headwater column (47 to 55) of rows 5 to 20, one text per row, "" for a row left blank.
+std::vector<std::string> headwaterColumn(const Screen& screen) {
+  std::vector<std::string> column;
+  for (int row = kFirstRatingRow; row <= kLastRatingRow; ++row) {
+    std::string cell(screen.row(row).substr(46, 9));
+    cell.erase(0, cell.find_first_not_of(' '));
+    column.push_back(cell);
+  }
+  return column;
+}
+
+TEST(RatingStageTest, TheRowPictureSitsUnderTheHeadingsColumnForColumn) {
+  ScriptedConsole console;
+  writeResultsHeadings(console);
+  const RatingRange range{105.5, 120.5, 1};
+  writeRatingRow(console, RatingRow{105.5, FlowControl::Inlet, 12.3456}, range);
+  EXPECT_EQ(console.screen().picture(),
+            picture({{2, kHeadings2},
+                     {3, kHeadings3},
+                     {4, kHeadings4},
+                     {5, std::string(45, ' ') + "    105.50     IC     12.35"}}));
+  EXPECT_EQ(console.screen().row(3).substr(45, 9), "HEADWATER");
+  EXPECT_EQ(console.screen().row(3).substr(63, 8), "FLOWRATE");
+  EXPECT_EQ(console.screen().row(5).substr(52, 1), ".");
+  EXPECT_EQ(console.screen().row(5).substr(60, 2), "IC");
+  EXPECT_EQ(console.screen().row(5).substr(69, 1), ".");
+}
+
+TEST(RatingStageTest, ARowChangesOnlyColumns46To72OfItsRow) {
+  ScriptedConsole console;
+  for (int row = 1; row <= 25; ++row) {
+    console.locate(row, 1);
+    console.printText(std::string(80, '*'), LineEnd::No);
+  }
+  const std::string before = console.screen().picture();
+  writeRatingRow(console, RatingRow{103, FlowControl::Outlet, 0}, RatingRange{100, 115, 1});
+  std::string expected = before;
+  expected.replace(7 * 81 + 45, 27, "    103.00     OC      0.00");
+  EXPECT_EQ(console.screen().picture(), expected);
+}
+
+struct PlaceCase {
+  double headwater;
+  double startElev;
+  double step;
+  int row;
+};
+
+class RatingRowPlaceTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(RatingRowPlaceTest, RoundsThePlaceValueToTheNearestRow) {
+  const PlaceCase& place = GetParam();
+  const RatingRange range{place.startElev, place.step * 15 + place.startElev, place.step};
+  EXPECT_EQ(ratingScreenRow(place.headwater, range), std::optional<int>(place.row));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RatingRowPlaceTest,
+                         testing::Values(PlaceCase{100, 100, 1, 5}, PlaceCase{103, 100, 1, 8},
+                                         PlaceCase{115, 100, 1, 20},
+                                         // q just under and just over 8.
+                                         PlaceCase{0x1.7ffffffffffffp+1, 0, 1, 8},
+                                         PlaceCase{0x1.8000000000001p+1, 0, 1, 8},
+                                         PlaceCase{0.30000000000000004, 0, 0.1, 8},
+                                         // A negative step still counts rows downward from row 5.
+                                         PlaceCase{102.0625, 103, -0.0625, 20},
+                                         PlaceCase{103, 103, -0.0625, 5},
+                                         PlaceCase{102.8125, 103, -0.0625, 8}));
+
+TEST(RatingRowPlaceTest, NoRowOutsideTheTable) {
+  const RatingRange range{100, 115, 1};
+  EXPECT_EQ(ratingScreenRow(116, range), std::nullopt);
+  EXPECT_EQ(ratingScreenRow(99, range), std::nullopt);
+  EXPECT_EQ(ratingScreenRow(115.4, range), std::optional<int>(20));
+}
+
+struct SweepScreenCase {
+  const char* name;
+  CulvertInput input;
+  std::vector<std::string> headwaters;  // rows 5 to 20
+};
+
+class SweepScreenTest : public testing::TestWithParam<SweepScreenCase> {};
+
+TEST_P(SweepScreenTest, WritesOneRowPerHeadwaterOnRows5To20) {
+  ScriptedConsole console;
+  rateCulvert(console, GetParam().input);
+  EXPECT_EQ(headwaterColumn(console.screen()), GetParam().headwaters);
+  for (int row : {1, 21, 22, 23, 24, 25}) {
+    EXPECT_EQ(console.screen().row(row), std::string(80, ' ')) << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweeps, SweepScreenTest,
+    testing::Values(
+        // Fifteen additions of 0.1 carry the headwater just past 2.5: row 20 stays blank.
+        SweepScreenCase{"FifteenRows",
+                        culvert(12, 0, 0, 0, 0.1),
+                        {"1.00", "1.10", "1.20", "1.30", "1.40", "1.50", "1.60", "1.70", "1.80",
+                         "1.90", "2.00", "2.10", "2.20", "2.30", "2.40", ""}},
+        SweepScreenCase{
+            "SixteenUp",
+            culvert(24, 100, 101, 0, 0.0625),
+            {"103.00", "103.06", "103.13", "103.19", "103.25", "103.31", "103.38", "103.44",
+             "103.50", "103.56", "103.63", "103.69", "103.75", "103.81", "103.88", "103.94"}},
+        SweepScreenCase{
+            "TailwaterAboveCrowns",
+            culvert(24, 100, 101, 110, 0.0625),
+            {"110.00", "110.06", "110.13", "110.19", "110.25", "110.31", "110.38", "110.44",
+             "110.50", "110.56", "110.63", "110.69", "110.75", "110.81", "110.88", "110.94"}},
+        // A step below the spacing of doubles at the start: one row, then the pass goes on.
+        SweepScreenCase{"StepTooSmallToMove",
+                        culvert(24, 100, 101, 0, 1e-20),
+                        {"103.00", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SweepScreenTest, ANegativeStepRunsDownward) {
+  ScriptedConsole console;
+  rateCulvert(console, culvert(24, 100, 101, 0, -0.0625));
+  EXPECT_EQ(headwaterColumn(console.screen()),
+            (std::vector<std::string>{"103.00", "102.94", "102.88", "102.81", "102.75", "102.69",
+                                      "102.63", "102.56", "102.50", "102.44", "102.38", "102.31",
+                                      "102.25", "102.19", "102.13", "102.06"}));
+}
+
+TEST(SweepScreenTest, ANegativeStepFaultsAtTheFirstHeadwaterBelowTheInletCentre) {
+  ScriptedConsole console;
+  // Down from the inlet crown 103; the centre of the inlet end is 102, so 101.875 faults.
+  try {
+    rateCulvert(console, culvert(24, 100, 101, 0, -0.125));
+    FAIL() << "no fault";
+  } catch (const Fault& fault) {
+    EXPECT_STREQ(fault.what(),
+                 "arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 "
+                 "(square root of a negative number)");
+  }
+  EXPECT_EQ(headwaterColumn(console.screen()),
+            (std::vector<std::string>{"103.00", "102.88", "102.75", "102.63", "102.50", "102.38",
+                                      "102.25", "102.13", "102.00", "", "", "", "", "", "", ""}));
+}
+
+TEST(SweepScreenTest, AStepOfAnUlpOrTwoNeverWritesPastRow20) {
+  for (const double step : {1.5e-14, 2.5e-14, 1e-14, 3e-14}) {
+    ScriptedConsole console;
+    rateCulvert(console, culvert(24, 100, 101, 0, step));
+    for (int row : {21, 22, 23, 24, 25}) {
+      EXPECT_EQ(console.screen().row(row), std::string(80, ' ')) << "step " << step;
+    }
+  }
+}
+
+TEST(SweepScreenTest, ADiameterOfZeroFaultsAfterTheHeadingsAndBeforeAnyRow) {
+  ScriptedConsole console;
+  try {
+    rateCulvert(console, culvert(0, 100, 100, 100, 1));
+    FAIL() << "no fault";
+  } catch (const Fault& fault) {
+    EXPECT_STREQ(fault.what(),
+                 "arithmetic fault: diameter 0 gives no pipe section (division by zero)");
+  }
+  EXPECT_EQ(console.screen().picture(),
+            picture({{2, kHeadings2}, {3, kHeadings3}, {4, kHeadings4}}));
+}
+
+TEST(FaultReportTest, TheReportTakesRow25AndTheRowsWrittenStay) {
+  ScriptedConsole console;
+  console.typeEntries({"0", "100", "0.012", "1", "0.6", "100", "100", "100", "1"});
+  try {
+    runPass(console);
+    FAIL() << "no fault";
+  } catch (const Fault& fault) {
+    console.reportFault(fault);
+  }
+  EXPECT_EQ(
+      console.screen().row(25),
+      "arithmetic fault: diameter 0 gives no pipe section - press any key" + std::string(14, ' '));
+  EXPECT_EQ(console.screen().row(3).substr(45), kHeadings3.substr(45) + "   ");
+}
+
+}  // namespace
+}  // namespace culverts
