@@ -13,6 +13,8 @@ namespace culverts {
 
 namespace {
 
+constexpr std::size_t kMaxLineKept = 1024;
+
 std::string promptLabel(std::string_view prompt) {
   return std::string(prompt.substr(0, prompt.find_last_not_of(' ') + 1));
 }
@@ -23,7 +25,18 @@ StreamConsole::StreamConsole(std::istream& input, std::ostream& output, std::ost
     : input_(input), output_(output), errors_(errors) {}
 
 bool StreamConsole::readLine(std::string& line) {
-  if (!std::getline(input_, line)) {
+  // A line is kept up to a length far beyond any entry, so that a hostile input without line
+  // ends cannot fill the memory; the rest of it is read and dropped.
+  line.clear();
+  char c = 0;
+  bool readAny = false;
+  while (input_.get(c) && c != '\n') {
+    readAny = true;
+    if (line.size() < kMaxLineKept) {
+      line += c;
+    }
+  }
+  if (!readAny && c != '\n') {
     return false;
   }
   ++lineNumber_;

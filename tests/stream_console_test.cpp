@@ -91,6 +91,21 @@ TEST(StreamConsoleTest, ARefusedLineIsNamedOnStandardErrorAndTheNextLineIsTaken)
   EXPECT_EQ(run.outcome.status, 0);
 }
 
+TEST(StreamConsoleTest, AHugeLineIsRefusedInOneShortMessage) {
+  const StreamRun run = runWith(std::string(1'000'000, '7') + "\n" + kLevelCulvertLines);
+  EXPECT_EQ(run.errors, "culverts: line 1: \"" + std::string(40, '7') +
+                            "...\" is longer than 18 characters for DIAMETER (IN)\n");
+  EXPECT_EQ(run.output, kLevelCulvertOutput);
+}
+
+TEST(StreamConsoleTest, ALastLineWithoutALineEndIsTaken) {
+  std::string lines = kLevelCulvertLines;
+  lines.pop_back();
+  const StreamRun run = runWith(lines);
+  EXPECT_EQ(run.output, kLevelCulvertOutput);
+  EXPECT_EQ(run.outcome.status, 0);
+}
+
 TEST(StreamConsoleTest, ARefusedKeyLineIsNamedAndTheScreenIsNotWrittenAgain) {
   const StreamRun run = runWith(kLevelCulvertLines + "x\n  \n");
   EXPECT_EQ(run.output, kLevelCulvertOutput);
