@@ -28,6 +28,11 @@ constexpr int kEscapeDelayMs = 50;
 // The longest escape sequence taken as one key; anything longer is cut into more keys.
 constexpr int kMaxSequenceLength = 32;
 
+bool canPlaceCursor() {
+  const char* move = tigetstr("cup");
+  return move != nullptr && move != reinterpret_cast<char*>(-1);
+}
+
 bool terminalFits() {
   return LINES >= kScreenRows && COLS >= kScreenColumns;
 }
@@ -66,12 +71,18 @@ std::string characterText(wint_t code) {
 TerminalConsole::TerminalConsole() {
   // curses installs its own handlers for the ending signals only where none is set; the signal
   // pipe is set first so that those signals end the run through readKey.
-  const char* term = std::getenv("TERM");
+  const std::string term = std::getenv("TERM") != nullptr ? std::getenv("TERM") : "";
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
-    throw std::runtime_error(std::string("culverts: cannot use the terminal type \"") +
-                             (term != nullptr ? term : "") +
-                             "\": set TERM to the terminal's type, such as xterm-256color");
+    throw std::runtime_error("culverts: unknown terminal type \"" + term +
+                             "\"; set TERM, for example TERM=xterm-256color");
+  }
+  if (!canPlaceCursor()) {
+    endwin();
+    delscreen(terminal_);
+    throw std::runtime_error("culverts: the terminal type \"" + term +
+                             "\" cannot place the cursor; set TERM, for example "
+                             "TERM=xterm-256color");
   }
   cbreak();  // keys one at a time; Ctrl+C still interrupts
   noecho();
