@@ -1,1 +1,322 @@
+#include "hydraulics/control_flows.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <ostream>
+#include <string>
+
+#include "exact_double.h"
+#include "hydraulics/constants.h"
+#include "hydraulics/fault.h"
+#include "hydraulics/pipe_section.h"
+
+namespace culverts {
+namespace {
+
+using testing_support::fixedText;
+using testing_support::sameBits;
+
+// 36 in, 100 ft long, n 0.012, Ke 1.0, Ci 0.6, both inverts and the tailwater at 100 ft.
+CulvertInput levelCulvert() {
+  return {36, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1};
+}
+
+CulvertInput levelCulvertWith(double CulvertInput::*field, double value) {
+  CulvertInput input = levelCulvert();
+  input.*field = value;
+  return input;
+}
+
+// Outlet invert 90, tailwater 0: the inlet centre 101.5 is the inlet reference level and the
+// outlet crown 93 the outlet one.
+CulvertInput lowOutletCulvert() {
+  CulvertInput input = levelCulvert();
+  input.invElevOut = 90;
+  input.tailwaterElev = 0;
+  return input;
+}
+
+ControlFlows rate(const CulvertInput& input, double headwater) {
+  return computeControlFlows(input, derivePipeSection(input), headwater);
+}
+
+// One rated headwater: the flows rounded to nine decimals, then the exact doubles this build
+// computes. The nine decimals are the method's own figures; the last bits depend on the math
+// library's pow and are pinned so that any change to the order of the operations shows.
+struct FlowCase {
+  const char* name;
+  CulvertInput input;
+  double headwater;
+  const char* inletText;
+  const char* outletText;
+  FlowControl control;
+  double inletFlow;
+  double outletFlow;
+};
+
+void PrintTo(const FlowCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ControlFlowsTest : public ::testing::TestWithParam<FlowCase> {};
+
+TEST_P(ControlFlowsTest, GivesTheFlowsToNineDecimalsAndToTheBit) {
+  const FlowCase& c = GetParam();
+  const ControlFlows flows = rate(c.input, c.headwater);
+  EXPECT_EQ(fixedText(flows.inletFlow, 9), c.inletText);
+  EXPECT_EQ(fixedText(flows.outletFlow, 9), c.outletText);
+  EXPECT_EQ(flows.control, c.control);
+  EXPECT_TRUE(sameBits(flows.inletFlow, c.inletFlow));
+  EXPECT_TRUE(sameBits(flows.outletFlow, c.outletFlow));
+  const double controlling = c.control == FlowControl::Inlet ? c.inletFlow : c.outletFlow;
+  EXPECT_TRUE(sameBits(flows.flowrate, controlling));
+}
+
+constexpr FlowControl kIC = FlowControl::Inlet;
+constexpr FlowControl kOC = FlowControl::Outlet;
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, ControlFlowsTest,
+    ::testing::Values(
+        // At the outlet crown the outlet head is zero: outlet control with no flow, although the
+        // inlet would pass 41.68.
+        FlowCase{"Level103", levelCulvert(), 103, "41.684272544", "0.000000000", kOC,
+                 0x1.4d7963e224e6ap+5, 0x0p+0},
+        FlowCase{"Level104", levelCulvert(), 104, "53.814164453", "44.618359479", kOC,
+                 0x1.ae8368a729b0ap+5, 0x1.64f26674519cap+5},
+        FlowCase{"Level105", levelCulvert(), 105, "63.673778074", "63.099889106", kOC,
+                 0x1.fd63e5c233f8bp+5, 0x1.f8cc92a8ceeb5p+5},
+        FlowCase{"Level106", levelCulvert(), 106, "72.199277922", "77.281265567", kIC,
+                 0x1.20cc0f82fa639p+6, 0x1.35200414b7605p+6},
+        FlowCase{"Level107", levelCulvert(), 107, "79.819305001", "89.236718957", kIC,
+                 0x1.3f46f7e3dffa8p+6, 0x1.64f26674519cap+6},
+        // The tenth row of the level culvert's table (step 1): here h / 1000 and h x 0.001 differ
+        // in the last bit.
+        FlowCase{"Level112", levelCulvert(), 112, "110.286218733", "133.855078436", kIC,
+                 0x1.b92516860a2ecp+6, 0x1.0bb5ccd73d357p+7},
+        // Tailwater above both crowns: at the tailwater both flows are 0, and equal flows count
+        // as inlet control.
+        FlowCase{"Tailwater110At110", levelCulvertWith(&CulvertInput::tailwaterElev, 110), 110,
+                 "0.000000000", "0.000000000", kIC, 0x0p+0, 0x0p+0},
+        FlowCase{"Tailwater110At111", levelCulvertWith(&CulvertInput::tailwaterElev, 110), 111,
+                 "34.035066010", "44.618359479", kIC, 0x1.1047d0b03dc82p+5, 0x1.64f26674519cap+5},
+        // No orifice coefficient: no inlet flow, and the outlet flow is never below 0.
+        FlowCase{"NoInletCoeffAt103", levelCulvertWith(&CulvertInput::inletControlCoeff, 0), 103,
+                 "0.000000000", "0.000000000", kIC, 0x0p+0, 0x0p+0},
+        FlowCase{"NoInletCoeffAt104", levelCulvertWith(&CulvertInput::inletControlCoeff, 0), 104,
+                 "0.000000000", "44.618359479", kIC, 0x0p+0, 0x1.64f26674519cap+5},
+        FlowCase{"NoInletCoeffAt107", levelCulvertWith(&CulvertInput::inletControlCoeff, 0), 107,
+                 "0.000000000", "89.236718957", kIC, 0x0p+0, 0x1.64f26674519cap+6},
+        // The headwater stands exactly at the inlet centre 101.5, well above the outlet crown 93.
+        // No inlet flow, and no fault.
+        FlowCase{"HeadwaterAtInletCentre", lowOutletCulvert(), 101.5, "0.000000000",
+                 "130.083753874", kIC, 0x0p+0, 0x1.042ae1c9a830ep+7}),
+    [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
+
+TEST(ControlFlowsTest, ANegativeFrictionCoefficientGivesTheSameFlowsBitForBit) {
+  const CulvertInput positive = levelCulvert();
+  const CulvertInput negative = levelCulvertWith(&CulvertInput::frictionCoeff, -0.012);
+  for (const double headwater : {103.0, 104.0, 105.0, 106.0, 107.0}) {
+    SCOPED_TRACE(headwater);
+    const ControlFlows expected = rate(positive, headwater);
+    const ControlFlows actual = rate(negative, headwater);
+    EXPECT_TRUE(sameBits(actual.inletFlow, expected.inletFlow));
+    EXPECT_TRUE(sameBits(actual.outletFlow, expected.outletFlow));
+    EXPECT_TRUE(sameBits(actual.flowrate, expected.flowrate));
+    EXPECT_EQ(actual.control, expected.control);
+  }
+}
+
+TEST(IntermediatesTest, LevelCulvertReferenceLevelsLossCoefficientAndEquivalentDiameter) {
+  const CulvertInput input = levelCulvert();
+  const PipeSection section = derivePipeSection(input);
+
+  const ReferenceLevel xi = inletReferenceLevel(input, section.diameterFt);
+  EXPECT_TRUE(sameBits(xi.elevation, 101.5));
+  // Both pipe ends tie at 101.5; the outlet end, found first, stays.
+  EXPECT_STREQ(xi.name, "centre of the outlet end");
+
+  const ReferenceLevel xo = outletReferenceLevel(input, section.diameterFt);
+  EXPECT_TRUE(sameBits(xo.elevation, 103));
+  EXPECT_STREQ(xo.name, "outlet crown");
+
+  const double k = lossCoefficient(input, section);
+  EXPECT_EQ(fixedText(k, 12), "0.000502310999");
+  EXPECT_TRUE(sameBits(k, 0x1.075b0a80e6ab2p-11));
+
+  const double y = equivalentDiameter(k);
+  EXPECT_EQ(fixedText(y, 8), "3.60094799");
+  EXPECT_TRUE(sameBits(y, 0x1.ccebdd190763ap+1));
+}
+
+TEST(IntermediatesTest, ANegativeFrictionCoefficientGivesTheSameLossCoefficient) {
+  const CulvertInput negative = levelCulvertWith(&CulvertInput::frictionCoeff, -0.012);
+  EXPECT_TRUE(
+      sameBits(lossCoefficient(negative, derivePipeSection(negative)), 0x1.075b0a80e6ab2p-11));
+}
+
+struct LevelCase {
+  double tailwater, outletInvert, inletInvert;
+  double inletLevel;
+  const char* inletName;
+  double outletLevel;
+  const char* outletName;
+};
+
+// Diameter 3 ft throughout: the centres lie 1.5 ft and the crown 3 ft above the inverts. A
+// candidate replaces the held level only when strictly higher, so on a tie the earlier one stays.
+TEST(IntermediatesTest, ReferenceLevelsTakeTheHighestCandidateAndKeepTheFirstOnATie) {
+  const LevelCase cases[] = {
+      {100, 100, 100, 101.5, "centre of the outlet end", 103, "outlet crown"},
+      {100, 100, 101, 102.5, "centre of the inlet end", 103, "outlet crown"},
+      {100, 101, 100, 102.5, "centre of the outlet end", 104, "outlet crown"},
+      {110, 100, 100, 110, "tailwater", 110, "tailwater"},
+      {101.5, 100, 100, 101.5, "tailwater", 103, "outlet crown"},
+      {103, 100, 101.5, 103, "tailwater", 103, "tailwater"},
+  };
+  for (const LevelCase& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "TW " << c.tailwater << ", Zo " << c.outletInvert << ", Zi " << c.inletInvert);
+    CulvertInput input = levelCulvert();
+    input.tailwaterElev = c.tailwater;
+    input.invElevOut = c.outletInvert;
+    input.invElevIn = c.inletInvert;
+    const ReferenceLevel xi = inletReferenceLevel(input, 3);
+    EXPECT_TRUE(sameBits(xi.elevation, c.inletLevel));
+    EXPECT_STREQ(xi.name, c.inletName);
+    const ReferenceLevel xo = outletReferenceLevel(input, 3);
+    EXPECT_TRUE(sameBits(xo.elevation, c.outletLevel));
+    EXPECT_STREQ(xo.name, c.outletName);
+  }
+}
+
+struct FaultCase {
+  const char* name;
+  CulvertInput input;
+  double headwater;
+  const char* report;
+  const char* kind;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ControlFlowsFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(ControlFlowsFaultTest, EndsWithAnArithmeticFaultInTheUsersWords) {
+  const FaultCase& c = GetParam();
+  const PipeSection section = derivePipeSection(c.input);
+  try {
+    computeControlFlows(c.input, section, c.headwater);
+    FAIL() << "no fault";
+  } catch (const ArithmeticFault& fault) {
+    EXPECT_STREQ(fault.what(), c.report);
+    EXPECT_EQ(fault.kind(), c.kind);
+  }
+}
+
+CulvertInput noLossCulvert(double CulvertInput::*alsoZero) {
+  CulvertInput input = levelCulvertWith(&CulvertInput::entExitCoeff, 0);
+  input.*alsoZero = 0;
+  return input;
+}
+
+CulvertInput farBelowCulvert() {
+  CulvertInput input = levelCulvert();
+  input.invElevOut = input.invElevIn = input.tailwaterElev = -1e308;
+  return input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ControlFlowsFaultTest,
+    ::testing::Values(
+        FaultCase{"NoLengthAndNoEntranceLoss", noLossCulvert(&CulvertInput::length), 104,
+                  "arithmetic fault: the loss coefficient of the barrel is 0: it has no length or "
+                  "friction and no entrance or exit loss (division by zero)",
+                  "division by zero"},
+        FaultCase{"NoFrictionAndNoEntranceLoss", noLossCulvert(&CulvertInput::frictionCoeff), 104,
+                  "arithmetic fault: the loss coefficient of the barrel is 0: it has no length or "
+                  "friction and no entrance or exit loss (division by zero)",
+                  "division by zero"},
+        FaultCase{"NegativeLengthOutweighsTheEntranceLoss",
+                  levelCulvertWith(&CulvertInput::length, -1000), 104,
+                  "arithmetic fault: the loss coefficient -0.0016045592852735116 of the barrel is "
+                  "negative (power of a negative number)",
+                  "power of a negative number"},
+        FaultCase{"NegativeEntranceLossOutweighsTheFriction",
+                  levelCulvertWith(&CulvertInput::entExitCoeff, -1), 104,
+                  "arithmetic fault: the loss coefficient -0.0001192436745511781 of the barrel is "
+                  "negative (power of a negative number)",
+                  "power of a negative number"},
+        FaultCase{"HeadwaterBelowTheInletCentre", levelCulvert(), 101.4,
+                  "arithmetic fault: headwater 101.4 is below the centre of the outlet end 101.5 "
+                  "(square root of a negative number)",
+                  "square root of a negative number"},
+        // 101.5 is not below the inlet centre, so the inlet flow is 0; the outlet head faults.
+        FaultCase{"HeadwaterAtTheInletCentreBelowTheOutletCrown", levelCulvert(), 101.5,
+                  "arithmetic fault: headwater 101.5 is below the outlet crown 103 (square root "
+                  "of a negative number)",
+                  "square root of a negative number"},
+        FaultCase{"HeadwaterBelowTheOutletCrownOnly", levelCulvert(), 102,
+                  "arithmetic fault: headwater 102 is below the outlet crown 103 (square root of a "
+                  "negative number)",
+                  "square root of a negative number"},
+        FaultCase{"HeadwaterBelowTheTailwater", levelCulvertWith(&CulvertInput::tailwaterElev, 110),
+                  109.5,
+                  "arithmetic fault: headwater 109.5 is below the tailwater 110 (square root of a "
+                  "negative number)",
+                  "square root of a negative number"},
+        // The crowns lie below the inverts; at the tailwater the inlet head is zero, and the
+        // negative hydraulic radius then meets the fractional power.
+        FaultCase{"NegativeDiameter", levelCulvertWith(&CulvertInput::diameter, -36), 100,
+                  "arithmetic fault: diameter -36 gives a negative hydraulic radius (power of a "
+                  "negative number)",
+                  "power of a negative number"},
+        // The area underflows to 0 although the diameter is not 0.
+        FaultCase{"DiameterTooSmallForAnArea", levelCulvertWith(&CulvertInput::diameter, 1e-200),
+                  104, "arithmetic fault: diameter 1e-200 gives no flow area (division by zero)",
+                  "division by zero"},
+        FaultCase{"InletFlowTooLarge", levelCulvertWith(&CulvertInput::inletControlCoeff, 1e308),
+                  107,
+                  "arithmetic fault: the inlet-control flow is too large (result too large for a "
+                  "double)",
+                  "result too large for a double"},
+        FaultCase{"HeadTooLarge", farBelowCulvert(), 1e308,
+                  "arithmetic fault: the head on the culvert is too large (result too large for a "
+                  "double)",
+                  "result too large for a double"},
+        FaultCase{"FrictionLossTooLarge", levelCulvertWith(&CulvertInput::frictionCoeff, 1e200),
+                  104,
+                  "arithmetic fault: the friction loss of the barrel is too large (result too "
+                  "large for a double)",
+                  "result too large for a double"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST(ConstantsTest, PiIsTheProgramsOwnValueNotTheLibrarys) {
+  EXPECT_TRUE(sameBits(kPi, 3.141592654));
+  EXPECT_NE(kPi, std::numbers::pi);
+}
+
+TEST(ConstantsTest, SinglePrecisionConstantsWidenToTheirExactValues) {
+  EXPECT_TRUE(sameBits(kTwoThirds, 0.666666686534881591796875));
+  EXPECT_NE(static_cast<double>(kTwoThirds), 2.0 / 3.0);
+  // One single-precision step below the single nearest 0.1 and 37.15.
+  EXPECT_EQ(kEquivFriction, std::nextafter(0.1f, 0.0f));
+  EXPECT_EQ(kEquivConveyance, std::nextafter(37.15f, 0.0f));
+  EXPECT_TRUE(sameBits(kInvManning, 0.67294753643885578));
+  EXPECT_TRUE(sameBits(kInvTwoG, 0.015527949942643303));
+}
+
+TEST(ConstantsTest, SinglePrecisionResultsAreTheSinglesNearestTheirOperations) {
+  EXPECT_EQ(std::sqrt(kTwoG), kSqrtTwoG);
+  // Worked out in double and rounded once to single, so the library's powf plays no part.
+  EXPECT_EQ(static_cast<float>(std::pow(4.0, static_cast<double>(kTenThirds))), kFourToTenThirds);
+  EXPECT_EQ(1.0f / kFourToTenThirds, kInvFourToTenThirds);
+  EXPECT_EQ(kManning * kManning, kManningSquared);
+}
+
+}  // namespace
+}  // namespace culverts
