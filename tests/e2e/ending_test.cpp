@@ -1,0 +1,175 @@
+// Every way a run ends on a real terminal besides the hand-over: Ctrl+C, SIGTERM and SIGHUP end
+// it at once with the status of the signal and the terminal's modes given back; a terminal that
+// closes ends it instead of leaving it spinning; and a program waiting for the user uses no CPU.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <thread>
+
+#include "tests/e2e/tmux_session.h"
+
+namespace culverts::e2e {
+namespace {
+
+constexpr std::chrono::seconds kPromptly{1};
+
+enum class Phase { Form, KeyWait };
+
+void PrintTo(Phase phase, std::ostream* out) {
+  *out << (phase == Phase::Form ? "form" : "key wait");
+}
+
+// Brings the program to the phase: at the form with an entry half typed, or at the key wait.
+::testing::AssertionResult bringTo(TmuxSession& session, Phase phase) {
+  if (::testing::AssertionResult first = session.waitForScreen(firstScreen(), Cursor{3, 28, true});
+      !first) {
+    return first;
+  }
+  if (phase == Phase::Form) {
+    session.enter("36");
+    session.type("10");
+    return session.waitForScreen(withRow(levelCulvertForm(1), 4, "LENGTH (FT)              ? 10"),
+                                 Cursor{4, 30, true});
+  }
+  session.enterAll(levelCulvertEntries());
+  return session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false});
+}
+
+enum class Interrupt { CtrlC, Terminate, HangUp };
+
+struct SignalCase {
+  const char* name;
+  Phase phase;
+  Interrupt interrupt;
+  int status;
+};
+
+void PrintTo(const SignalCase& signalCase, std::ostream* out) {
+  *out << signalCase.name;
+}
+
+class EndedBySignal : public ::testing::TestWithParam<SignalCase> {};
+
+TEST_P(EndedBySignal, EndsAtOnceWithItsStatusAndGivesTheTerminalBack) {
+  const SignalCase& signalCase = GetParam();
+  TmuxSession session;
+  session.startProgram();
+  ASSERT_TRUE(bringTo(session, signalCase.phase));
+
+  switch (signalCase.interrupt) {
+    case Interrupt::CtrlC:
+      session.press("C-c");
+      break;
+    case Interrupt::Terminate:
+      kill(session.programPid(), SIGTERM);
+      break;
+    case Interrupt::HangUp:
+      kill(session.programPid(), SIGHUP);
+      break;
+  }
+  ASSERT_TRUE(session.waitForProgramEnd(kPromptly));
+  ASSERT_TRUE(session.waitForExitStatus(signalCase.status));
+  // Right after the program, before any shell could mend them: line mode and echo are back.
+  EXPECT_TRUE(showsLineModeAndEcho(session.modesAfterExit())) << session.modesAfterExit();
+  // The shell's own screen is back, with its cursor.
+  EXPECT_TRUE(session.waitFor(
+      [](const Snapshot& now) {
+        return now.screen[0].rfind("$ ./launch", 0) == 0 && now.cursor.shown;
+      },
+      "the shell's screen and cursor"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EndedBySignal,
+    ::testing::Values(SignalCase{"CtrlCInTheForm", Phase::Form, Interrupt::CtrlC, 130},
+                      SignalCase{"CtrlCAtTheKeyWait", Phase::KeyWait, Interrupt::CtrlC, 130},
+                      SignalCase{"TerminateInTheForm", Phase::Form, Interrupt::Terminate, 143},
+                      SignalCase{"TerminateAtTheKeyWait", Phase::KeyWait, Interrupt::Terminate,
+                                 143},
+                      SignalCase{"HangUpInTheForm", Phase::Form, Interrupt::HangUp, 129},
+                      SignalCase{"HangUpAtTheKeyWait", Phase::KeyWait, Interrupt::HangUp, 129}),
+    [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+
+enum class Closing { KillPane, KillWindow, KillServer };
+
+struct ClosedCase {
+  const char* name;
+  Phase phase;
+  Closing closing;
+  // Started in a session of its own, the program gets no hang-up signal when the terminal
+  // closes: only its keyboard fails.
+  bool ownSession;
+};
+
+void PrintTo(const ClosedCase& closedCase, std::ostream* out) {
+  *out << closedCase.name;
+}
+
+class TerminalClosed : public ::testing::TestWithParam<ClosedCase> {};
+
+TEST_P(TerminalClosed, EndsTheRunInsteadOfSpinning) {
+  const ClosedCase& closedCase = GetParam();
+  TmuxSession session;
+  session.startProgram({closedCase.ownSession ? "setsid -w" : "", ""});
+  ASSERT_TRUE(bringTo(session, closedCase.phase));
+  const pid_t program = session.programPid();
+
+  switch (closedCase.closing) {
+    case Closing::KillPane:
+      session.tmux({"kill-pane", "-t", "e2e"});
+      break;
+    case Closing::KillWindow:
+      session.tmux({"kill-window", "-t", "e2e"});
+      break;
+    case Closing::KillServer:
+      session.tmux({"kill-server"});
+      break;
+  }
+  EXPECT_TRUE(session.waitForProgramEnd(kPromptly));
+  if (!processEnded(program)) {
+    const std::optional<ProcessStat> before = processStat(program);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const std::optional<ProcessStat> after = processStat(program);
+    if (before && after) {
+      ADD_FAILURE() << "still running, " << after->cpuTicks - before->cpuTicks
+                    << " clock ticks of CPU in half a second";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closings, TerminalClosed,
+    ::testing::Values(
+        ClosedCase{"PaneKilledInTheForm", Phase::Form, Closing::KillPane, false},
+        ClosedCase{"PaneKilledAtTheKeyWait", Phase::KeyWait, Closing::KillPane, false},
+        ClosedCase{"WindowKilledInTheForm", Phase::Form, Closing::KillWindow, false},
+        ClosedCase{"ServerKilledAtTheKeyWait", Phase::KeyWait, Closing::KillServer, false},
+        ClosedCase{"KeyboardGoneInTheForm", Phase::Form, Closing::KillPane, true},
+        ClosedCase{"KeyboardGoneAtTheKeyWait", Phase::KeyWait, Closing::KillPane, true}),
+    [](const ::testing::TestParamInfo<ClosedCase>& info) { return info.param.name; });
+
+class Idle : public ::testing::TestWithParam<Phase> {};
+
+TEST_P(Idle, UsesAlmostNoCpuWhileWaitingForTheUser) {
+  TmuxSession session;
+  session.startProgram();
+  ASSERT_TRUE(bringTo(session, GetParam()));
+  const std::optional<ProcessStat> before = processStat(session.programPid());
+  ASSERT_TRUE(before);
+  // A program that polled the keyboard in a loop would use about all of these three seconds.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  const std::optional<ProcessStat> after = processStat(session.programPid());
+  ASSERT_TRUE(after);
+  const double seconds = static_cast<double>(after->cpuTicks - before->cpuTicks) /
+                         static_cast<double>(clockTicksPerSecond());
+  EXPECT_LT(seconds, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, Idle, ::testing::Values(Phase::Form, Phase::KeyWait),
+                         [](const ::testing::TestParamInfo<Phase>& info) {
+                           return info.param == Phase::Form ? "InTheForm" : "AtTheKeyWait";
+                         });
+
+}  // namespace
+}  // namespace culverts::e2e

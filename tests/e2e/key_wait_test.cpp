@@ -1,0 +1,133 @@
+// The key wait after the rated screen, on a real terminal: refused keys ring the bell once each,
+// Return starts a new pass, Space hands over to the menu program or, when it cannot be started,
+// rings the bell and waits on.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+
+#include "tests/e2e/tmux_session.h"
+
+namespace culverts::e2e {
+namespace {
+
+constexpr Cursor kAtFirstEntry{3, 28, true};
+constexpr Cursor kAfterFooter{24, 80, false};
+
+bool hasWord(const std::string& text, const std::string& word) {
+  std::istringstream words(text);
+  for (std::string each; words >> each;) {
+    if (each == word || each == word + ";") {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A session with the level culvert rated and the program at the key wait.
+class KeyWait : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    session.startProgram();
+    ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+    session.enterAll(levelCulvertEntries());
+    ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
+  }
+
+  TmuxSession session;
+};
+
+class RefusedKey : public KeyWait, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedKey, RingsTheBellOnceAndLeavesTheScreenAsItWas) {
+  session.press(GetParam());
+  ASSERT_TRUE(session.waitForBells(1));
+  // A second refused key: its bell comes after anything the first one could have drawn.
+  session.press("q");
+  ASSERT_TRUE(session.waitForBells(2));
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
+
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  EXPECT_EQ(session.bells(), 2);
+}
+
+// tmux key names: a letter, a digit, Escape alone, an arrow, a function key, Tab, Backspace and
+// a key held with Alt, each one key press that sends one to four bytes.
+INSTANTIATE_TEST_SUITE_P(Keys, RefusedKey,
+                         ::testing::Values("x", "7", "Escape", "Up", "F5", "Tab", "BSpace", "M-a"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param)) {
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           }
+                           return name;
+                         });
+
+TEST_F(KeyWait, ReturnStartsAPassThatGivesTheSameScreenAgain) {
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  session.enterAll(levelCulvertEntries());
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
+  EXPECT_EQ(session.bells(), 0);
+}
+
+TEST_F(KeyWait, SpaceHandsTheTerminalOverToTheMenuProgramWithTheResultsStillShown) {
+  const std::string started = (session.dir() / "menu-started").string();
+  const std::string pid = (session.dir() / "menu-pid").string();
+  const std::string modes = (session.dir() / "menu-modes").string();
+  // The stand-in records its process and the terminal's modes, then waits for a line so that the
+  // screen it started on can be looked at.
+  writeScript(session.binDir() / "ZORVAN",
+              "#!/bin/sh\n"
+              "echo $$ > " +
+                  shellQuote(pid) +
+                  "\n"
+                  "stty -a > " +
+                  shellQuote(modes) +
+                  "\n"
+                  ": > " +
+                  shellQuote(started) +
+                  "\n"
+                  "read line\n");
+  session.press("Space");
+  ASSERT_TRUE(session.waitFor([&](const Snapshot&) { return std::filesystem::exists(started); },
+                              "the menu program"));
+  const Snapshot atHandOver = session.snapshot();
+  EXPECT_TRUE(samePicture(levelCulvertScreen(), atHandOver.screen));
+  EXPECT_TRUE(atHandOver.cursor.shown) << describe(atHandOver.cursor);
+  // The menu program took the place of this one, in the terminal's normal modes.
+  EXPECT_EQ(std::stol(readFile(pid)), session.programPid());
+  EXPECT_TRUE(showsLineModeAndEcho(readFile(modes))) << readFile(modes);
+  EXPECT_EQ(session.bells(), 0);
+
+  session.press("Enter");
+  EXPECT_TRUE(session.waitForExitStatus(0));
+}
+
+TEST_F(KeyWait, SpaceWithoutTheMenuProgramRingsTheBellAndTheWaitGoesOn) {
+  for (const char* folder : {"/usr/bin", "/bin"}) {
+    ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "ZORVAN"))
+        << "this test needs a PATH without ZORVAN";
+  }
+  session.press("Space");
+  ASSERT_TRUE(session.waitForBells(1));
+  session.press("q");
+  ASSERT_TRUE(session.waitForBells(2));
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
+  // Back in the program's own modes: keys one at a time, not echoed by the terminal.
+  const std::string modes = session.terminalModes();
+  EXPECT_TRUE(hasWord(modes, "-icanon") && hasWord(modes, "-echo")) << modes;
+
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  session.enterAll(levelCulvertEntries());
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
+  EXPECT_EQ(session.bells(), 2);
+  EXPECT_FALSE(processEnded(session.programPid()));
+}
+
+}  // namespace
+}  // namespace culverts::e2e

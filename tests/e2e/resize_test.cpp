@@ -1,0 +1,86 @@
+// A terminal that shrinks below 80 x 25 and grows back, during the form and at the key wait: a
+// one-line notice while it is too small, then the whole screen exactly as it was, and the run
+// goes on where it was.
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/tmux_session.h"
+
+namespace culverts::e2e {
+namespace {
+
+constexpr const char* kNotice = "culverts needs a terminal of at least 80 x 25";
+
+struct Shrink {
+  const char* name;
+  int columns;
+  int rows;
+};
+
+void PrintTo(const Shrink& shrink, std::ostream* out) {
+  *out << shrink.name;
+}
+
+Picture noticeScreen(const Shrink& shrink) {
+  return pictureOf({std::string(kNotice).substr(0, static_cast<std::size_t>(shrink.columns))},
+                   shrink.rows, shrink.columns);
+}
+
+class Resized : public ::testing::TestWithParam<Shrink> {
+ protected:
+  void SetUp() override {
+    session.startProgram();
+    ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+  }
+
+  TmuxSession session;
+};
+
+TEST_P(Resized, DuringTheFormKeepsTheScreenAndTheEntryBeingTyped) {
+  const Shrink& shrink = GetParam();
+  session.enter("36");
+  session.type("10");
+  const Picture typing = withRow(levelCulvertForm(1), 4, "LENGTH (FT)              ? 10");
+  ASSERT_TRUE(session.waitForScreen(typing, Cursor{4, 30, true}));
+
+  session.resize(shrink.columns, shrink.rows);
+  ASSERT_TRUE(session.waitForScreen(noticeScreen(shrink)));
+  // A key typed while the terminal is too small is kept too.
+  session.type("0");
+  session.resize(kColumns, kRows);
+  ASSERT_TRUE(session.waitForScreen(withRow(typing, 4, "LENGTH (FT)              ? 100"),
+                                    Cursor{4, 31, true}));
+
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForScreen(levelCulvertForm(2), Cursor{6, 28, true}));
+  const std::vector<std::string>& entries = levelCulvertEntries();
+  session.enterAll({entries.begin() + 2, entries.end()});
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false}));
+  EXPECT_EQ(session.bells(), 0);
+}
+
+TEST_P(Resized, AtTheKeyWaitKeepsTheResultsAndTheWaitGoesOn) {
+  const Shrink& shrink = GetParam();
+  session.enterAll(levelCulvertEntries());
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false}));
+
+  session.resize(shrink.columns, shrink.rows);
+  ASSERT_TRUE(session.waitForScreen(noticeScreen(shrink)));
+  session.resize(kColumns, kRows);
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false}));
+
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+  EXPECT_EQ(session.bells(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Resized,
+                         ::testing::Values(Shrink{"Smaller", 60, 15},
+                                           Shrink{"OneColumnShort", 79, 25},
+                                           Shrink{"OneRowShort", 80, 24}),
+                         [](const ::testing::TestParamInfo<Shrink>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace culverts::e2e

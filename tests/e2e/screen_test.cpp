@@ -1,0 +1,103 @@
+// The screens of a pass on a real terminal: the first screen, the form as it fills, the rated
+// culvert with its footer, the zero-step rule and the fault report.
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/tmux_session.h"
+
+namespace culverts::e2e {
+namespace {
+
+constexpr Cursor kAtFirstEntry{3, 28, true};
+constexpr Cursor kAfterFooter{24, 80, false};
+// The row of each prompt, in the order of asking.
+constexpr int kPromptRows[] = {3, 4, 6, 7, 8, 10, 11, 12, 13};
+
+TEST(FirstScreen, ShowsTheTitleAndAsksTheDiameterWithTheCursorAtTheEntry) {
+  TmuxSession session;
+  session.startProgram();
+  // The title in columns 35 to 42 of row 1, the prompt on row 3 and nothing else.
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+}
+
+TEST(LevelCulvert, EachPromptIsAskedAtItsPlaceAndTheRatedScreenFollows) {
+  TmuxSession session;
+  session.startProgram();
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  const std::vector<std::string>& entries = levelCulvertEntries();
+  for (int i = 0; i < 8; ++i) {
+    session.enter(entries[static_cast<std::size_t>(i)]);
+    const Cursor atNextEntry{kPromptRows[i + 1], 28, true};
+    ASSERT_TRUE(session.waitForScreen(levelCulvertForm(i + 1), atNextEntry))
+        << "after entry " << i + 1 << " (" << entries[static_cast<std::size_t>(i)] << ")";
+  }
+  session.enter(entries.back());
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
+  EXPECT_EQ(session.bells(), 0);
+}
+
+// Entries of the step whose value is exactly zero: the step becomes 1, and the screen shows the
+// single character "1" at column 28 with nothing of the entry left beside it.
+struct ZeroEntry {
+  const char* name;
+  const char* text;
+};
+
+void PrintTo(const ZeroEntry& entry, std::ostream* out) {
+  *out << entry.text;
+}
+
+class ZeroStep : public ::testing::TestWithParam<ZeroEntry> {};
+
+TEST_P(ZeroStep, ShowsOneAndSweepsByOne) {
+  TmuxSession session;
+  session.startProgram();
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries.back() = GetParam().text;
+  session.enterAll(entries);
+  // The level culvert typed with step 1 gives this very screen: headwaters 103 to 118.
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ZeroStep,
+                         ::testing::Values(ZeroEntry{"Zero", "0"}, ZeroEntry{"TwoZeros", "00"},
+                                           ZeroEntry{"ZeroWithExponent", "0e5"},
+                                           ZeroEntry{"MinusZero", "-0"},
+                                           ZeroEntry{"ZeroWithDecimals", "0.000"}),
+                         [](const ::testing::TestParamInfo<ZeroEntry>& info) {
+                           return info.param.name;
+                         });
+
+TEST(FaultReport, DiameterZeroKeepsTheHeadingsReportsOnRow25AndEndsWithStatus1AfterAKey) {
+  TmuxSession session;
+  session.startProgram({"", "2> fault-report"});
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries.front() = "0";
+  session.enterAll(entries);
+  // The form and the headings, no row of results, no footer.
+  Picture expected = levelCulvertForm(9);
+  const Picture rated = levelCulvertScreen();
+  expected = withRow(expected, 2, rated[1]);
+  expected = withRow(
+      expected, 3, "DIAMETER (IN)            ? 0                 HEADWATER (FT)    FLOWRATE (CFS)");
+  expected = withRow(expected, 4, rated[3]);
+  expected =
+      withRow(expected, 25, "arithmetic fault: diameter 0 gives no pipe section - press any key");
+  ASSERT_TRUE(session.waitForScreen(expected));
+  // The report waits for the user.
+  ASSERT_FALSE(processEnded(session.programPid()));
+
+  session.press("x");
+  ASSERT_TRUE(session.waitForProgramEnd(std::chrono::seconds(1)));
+  ASSERT_TRUE(session.waitForExitStatus(1));
+  EXPECT_TRUE(showsLineModeAndEcho(session.modesAfterExit())) << session.modesAfterExit();
+  EXPECT_EQ(readFile(session.dir() / "fault-report"),
+            "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n");
+  EXPECT_TRUE(session.waitFor([](const Snapshot& now) { return now.cursor.shown; },
+                              "the cursor to be shown in the shell"));
+}
+
+}  // namespace
+}  // namespace culverts::e2e

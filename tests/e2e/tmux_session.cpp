@@ -1,0 +1,311 @@
+#include "tests/e2e/tmux_session.h"
+
+#include <signal.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace culverts::e2e {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr milliseconds kPollInterval{10};
+constexpr const char* kTarget = "e2e";
+// The terminal type inside the pane, and the one tmux itself announces there.
+constexpr const char* kTerminalType = "tmux-256color";
+
+// Sanitizer settings of the test run reach the program through the pane's clean environment.
+std::vector<std::string> passedThrough() {
+  std::vector<std::string> result;
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name); value != nullptr) {
+      result.push_back(std::string(name) + "=" + value);
+    }
+  }
+  return result;
+}
+
+bool timeIsUp(std::chrono::steady_clock::time_point deadline) {
+  return std::chrono::steady_clock::now() > deadline;
+}
+
+}  // namespace
+
+std::string describe(const Cursor& cursor) {
+  return "row " + std::to_string(cursor.row) + ", column " + std::to_string(cursor.column) +
+         (cursor.shown ? ", shown" : ", hidden");
+}
+
+TmuxSession::TmuxSession() {
+  fs::create_directory(binDir());
+  std::vector<std::string> start{"start-server",
+                                 ";",
+                                 "set",
+                                 "-g",
+                                 "default-terminal",
+                                 kTerminalType,
+                                 ";",
+                                 "new-session",
+                                 "-d",
+                                 "-x",
+                                 std::to_string(kColumns),
+                                 "-y",
+                                 std::to_string(kRows),
+                                 "-s",
+                                 kTarget,
+                                 "-c",
+                                 dir().string(),
+                                 "env",
+                                 "-i",
+                                 "PATH=" + binDir().string() + ":/usr/bin:/bin",
+                                 std::string("TERM=") + kTerminalType,
+                                 "HOME=" + dir().string(),
+                                 "PS1=$ "};
+  for (const std::string& setting : passedThrough()) {
+    start.push_back(setting);
+  }
+  for (const char* word : {"bash", "--norc", "--noprofile"}) {
+    start.emplace_back(word);
+  }
+  tmux(start);
+  // Everything the pane receives from now on, to count the bells in it.
+  tmux(
+      {"pipe-pane", "-O", "-t", kTarget, "cat >> " + shellQuote((dir() / "pane-output").string())});
+  panePid_ = static_cast<pid_t>(std::stol(tmux({"display", "-p", "-t", kTarget, "#{pane_pid}"})));
+  paneTty_ = tmux({"display", "-p", "-t", kTarget, "#{pane_tty}"});
+  paneTty_.erase(paneTty_.find_last_not_of('\n') + 1);
+  waitForShellPrompt();
+}
+
+TmuxSession::~TmuxSession() {
+  try {
+    tmux({"kill-server"});
+  } catch (const std::exception&) {
+    // Some tests end the server themselves.
+  }
+  // Closing the terminal ends a sound program; one that hangs on is not left behind.
+  if (programPid_ != 0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!processEnded(programPid_) && !timeIsUp(deadline)) {
+      std::this_thread::sleep_for(kPollInterval);
+    }
+    if (!processEnded(programPid_)) {
+      kill(programPid_, SIGKILL);
+    }
+  }
+}
+
+std::string TmuxSession::tmux(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{tmuxPath().string(), "-L", "e2e", "-f", "/dev/null"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  ProcessOptions options;
+  options.environment = environmentWithout({"TMUX", "TMUX_PANE", "TMUX_TMPDIR"});
+  // The server's socket lives in the session's folder and goes with it.
+  options.environment.push_back("TMUX_TMPDIR=" + dir().string());
+  const ProcessResult result = runProcess(argv, options);
+  if (result.status != 0) {
+    throw std::runtime_error("tmux " + args.front() + " failed (status " +
+                             std::to_string(result.status) + "): " + result.err);
+  }
+  return result.out;
+}
+
+void TmuxSession::waitForShellPrompt() {
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  while (screen().front().rfind("$ ", 0) != 0) {
+    if (timeIsUp(deadline)) {
+      throw std::runtime_error("the shell in the pane did not start:\n" + describe(screen()));
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+void TmuxSession::startProgram(const Launch& launch) {
+  const std::string status = shellQuote((dir() / "status").string());
+  const std::string modes = shellQuote((dir() / "modes-after").string());
+  writeScript(dir() / "launch",
+              "#!/bin/sh\n"
+              "trap : INT\n" +
+                  launch.before + " " + shellQuote(programPath().string()) + " " + launch.after +
+                  "\n"
+                  "status=$?\n"
+                  "stty -a > " +
+                  modes +
+                  " 2>&1\n"
+                  "echo $status > " +
+                  status + ".new && mv " + status + ".new " + status + "\n");
+  enter("./launch");
+  const std::string name = programPath().filename().string();
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  for (;;) {
+    if (const std::optional<pid_t> pid = findDescendant(panePid_, name)) {
+      programPid_ = *pid;
+      return;
+    }
+    if (fs::exists(dir() / "status")) {
+      return;  // it has ended already
+    }
+    if (timeIsUp(deadline)) {
+      throw std::runtime_error("the program did not start:\n" + describe(screen()));
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+void TmuxSession::type(std::string_view text) {
+  tmux({"send-keys", "-t", kTarget, "-l", "--", std::string(text)});
+}
+
+void TmuxSession::press(std::string_view key) {
+  tmux({"send-keys", "-t", kTarget, std::string(key)});
+}
+
+void TmuxSession::enter(std::string_view text) {
+  if (!text.empty()) {
+    type(text);
+  }
+  press("Enter");
+}
+
+void TmuxSession::enterAll(const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) {
+    enter(entry);
+  }
+}
+
+Snapshot TmuxSession::snapshot() {
+  Snapshot snapshot;
+  const std::string size = tmux({"display", "-p", "-t", kTarget, "#{pane_width} #{pane_height}"});
+  const std::string text = tmux({"capture-pane", "-p", "-t", kTarget});
+  const std::string where =
+      tmux({"display", "-p", "-t", kTarget, "#{cursor_x} #{cursor_y} #{cursor_flag}"});
+  int width = kColumns;
+  int height = kRows;
+  std::istringstream(size) >> width >> height;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    // capture-pane leaves out the blanks at the end of a row.
+    line.resize(std::max<std::size_t>(line.size(), static_cast<std::size_t>(width)), ' ');
+    snapshot.screen.push_back(line);
+  }
+  snapshot.screen.resize(static_cast<std::size_t>(height), std::string(width, ' '));
+  int x = 0;
+  int y = 0;
+  int shown = 0;
+  std::istringstream(where) >> x >> y >> shown;
+  snapshot.cursor = {y + 1, x + 1, shown == 1};
+  return snapshot;
+}
+
+int TmuxSession::bells() {
+  const std::string output = readFile(dir() / "pane-output");
+  return static_cast<int>(std::count(output.begin(), output.end(), '\a'));
+}
+
+std::string TmuxSession::terminalModes() {
+  const ProcessResult result = runProcess({"stty", "-a", "-F", paneTty_});
+  if (result.status != 0) {
+    throw std::runtime_error("stty -F " + paneTty_ + " failed: " + result.err);
+  }
+  return result.out;
+}
+
+void TmuxSession::resize(int columns, int rows) {
+  tmux({"resize-window", "-t", kTarget, "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+::testing::AssertionResult TmuxSession::waitFor(
+    const std::function<bool(const Snapshot&)>& condition, std::string_view what,
+    milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const Snapshot now = snapshot();
+    if (condition(now)) {
+      return ::testing::AssertionSuccess();
+    }
+    if (timeIsUp(deadline)) {
+      return ::testing::AssertionFailure()
+             << "waited " << timeout.count() << " ms for " << what << "; the screen:\n"
+             << describe(now.screen) << "cursor: " << describe(now.cursor);
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+::testing::AssertionResult TmuxSession::waitForScreen(const Picture& expected,
+                                                      std::optional<Cursor> cursor,
+                                                      milliseconds timeout) {
+  Snapshot last;
+  const auto matches = [&](const Snapshot& now) {
+    last = now;
+    return now.screen == expected && (!cursor || now.cursor == *cursor);
+  };
+  if (waitFor(matches, "the screen", timeout)) {
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  failure << "the expected screen did not appear within " << timeout.count() << " ms\n";
+  if (const ::testing::AssertionResult same = samePicture(expected, last.screen); !same) {
+    failure << same.message() << "\n";
+  }
+  if (cursor && last.cursor != *cursor) {
+    failure << "cursor expected at " << describe(*cursor) << ", is at " << describe(last.cursor);
+  }
+  return failure;
+}
+
+::testing::AssertionResult TmuxSession::waitForBells(int count, milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (bells() < count && !timeIsUp(deadline)) {
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  if (const int rung = bells(); rung != count) {
+    return ::testing::AssertionFailure()
+           << "expected " << count << " bells, the terminal got " << rung << "; the screen:\n"
+           << describe(screen());
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TmuxSession::waitForProgramEnd(milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!processEnded(programPid_)) {
+    if (timeIsUp(deadline)) {
+      const std::optional<ProcessStat> stat = processStat(programPid_);
+      return ::testing::AssertionFailure()
+             << "the program (pid " << programPid_ << ", state " << (stat ? stat->state : '?')
+             << ") still runs " << timeout.count() << " ms later";
+    }
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult TmuxSession::waitForExitStatus(int expected, milliseconds timeout) {
+  const fs::path record = dir() / "status";
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!fs::exists(record)) {
+    if (timeIsUp(deadline)) {
+      return ::testing::AssertionFailure() << "the program's exit status was not recorded within "
+                                           << timeout.count() << " ms; the screen:\n"
+                                           << describe(screen());
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  const int status = std::stoi(readFile(record));
+  if (status != expected) {
+    return ::testing::AssertionFailure() << "exit status " << status << ", expected " << expected;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::string TmuxSession::modesAfterExit() {
+  return readFile(dir() / "modes-after");
+}
+
+}  // namespace culverts::e2e

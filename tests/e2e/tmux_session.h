@@ -1,0 +1,111 @@
+#pragma once
+
+// A real terminal for the end-to-end tests: a private tmux server with one 80 x 25 pane that runs
+// a shell, into which the program is started as a user would start it. Every session has its own
+// folder and its own server, so tests may run side by side.
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/e2e/process_tools.h"
+#include "tests/e2e/screens.h"
+
+namespace culverts::e2e {
+
+using std::chrono::milliseconds;
+
+// Long enough for a loaded machine, short enough that a hang fails quickly.
+inline constexpr milliseconds kWait{5000};
+
+// The terminal's cursor, places counted from 1.
+struct Cursor {
+  int row = 0;
+  int column = 0;
+  bool shown = false;
+  bool operator==(const Cursor&) const = default;
+};
+std::string describe(const Cursor& cursor);
+
+struct Snapshot {
+  Picture screen;
+  Cursor cursor;
+};
+
+// How the shell starts the program: `before` stands in front of it on the command line (such as
+// "setsid -w"), `after` behind it (such as redirections).
+struct Launch {
+  std::string before;
+  std::string after;
+};
+
+class TmuxSession {
+ public:
+  TmuxSession();
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // The session's own folder, the shell's working folder.
+  const std::filesystem::path& dir() const { return dir_.path(); }
+  // The folder that stands first on the shell's PATH, for stand-in programs.
+  std::filesystem::path binDir() const { return dir() / "bin"; }
+
+  // Has the shell start the program through a small launcher that, once the program has ended,
+  // records its exit status and `stty -a` of the terminal. The launcher is a plain shell that
+  // restores nothing itself, and it survives Ctrl+C so that it can record the status. Returns once
+  // the program's process is running (or has already ended); throws if it does not appear.
+  void startProgram(const Launch& launch = {});
+  // 0 when the program ended before it could be seen.
+  pid_t programPid() const { return programPid_; }
+
+  // Keys as the user types them: `type` sends the text literally, `press` one key by its tmux
+  // name (Enter, Escape, Up, C-c, ...).
+  void type(std::string_view text);
+  void press(std::string_view key);
+  // Types the text and Return.
+  void enter(std::string_view text);
+  void enterAll(const std::vector<std::string>& entries);
+
+  Snapshot snapshot();
+  Picture screen() { return snapshot().screen; }
+  // The bell characters (code 7) the pane has received so far.
+  int bells();
+  // `stty -a` of the pane's terminal, read from outside while the program runs.
+  std::string terminalModes();
+
+  void resize(int columns, int rows);
+  // Runs a tmux command on this session's server; throws when it fails.
+  std::string tmux(const std::vector<std::string>& args);
+
+  ::testing::AssertionResult waitFor(const std::function<bool(const Snapshot&)>& condition,
+                                     std::string_view what, milliseconds timeout = kWait);
+  // Waits until the screen is exactly `expected`, and the cursor `cursor` where one is given.
+  ::testing::AssertionResult waitForScreen(const Picture& expected,
+                                           std::optional<Cursor> cursor = std::nullopt,
+                                           milliseconds timeout = kWait);
+  ::testing::AssertionResult waitForBells(int count, milliseconds timeout = kWait);
+  // Waits until the program's process has ended.
+  ::testing::AssertionResult waitForProgramEnd(milliseconds timeout = kWait);
+  // Waits for the launcher's record and compares the exit status.
+  ::testing::AssertionResult waitForExitStatus(int expected, milliseconds timeout = kWait);
+  // The `stty -a` the launcher recorded after the program ended.
+  std::string modesAfterExit();
+
+ private:
+  void waitForShellPrompt();
+
+  TempDir dir_;
+  pid_t panePid_ = 0;
+  pid_t programPid_ = 0;
+  std::string paneTty_;
+};
+
+}  // namespace culverts::e2e
