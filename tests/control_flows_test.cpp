@@ -38,13 +38,20 @@ CulvertInput lowOutletCulvert() {
   return input;
 }
 
+// Ci -0.6 with the tailwater at 110, above both crowns.
+CulvertInput negativeInletCoeffCulvert() {
+  CulvertInput input = levelCulvertWith(&CulvertInput::inletControlCoeff, -0.6);
+  input.tailwaterElev = 110;
+  return input;
+}
+
 ControlFlows rate(const CulvertInput& input, double headwater) {
   return computeControlFlows(input, derivePipeSection(input), headwater);
 }
 
-// One rated headwater: the flows rounded to nine decimals, then the exact doubles this build
-// computes. The nine decimals are the method's own figures; the last bits depend on the math
-// library's pow and are pinned so that any change to the order of the operations shows.
+// One rated headwater: the flows rounded to nine decimals, and the exact doubles behind them. The
+// last bits depend on the math library's pow; they are pinned as this build computes them, so
+// that any change to the order or grouping of the operations shows.
 struct FlowCase {
   const char* name;
   CulvertInput input;
@@ -109,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.000000000", "44.618359479", kIC, 0x0p+0, 0x1.64f26674519cap+5},
         FlowCase{"NoInletCoeffAt107", levelCulvertWith(&CulvertInput::inletControlCoeff, 0), 107,
                  "0.000000000", "89.236718957", kIC, 0x0p+0, 0x1.64f26674519cap+6},
+        // A negative orifice coefficient gives a negative inlet flow, which controls. With no head
+        // the product is -0, which equals the outlet's +0: inlet control.
+        FlowCase{"NegativeInletCoeffAt110", negativeInletCoeffCulvert(), 110, "-0.000000000",
+                 "0.000000000", kIC, -0x0p+0, 0x0p+0},
+        FlowCase{"NegativeInletCoeffAt111", negativeInletCoeffCulvert(), 111, "-34.035066010",
+                 "44.618359479", kIC, -0x1.1047d0b03dc82p+5, 0x1.64f26674519cap+5},
         // The headwater stands exactly at the inlet centre 101.5, well above the outlet crown 93.
         // No inlet flow, and no fault.
         FlowCase{"HeadwaterAtInletCentre", lowOutletCulvert(), 101.5, "0.000000000",
