@@ -149,6 +149,28 @@ INSTANTIATE_TEST_SUITE_P(
         ClosedCase{"KeyboardGoneAtTheKeyWait", Phase::KeyWait, Closing::KillPane, true}),
     [](const ::testing::TestParamInfo<ClosedCase>& info) { return info.param.name; });
 
+TEST(Suspended, GivesTheShellItsTerminalAndComesBackAsItWasAfterFg) {
+  TmuxSession session;
+  session.startProgram();
+  ASSERT_TRUE(bringTo(session, Phase::Form));
+  const Snapshot before = session.snapshot();
+
+  session.press("C-z");
+  ASSERT_TRUE(session.waitFor(
+      [](const Snapshot& now) {
+        return now.screen[0].rfind("$ ./launch", 0) == 0 && now.cursor.shown;
+      },
+      "the shell's screen"));
+  ASSERT_FALSE(processEnded(session.programPid()));
+
+  // The shell reads its line in its own modes, so the line it takes shows that it has the
+  // terminal.
+  session.enter("fg");
+  ASSERT_TRUE(session.waitForScreen(before.screen, before.cursor));
+  session.enter("0");
+  ASSERT_TRUE(session.waitForScreen(levelCulvertForm(2), Cursor{6, 28, true}));
+}
+
 class Idle : public ::testing::TestWithParam<Phase> {};
 
 TEST_P(Idle, UsesAlmostNoCpuWhileWaitingForTheUser) {

@@ -98,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedEntry{"NineteenCharacters", 0, "1234567890123456789", false, kTooLong},
                       RefusedEntry{"PastedColourSequence", 0, "\x1b[31m", true, kNotANumber},
                       RefusedEntry{"PastedBracketStart", 0, "\x1b[200~", true, kNotANumber},
+                      RefusedEntry{"PastedLongColourSequence", 0,
+                                   "\x1b[38;2;255;255;255;48;2;100;100;100;1m", true, kNotANumber},
+                      RefusedEntry{"PastedTitleSequence", 0, "\x1b]0;hello\x07", true, kNotANumber},
                       RefusedEntry{"PastedControlCharacters", 0, kControlLine, true, kNotANumber},
+                      RefusedEntry{"PastedAccentedLetters", 0, "\u00e9\u00b0\u00b5\u20ac", true,
+                                   kNotANumber},
                       RefusedEntry{"CommaAtFrictionCoefficient", 2, "0,012", false, kNotANumber},
                       RefusedEntry{"BeyondADoubleAtStep", 8, "-1e999", false, kOutOfRange}),
     [](const ::testing::TestParamInfo<RefusedEntry>& info) { return info.param.name; });

@@ -66,13 +66,47 @@ INSTANTIATE_TEST_SUITE_P(Keys, RefusedKey,
                            return name;
                          });
 
-TEST_F(KeyWait, ReturnStartsAPassThatGivesTheSameScreenAgain) {
-  session.press("Enter");
+struct ReturnCase {
+  const char* name;
+  const char* key;
+  const char* terminalType;
+};
+
+void PrintTo(const ReturnCase& returnCase, std::ostream* out) {
+  *out << returnCase.name;
+}
+
+class ReturnKey : public ::testing::TestWithParam<ReturnCase> {};
+
+TEST_P(ReturnKey, AtTheKeyWaitStartsAPassThatGivesTheSameScreenAgain) {
+  TmuxSession session(GetParam().terminalType);
+  session.startProgram();
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
   session.enterAll(levelCulvertEntries());
   ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
+
+  session.press(GetParam().key);
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  // The same key ends an entry too.
+  session.type("36");
+  session.press(GetParam().key);
+  ASSERT_TRUE(session.waitForScreen(levelCulvertForm(1), Cursor{4, 28, true}));
+  const std::vector<std::string>& entries = levelCulvertEntries();
+  session.enterAll({entries.begin() + 1, entries.end()});
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
   EXPECT_EQ(session.bells(), 0);
 }
+
+// Return, Ctrl+M (which sends what Return sends) and the keypad's Enter. With the keypad in
+// application mode, tmux sends the keypad's Enter as Escape O M, which the xterm terminal type
+// describes and the tmux one does not.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ReturnKey,
+    ::testing::Values(ReturnCase{"Return", "Enter", kTerminalType},
+                      ReturnCase{"CtrlM", "C-m", kTerminalType},
+                      ReturnCase{"KeypadEnterInXterm", "KPEnter", "xterm-256color"},
+                      ReturnCase{"KeypadEnterInTmux", "KPEnter", "tmux-256color"}),
+    [](const ::testing::TestParamInfo<ReturnCase>& info) { return info.param.name; });
 
 TEST_F(KeyWait, SpaceHandsTheTerminalOverToTheMenuProgramWithTheResultsStillShown) {
   const std::string started = (session.dir() / "menu-started").string();

@@ -82,5 +82,25 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Resized,
                            return info.param.name;
                          });
 
+TEST(LargerTerminal, ShowsTheScreenAtTheTopLeftAndTheSameScreenAfterShrinkingTo80By25) {
+  TmuxSession session;
+  session.resize(100, 30);
+  session.startProgram();
+  ASSERT_TRUE(session.waitForScreen(pictureOf({firstScreen()[0], "", firstScreen()[2]}, 30, 100),
+                                    Cursor{3, 28, true}));
+  session.enterAll(levelCulvertEntries());
+  const Picture rated = levelCulvertScreen();
+  Picture large = pictureOf({}, 30, 100);
+  for (int row = 1; row <= kRows; ++row) {
+    large = withRow(large, row, rated[static_cast<std::size_t>(row - 1)]);
+  }
+  ASSERT_TRUE(session.waitForScreen(large, Cursor{24, 80, false}));
+
+  session.resize(kColumns, kRows);
+  ASSERT_TRUE(session.waitForScreen(rated, Cursor{24, 80, false}));
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+}
+
 }  // namespace
 }  // namespace culverts::e2e

@@ -149,16 +149,45 @@ TEST_F(FromAFile, FaultWritesTheScreenSoFarThenTheReportAndEndsWithStatus1) {
             "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n");
 }
 
-TEST(OutputNotATerminal, WithATerminalOnStandardInputEndsWithStatus2AndAMessage) {
+// Full-screen mode refused before it begins: standard output not a terminal, or a terminal type
+// that is unknown or cannot place the cursor.
+struct RefusedTerminal {
+  const char* name;
+  Launch launch;
+};
+
+void PrintTo(const RefusedTerminal& refused, std::ostream* out) {
+  *out << refused.name;
+}
+
+class TerminalRefused : public ::testing::TestWithParam<RefusedTerminal> {};
+
+TEST_P(TerminalRefused, EndsWithStatus2AndOneLineLeavingTheTerminalAsItWas) {
   TmuxSession session;
-  session.startProgram({"", "> screen.txt 2> errors.txt"});
+  session.startProgram(GetParam().launch);
   ASSERT_TRUE(session.waitForProgramEnd());
   ASSERT_TRUE(session.waitForExitStatus(2));
-  EXPECT_EQ(readFile(session.dir() / "screen.txt"), "");
   const std::vector<std::string> errors = linesOf(readFile(session.dir() / "errors.txt"));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind("culverts: ", 0), 0u) << errors[0];
   EXPECT_TRUE(showsLineModeAndEcho(session.modesAfterExit())) << session.modesAfterExit();
+  const Picture shell = session.screen();
+  EXPECT_EQ(shell[0].rfind("$ ./launch", 0), 0u) << describe(shell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TerminalRefused,
+    ::testing::Values(
+        RefusedTerminal{"OutputNotATerminal", {"", "> screen.txt 2> errors.txt"}},
+        RefusedTerminal{"UnknownTerminalType", {"env TERM=no-such-terminal", "2> errors.txt"}},
+        RefusedTerminal{"TerminalWithoutCursorPlacing", {"env TERM=dumb", "2> errors.txt"}}),
+    [](const ::testing::TestParamInfo<RefusedTerminal>& info) { return info.param.name; });
+
+TEST(OutputNotATerminal, WritesNothingToTheRedirectedOutput) {
+  TmuxSession session;
+  session.startProgram({"", "> screen.txt 2> errors.txt"});
+  ASSERT_TRUE(session.waitForExitStatus(2));
+  EXPECT_EQ(readFile(session.dir() / "screen.txt"), "");
 }
 
 }  // namespace

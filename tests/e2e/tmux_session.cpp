@@ -16,8 +16,6 @@ namespace {
 
 constexpr milliseconds kPollInterval{10};
 constexpr const char* kTarget = "e2e";
-// The terminal type inside the pane, and the one tmux itself announces there.
-constexpr const char* kTerminalType = "tmux-256color";
 
 // Sanitizer settings of the test run reach the program through the pane's clean environment.
 std::vector<std::string> passedThrough() {
@@ -41,14 +39,14 @@ std::string describe(const Cursor& cursor) {
          (cursor.shown ? ", shown" : ", hidden");
 }
 
-TmuxSession::TmuxSession() {
+TmuxSession::TmuxSession(const std::string& terminalType) {
   fs::create_directory(binDir());
   std::vector<std::string> start{"start-server",
                                  ";",
                                  "set",
                                  "-g",
                                  "default-terminal",
-                                 kTerminalType,
+                                 terminalType,
                                  ";",
                                  "new-session",
                                  "-d",
@@ -63,8 +61,9 @@ TmuxSession::TmuxSession() {
                                  "env",
                                  "-i",
                                  "PATH=" + binDir().string() + ":/usr/bin:/bin",
-                                 std::string("TERM=") + kTerminalType,
+                                 "TERM=" + terminalType,
                                  "HOME=" + dir().string(),
+                                 "LANG=C.UTF-8",
                                  "PS1=$ "};
   for (const std::string& setting : passedThrough()) {
     start.push_back(setting);

@@ -46,9 +46,13 @@ struct Launch {
   std::string after;
 };
 
+// The terminal type the tests run in unless they name another.
+inline constexpr const char* kTerminalType = "tmux-256color";
+
 class TmuxSession {
  public:
-  TmuxSession();
+  // `terminalType` is the pane's TERM, and the type tmux itself announces there.
+  explicit TmuxSession(const std::string& terminalType = kTerminalType);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
