@@ -12,20 +12,49 @@ namespace culverts {
 
 namespace {
 
-void checkFinite(double value, const char* quantity) {
+// The fault reports are built out of line, so that the checks on the rating's path stay a compare
+// and a branch each.
+[[noreturn, gnu::cold, gnu::noinline]] void tooLarge(const char* quantity) {
+  raiseFault(std::string("the ") + quantity + " is too large", kTooLarge);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void belowLevel(double headwater,
+                                                       const ReferenceLevel& level) {
+  raiseFault("headwater " + numberText(headwater) + " is below the " + level.name + " " +
+                 numberText(level.elevation),
+             kSqrtOfNegative);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void diameterFault(double diameter, const char* consequence,
+                                                          const char* kind) {
+  raiseFault("diameter " + numberText(diameter) + " " + consequence, kind);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void noLossFault(double lossCoeff) {
+  raiseFault(lossCoeff == 0
+                 ? std::string("the barrel has no loss: no length or friction and no "
+                               "entrance or exit loss")
+                 : "the loss coefficient " + numberText(lossCoeff) + " of the barrel is too small",
+             kDivisionByZero);
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void negativeLossFault(double lossCoeff) {
+  raiseFault("the loss coefficient " + numberText(lossCoeff) + " of the barrel is negative",
+             kPowerOfNegative);
+}
+
+inline void checkFinite(double value, const char* quantity) {
   if (!std::isfinite(value)) [[unlikely]] {
-    raiseFault(std::string("the ") + quantity + " is too large", kTooLarge);
+    tooLarge(quantity);
   }
 }
 
 // headwater - level, which goes under a square root: a headwater below the level has no flow.
-double checkedHead(double headwater, const ReferenceLevel& level) {
+inline double checkedHead(double headwater, const ReferenceLevel& level) {
   const double head = headwater - level.elevation;
   checkFinite(head, "head on the culvert");
   if (head < 0) [[unlikely]] {
-    raiseFault("headwater " + numberText(headwater) + " is below the " + level.name + " " +
-                   numberText(level.elevation),
-               kSqrtOfNegative);
+    belowLevel(headwater, level);
   }
   return head;
 }
@@ -58,14 +87,13 @@ ReferenceLevel outletReferenceLevel(const CulvertInput& input, double diameterFt
 
 double lossCoefficient(const CulvertInput& input, const PipeSection& section) {
   if (section.hydraulicRadius < 0) [[unlikely]] {
-    raiseFault("diameter " + numberText(input.diameter) + " gives a negative hydraulic radius",
-               kPowerOfNegative);
+    diameterFault(input.diameter, "gives a negative hydraulic radius", kPowerOfNegative);
   }
   double f = std::pow(section.hydraulicRadius, static_cast<double>(kTwoThirds));
   f = f * section.area;
   checkFinite(f, "pipe section");
   if (f == 0) [[unlikely]] {
-    raiseFault("diameter " + numberText(input.diameter) + " gives no flow area", kDivisionByZero);
+    diameterFault(input.diameter, "gives no flow area", kDivisionByZero);
   }
   f = input.frictionCoeff / f;
   f = f * kInvManning;
@@ -75,7 +103,7 @@ double lossCoefficient(const CulvertInput& input, const PipeSection& section) {
   double m = section.area * section.area;
   checkFinite(m, "pipe section");
   if (m == 0) [[unlikely]] {
-    raiseFault("diameter " + numberText(input.diameter) + " gives no flow area", kDivisionByZero);
+    diameterFault(input.diameter, "gives no flow area", kDivisionByZero);
   }
   m = input.entExitCoeff / m;
   m = m * kInvTwoG;
@@ -91,15 +119,12 @@ double equivalentDiameter(double lossCoeff) {
   t = static_cast<double>(kManningSquared) * t;
   t = t * lossCoeff;
   if (t == 0) [[unlikely]] {
-    raiseFault("the loss coefficient of the barrel is " + numberText(lossCoeff) +
-                   ": it has no length or friction and no entrance or exit loss",
-               kDivisionByZero);
+    noLossFault(lossCoeff);
   }
   const double u = static_cast<double>(kEquivFriction) / t;
   checkFinite(u, "equivalent pipe");
   if (u < 0) [[unlikely]] {
-    raiseFault("the loss coefficient " + numberText(lossCoeff) + " of the barrel is negative",
-               kPowerOfNegative);
+    negativeLossFault(lossCoeff);
   }
   return std::pow(u, 0.1875);
 }

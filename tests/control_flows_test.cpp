@@ -247,12 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, ControlFlowsFaultTest,
     ::testing::Values(
         FaultCase{"NoLengthAndNoEntranceLoss", noLossCulvert(&CulvertInput::length), 104,
-                  "arithmetic fault: the loss coefficient of the barrel is 0: it has no length or "
-                  "friction and no entrance or exit loss (division by zero)",
+                  "arithmetic fault: the barrel has no loss: no length or friction and no "
+                  "entrance or exit loss (division by zero)",
                   "division by zero"},
         FaultCase{"NoFrictionAndNoEntranceLoss", noLossCulvert(&CulvertInput::frictionCoeff), 104,
-                  "arithmetic fault: the loss coefficient of the barrel is 0: it has no length or "
-                  "friction and no entrance or exit loss (division by zero)",
+                  "arithmetic fault: the barrel has no loss: no length or friction and no "
+                  "entrance or exit loss (division by zero)",
+                  "division by zero"},
+        // A loss coefficient that is not zero but vanishes in the equivalent pipe's product.
+        FaultCase{"LossCoefficientTooSmall",
+                  CulvertInput{36, 0, 0.012, 1e-320, 0.6, 100, 100, 100, 1}, 104,
+                  "arithmetic fault: the loss coefficient 5e-324 of the barrel is too small "
+                  "(division by zero)",
                   "division by zero"},
         FaultCase{"NegativeLengthOutweighsTheEntranceLoss",
                   levelCulvertWith(&CulvertInput::length, -1000), 104,
