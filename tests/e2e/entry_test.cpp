@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedEntry{"NineteenCharacters", 0, "1234567890123456789", false, kTooLong},
                       RefusedEntry{"PastedColourSequence", 0, "\x1b[31m", true, kNotANumber},
                       RefusedEntry{"PastedBracketStart", 0, "\x1b[200~", true, kNotANumber},
+                      // What the Up key sends with the keypad in application mode.
+                      RefusedEntry{"ArrowKey", 0, "\x1bOA", true, kNotANumber},
                       RefusedEntry{"PastedLongColourSequence", 0,
                                    "\x1b[38;2;255;255;255;48;2;100;100;100;1m", true, kNotANumber},
                       RefusedEntry{"PastedTitleSequence", 0, "\x1b]0;hello\x07", true, kNotANumber},
