@@ -169,6 +169,9 @@ TEST(Suspended, GivesTheShellItsTerminalAndComesBackAsItWasAfterFg) {
   ASSERT_TRUE(session.waitForScreen(before.screen, before.cursor));
   session.enter("0");
   ASSERT_TRUE(session.waitForScreen(levelCulvertForm(2), Cursor{6, 28, true}));
+  // Resumed, it still ends when its terminal closes.
+  session.tmux({"kill-pane", "-t", "e2e"});
+  EXPECT_TRUE(session.waitForProgramEnd(kPromptly));
 }
 
 class Idle : public ::testing::TestWithParam<Phase> {};

@@ -41,30 +41,13 @@ std::string describe(const Cursor& cursor) {
 
 TmuxSession::TmuxSession(const std::string& terminalType) {
   fs::create_directory(binDir());
-  std::vector<std::string> start{"start-server",
-                                 ";",
-                                 "set",
-                                 "-g",
-                                 "default-terminal",
-                                 terminalType,
-                                 ";",
-                                 "new-session",
-                                 "-d",
-                                 "-x",
-                                 std::to_string(kColumns),
-                                 "-y",
-                                 std::to_string(kRows),
-                                 "-s",
-                                 kTarget,
-                                 "-c",
-                                 dir().string(),
-                                 "env",
-                                 "-i",
-                                 "PATH=" + binDir().string() + ":/usr/bin:/bin",
-                                 "TERM=" + terminalType,
-                                 "HOME=" + dir().string(),
-                                 "LANG=C.UTF-8",
-                                 "PS1=$ "};
+  std::vector<std::string> start{"start-server", ";", "set", "-g", "default-terminal", terminalType,
+                                 ";", "new-session", "-d", "-x", std::to_string(kColumns), "-y",
+                                 std::to_string(kRows), "-s", kTarget, "-c", dir().string(), "env",
+                                 "-i", "PATH=" + binDir().string() + ":/usr/bin:/bin",
+                                 "TERM=" + terminalType, "HOME=" + dir().string(), "LANG=C.UTF-8",
+                                 // No history file written as the shell ends.
+                                 "HISTFILE=", "PS1=$ "};
   for (const std::string& setting : passedThrough()) {
     start.push_back(setting);
   }
@@ -87,14 +70,21 @@ TmuxSession::~TmuxSession() {
   } catch (const std::exception&) {
     // Some tests end the server themselves.
   }
-  // Closing the terminal ends a sound program; one that hangs on is not left behind.
-  if (programPid_ != 0) {
+  // Closing the terminal ends the shell and a sound program; one that hangs on is not left
+  // behind, and nothing writes into the folder once it is being removed.
+  std::vector<pid_t> started = launcherPids_;
+  started.push_back(programPid_);
+  started.push_back(panePid_);
+  for (const pid_t pid : started) {
+    if (pid == 0) {
+      continue;
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!processEnded(programPid_) && !timeIsUp(deadline)) {
+    while (!processEnded(pid) && !timeIsUp(deadline)) {
       std::this_thread::sleep_for(kPollInterval);
     }
-    if (!processEnded(programPid_)) {
-      kill(programPid_, SIGKILL);
+    if (!processEnded(pid)) {
+      kill(pid, SIGKILL);
     }
   }
 }
@@ -144,6 +134,11 @@ void TmuxSession::startProgram(const Launch& launch) {
   for (;;) {
     if (const std::optional<pid_t> pid = findDescendant(panePid_, name)) {
       programPid_ = *pid;
+      // The launcher and whatever stands between it and the program.
+      for (std::optional<ProcessStat> stat = processStat(programPid_);
+           stat && stat->parent != panePid_ && stat->parent > 1; stat = processStat(stat->parent)) {
+        launcherPids_.push_back(stat->parent);
+      }
       return;
     }
     if (fs::exists(dir() / "status")) {

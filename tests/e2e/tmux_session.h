@@ -109,6 +109,7 @@ class TmuxSession {
   TempDir dir_;
   pid_t panePid_ = 0;
   pid_t programPid_ = 0;
+  std::vector<pid_t> launcherPids_;
   std::string paneTty_;
 };
 
