@@ -25,8 +25,8 @@ constexpr std::string_view kTooSmallNotice = "culverts needs a terminal of at le
 // Escape is taken at once.
 constexpr int kEscapeDelayMs = 50;
 
-// The longest escape sequence taken as one key; anything longer is cut into more keys.
-constexpr int kMaxSequenceLength = 32;
+// How much of a long escape sequence its key text keeps.
+constexpr std::size_t kMaxSequenceKept = 32;
 
 bool canPlaceCursor() {
   const char* move = tigetstr("cup");
@@ -162,7 +162,7 @@ std::string TerminalConsole::readKey() {
 
 // Escape arrives alone, as the start of a sequence curses does not know (pasted, or from a key
 // this terminal type does not describe), or before a key held with Alt. Each is one key press,
-// so it is one key text.
+// so it is one key text; only the bytes already waiting belong to it.
 std::string TerminalConsole::escapeKeyText() {
   std::string text = "^[";
   wint_t code = 0;
@@ -170,19 +170,53 @@ std::string TerminalConsole::escapeKeyText() {
     return text;
   }
   text += characterText(code);
-  if (code != '[' && code != 'O') {
-    return text;
+  switch (code) {
+    case '[':
+      return text + readSequenceRest(SequenceKind::Control);
+    case ']':
+    case 'P':
+    case '_':
+    case '^':
+    case 'X':
+      return text + readSequenceRest(SequenceKind::String);
+    case 'O':
+      // Keypad Enter in application mode; some terminal types do not list it, so curses passes it
+      // on undecoded.
+      if (get_wch(&code) != OK) {
+        return text;
+      }
+      return code == 'M' ? charText(13) : text + characterText(code);
+    default:
+      return text;
   }
-  // A control sequence: parameters and intermediates up to a final byte from @ to ~. An SS3
-  // sequence (Escape O) has a single final byte.
-  const bool singleFinal = code == 'O';
-  for (int length = 0; length < kMaxSequenceLength && get_wch(&code) == OK; ++length) {
-    text += characterText(code);
-    if (singleFinal || (code >= 0x40 && code <= 0x7e)) {
+}
+
+// The rest of a control sequence (parameters and intermediates up to one final byte from @ to ~)
+// or of a control string (up to BEL or Escape \). Everything is consumed, but only the start is
+// kept in the key text.
+std::string TerminalConsole::readSequenceRest(SequenceKind kind) {
+  std::string rest;
+  wint_t code = 0;
+  while (get_wch(&code) == OK) {
+    if (kind == SequenceKind::Control && !(code >= 0x20 && code <= 0x7e)) {
+      unget_wch(static_cast<wchar_t>(code));  // not part of the sequence: a key of its own
+      break;
+    }
+    if (kind == SequenceKind::String && code == 27) {
+      get_wch(&code);  // the \ of the string terminator
+      break;
+    }
+    if (kind == SequenceKind::String && code == 7) {
+      break;
+    }
+    if (rest.size() < kMaxSequenceKept) {
+      rest += characterText(code);
+    }
+    if (kind == SequenceKind::Control && code >= 0x40) {
       break;
     }
   }
-  return text;
+  return rest;
 }
 
 void TerminalConsole::waitForInput() {

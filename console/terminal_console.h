@@ -38,7 +38,9 @@ class TerminalConsole : public Console {
   void present();
   void drawScreen();
   void waitForInput();
+  enum class SequenceKind { Control, String };
   std::string escapeKeyText();
+  std::string readSequenceRest(SequenceKind kind);
 
   SignalPipe signals_;
   ::screen* terminal_ = nullptr;
