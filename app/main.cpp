@@ -42,8 +42,7 @@ int main() {
       return finish(culverts::runProgram(console));
     }
     if (isatty(STDOUT_FILENO) == 0) {
-      std::cerr << "culverts: standard output is not a terminal; to rate from a script, give the "
-                   "entries on standard input\n";
+      std::cerr << "culverts: standard output is not a terminal (from a file: culverts < file)\n";
       return 2;
     }
     return finish(runOnTerminal());

@@ -75,14 +75,13 @@ TerminalConsole::TerminalConsole() {
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
     throw std::runtime_error("culverts: unknown terminal type \"" + term +
-                             "\"; set TERM, for example TERM=xterm-256color");
+                             "\"; try TERM=xterm-256color");
   }
   if (!canPlaceCursor()) {
     endwin();
     delscreen(terminal_);
-    throw std::runtime_error("culverts: the terminal type \"" + term +
-                             "\" cannot place the cursor; set TERM, for example "
-                             "TERM=xterm-256color");
+    throw std::runtime_error("culverts: terminal \"" + term +
+                             "\" cannot place the cursor; try TERM=xterm-256color");
   }
   cbreak();  // keys one at a time; Ctrl+C still interrupts
   noecho();
@@ -154,6 +153,9 @@ std::string TerminalConsole::readKey() {
       return functionKeyText(code);
     } else if (code == 27) {
       return escapeKeyText();
+    } else if (code == 0x9b) {
+      // The one-character control sequence introducer of 8-bit terminals.
+      return characterText(code) + readSequenceRest(SequenceKind::Control);
     } else {
       return characterText(code);
     }
