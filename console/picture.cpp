@@ -1,5 +1,6 @@
 #include "console/picture.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -56,25 +57,22 @@ struct Field {
   int decimals = 0;
 };
 
+std::size_t runLength(std::string_view text, char c) {
+  return std::min(text.find_first_not_of(c), text.size());
+}
+
 Field scanField(std::string_view picture) {
   if (picture.front() == '\\') {
-    return {Field::Kind::Text,
-            picture.find_first_not_of('\\') == picture.npos ? picture.size()
-                                                            : picture.find_first_not_of('\\'),
-            0};
+    return {Field::Kind::Text, runLength(picture, '\\'), 0};
   }
-  const std::size_t intDigits = std::min(picture.find_first_not_of('#'), picture.size());
+  const std::size_t intDigits = runLength(picture, '#');
   std::size_t width = intDigits;
   int decimals = 0;
-  if (width < picture.size() && picture[width] == '.' && width + 1 < picture.size() &&
-      picture[width + 1] == '#') {
-    ++width;
-    while (width < picture.size() && picture[width] == '#') {
-      ++width;
-      ++decimals;
-    }
+  if (picture.substr(width, 2) == ".#") {
+    decimals = static_cast<int>(runLength(picture.substr(width + 1), '#'));
+    width += 1 + decimals;
   }
-  if (intDigits == 0 && decimals == 0) {
+  if (width == 0) {
     return {Field::Kind::Literal, 1, 0};
   }
   return {Field::Kind::Number, width, decimals};
