@@ -20,6 +20,7 @@
 
 #include "console/number_entry.h"
 #include "console/scripted_console.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 namespace {
 
@@ -27,23 +28,8 @@ using culverts::EntryProblem;
 using culverts::kMaxEntryLength;
 using culverts::kScreenColumns;
 
-void require(bool ok, const char* invariant) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", invariant);
-    std::abort();
-  }
-}
-
-// The screen checks scan thousands of characters per input: left without coverage they neither
-// slow the fuzzer down nor count as progress.
-[[clang::no_sanitize("coverage"), gnu::noinline]] bool isPrintableAscii(std::string_view text) {
-  for (const char c : text) {
-    if (c < 0x20 || c > 0x7e) {
-      return false;
-    }
-  }
-  return true;
-}
+using culverts::fuzz::isPrintableAscii;
+using culverts::fuzz::require;
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';

@@ -27,6 +27,7 @@
 #include "hydraulics/fault.h"
 #include "hydraulics/pipe_section.h"
 #include "hydraulics/rating_range.h"
+#include "tests/fuzz/fuzz_checks.h"
 
 namespace {
 
@@ -36,23 +37,8 @@ using culverts::FlowControl;
 using culverts::PipeSection;
 using culverts::RatingRange;
 
-void require(bool ok, const char* invariant) {
-  if (!ok) {
-    std::fprintf(stderr, "broken: %s\n", invariant);
-    std::abort();
-  }
-}
-
-// The screen checks scan thousands of characters per input: left without coverage they neither
-// slow the fuzzer down nor count as progress.
-[[clang::no_sanitize("coverage"), gnu::noinline]] bool isPrintableAscii(std::string_view text) {
-  for (const char c : text) {
-    if (c < 0x20 || c > 0x7e) {
-      return false;
-    }
-  }
-  return true;
-}
+using culverts::fuzz::isPrintableAscii;
+using culverts::fuzz::require;
 
 class ByteReader {
  public:
