@@ -10,6 +10,8 @@ namespace culverts {
 namespace {
 
 constexpr int kMessageRow = 25;
+// Far beyond any number, so that an entry kept to this length is still refused as too long.
+constexpr std::size_t kMaxEntryKept = 256;
 constexpr std::string_view kPressAnyKey = " - press any key";
 
 bool isPrintable(std::string_view key) {
@@ -85,11 +87,13 @@ double Console::inputNumber(std::string_view prompt) {
       }
     } else if (isPrintable(key)) {
       // Typed characters beyond the shown ones are kept, so an entry too long is refused whole
-      // instead of being cut to a different number.
+      // instead of being cut to a different number; a long paste is kept only in part.
       if (entry.size() == kMaxEntryLength) {
         alert();
       }
-      entry += key;
+      if (entry.size() < kMaxEntryKept) {
+        entry += key;
+      }
     } else {
       alert();
     }

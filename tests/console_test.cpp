@@ -203,6 +203,16 @@ TEST_F(KeyboardEntryTest, ARefusedEntryShowsAHintAndIsCleared) {
   EXPECT_EQ(console.alerts(), 1);
 }
 
+TEST_F(KeyboardEntryTest, ALongPasteIsRefusedWhole) {
+  for (int i = 0; i < 100000; ++i) {
+    console.press("7");
+  }
+  console.press("\r");
+  console.type("36");
+  EXPECT_EQ(ask(), 36);
+  EXPECT_EQ(console.alerts(), 2);
+}
+
 TEST_F(KeyboardEntryTest, AnEntryTooLongShowsOnly18Characters) {
   for (int i = 0; i < 25; ++i) {
     console.press(std::to_string(i % 10));
