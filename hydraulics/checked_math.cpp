@@ -8,4 +8,8 @@ void raiseFault(std::string cause, const char* kind) {
   throw ArithmeticFault(std::move(cause), kind);
 }
 
+void diameterFault(double diameter, const char* consequence, const char* kind) {
+  raiseFault("diameter " + numberText(diameter) + " " + consequence, kind);
+}
+
 }  // namespace culverts

@@ -17,4 +17,9 @@ inline constexpr const char* kTooLarge = "result too large for a double";
 
 [[noreturn]] void raiseFault(std::string cause, const char* kind);
 
+// "diameter 0 gives no pipe section": a fault that the entered diameter explains. Built out of
+// line, so that the checks on the rating's path stay a compare and a branch each.
+[[noreturn, gnu::cold, gnu::noinline]] void diameterFault(double diameter, const char* consequence,
+                                                          const char* kind);
+
 }  // namespace culverts

@@ -25,11 +25,6 @@ namespace {
              kSqrtOfNegative);
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] void diameterFault(double diameter, const char* consequence,
-                                                          const char* kind) {
-  raiseFault("diameter " + numberText(diameter) + " " + consequence, kind);
-}
-
 [[noreturn, gnu::cold, gnu::noinline]] void noLossFault(double lossCoeff) {
   raiseFault(lossCoeff == 0
                  ? std::string("the barrel has no loss: no length or friction and no "

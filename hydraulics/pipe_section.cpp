@@ -7,14 +7,6 @@
 
 namespace culverts {
 
-namespace {
-
-[[noreturn]] void diameterTooLarge(const CulvertInput& input) {
-  raiseFault("diameter " + numberText(input.diameter) + " is too large", kTooLarge);
-}
-
-}  // namespace
-
 PipeSection derivePipeSection(const CulvertInput& input) {
   PipeSection section;
   section.diameterFt = input.diameter / 12.0;
@@ -26,13 +18,12 @@ PipeSection derivePipeSection(const CulvertInput& input) {
   section.area = area;
   section.perimeter = kPi * diameterFt;
   if (!std::isfinite(section.area) || !std::isfinite(section.perimeter)) [[unlikely]] {
-    diameterTooLarge(input);
+    diameterFault(input.diameter, "is too large", kTooLarge);
   }
   // The radius comes from this division, not from diameterFt / 4, so the rounding of the area and
   // the perimeter carries into it.
   if (section.perimeter == 0) [[unlikely]] {
-    raiseFault("diameter " + numberText(input.diameter) + " gives no pipe section",
-               kDivisionByZero);
+    diameterFault(input.diameter, "gives no pipe section", kDivisionByZero);
   }
   section.hydraulicRadius = section.area / section.perimeter;
   return section;

@@ -76,13 +76,7 @@ TEST(FaultReport, DiameterZeroKeepsTheHeadingsReportsOnRow25AndEndsWithStatus1Af
   std::vector<std::string> entries = levelCulvertEntries();
   entries.front() = "0";
   session.enterAll(entries);
-  // The form and the headings, no row of results, no footer.
-  Picture expected = levelCulvertForm(9);
-  const Picture rated = levelCulvertScreen();
-  expected = withRow(expected, 2, rated[1]);
-  expected = withRow(
-      expected, 3, "DIAMETER (IN)            ? 0                 HEADWATER (FT)    FLOWRATE (CFS)");
-  expected = withRow(expected, 4, rated[3]);
+  Picture expected = zeroDiameterScreen();
   expected =
       withRow(expected, 25, "arithmetic fault: diameter 0 gives no pipe section - press any key");
   ASSERT_TRUE(session.waitForScreen(expected));

@@ -109,4 +109,13 @@ Picture levelCulvertForm(int entered) {
   return form;
 }
 
+Picture zeroDiameterScreen() {
+  const Picture rated = levelCulvertScreen();
+  Picture screen = levelCulvertForm(9);
+  screen = withRow(screen, 2, rated[1]);
+  screen = withRow(screen, 3,
+                   "DIAMETER (IN)            ? 0                 HEADWATER (FT)    FLOWRATE (CFS)");
+  return withRow(screen, 4, rated[3]);
+}
+
 }  // namespace culverts::e2e

@@ -39,5 +39,8 @@ Picture levelCulvertScreen();
 // The level culvert's form with its first `entered` entries typed and taken, and the next prompt
 // asked (before any rating).
 Picture levelCulvertForm(int entered);
+// The level culvert entered with a diameter of 0: the form and the results headings, with no row
+// and no footer, as the screen stands when the rating faults.
+Picture zeroDiameterScreen();
 
 }  // namespace culverts::e2e

@@ -138,12 +138,7 @@ TEST_F(FromAFile, FaultWritesTheScreenSoFarThenTheReportAndEndsWithStatus1) {
   entries.front() = "0";
   const ProcessResult result = run(lines(entries));
   EXPECT_EQ(result.status, 1);
-  Picture expected = levelCulvertForm(9);
-  const Picture rated = levelCulvertScreen();
-  expected = withRow(expected, 2, rated[1]);
-  expected = withRow(
-      expected, 3, "DIAMETER (IN)            ? 0                 HEADWATER (FT)    FLOWRATE (CFS)");
-  expected = withRow(expected, 4, rated[3]);
+  const Picture expected = zeroDiameterScreen();
   EXPECT_EQ(result.out, written(expected));
   EXPECT_EQ(result.err,
             "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n");
