@@ -5,9 +5,9 @@
 
 namespace culverts {
 
-// Writes the results headings, then rates the culvert at each headwater of its range and writes
-// each row as soon as it is computed, so the rows before a fault stay on the screen. At most the
-// sixteen rows 5 to 20 are written.
+// Writes the results headings, rates the culvert and writes the rows of its table on rows 5 to 20.
+// A fault of the rating is thrown after the rows rated before it are written, so they stay on the
+// screen under its report.
 void rateCulvert(Console& console, const CulvertInput& input);
 
 }  // namespace culverts

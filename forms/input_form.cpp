@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/number_entry.h"
+#include "hydraulics/culvert_rating.h"
 
 namespace culverts {
 
@@ -46,8 +47,9 @@ CulvertInput readCulvertInput(Console& console) {
     console.locate(prompt.row, 1);
     input.*prompt.field = console.inputNumber(prompt.text);
   }
-  if (input.elevIncrement == 0) {
-    input.elevIncrement = 1;
+  const CulvertInput used = inputAsUsed(input);
+  if (used.elevIncrement != input.elevIncrement) {
+    input = used;
     // The 1 replaces the whole entry ("00", "-0" and "0e5" are zero too), so the screen shows
     // exactly the step in use: the entry's own columns are blanked, up to the widest entry.
     console.locate(kStepRow, kEntryColumn);

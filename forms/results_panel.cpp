@@ -1,7 +1,5 @@
 #include "forms/results_panel.h"
 
-#include <cmath>
-
 #include "console/console_fault.h"
 
 namespace culverts {
@@ -12,14 +10,6 @@ constexpr int kPanelColumn = 46;
 
 std::string_view controlLabel(FlowControl control) {
   return control == FlowControl::Inlet ? "IC" : "OC";
-}
-
-double placeValue(double headwater, const RatingRange& range) {
-  // Difference, then quotient, then + 5, in this order.
-  double q = headwater - range.startElev;
-  q = q / range.step;
-  q = q + 5.0;
-  return q;
 }
 
 }  // namespace
@@ -34,11 +24,7 @@ void writeResultsHeadings(Console& console) {
 }
 
 std::optional<int> ratingScreenRow(double headwater, const RatingRange& range) {
-  const double row = std::round(placeValue(headwater, range));
-  if (!(row >= kFirstRatingRow && row <= kLastRatingRow)) {
-    return std::nullopt;
-  }
-  return static_cast<int>(row);
+  return ratingPlace(headwater, range);
 }
 
 void writeRatingRow(Console& console, const RatingRow& row, const RatingRange& range) {
@@ -49,6 +35,12 @@ void writeRatingRow(Console& console, const RatingRow& row, const RatingRange& r
   }
   console.locate(*screenRow, kPanelColumn);
   console.printUsing(kRowFormat, {row.headwater, controlLabel(row.control), row.flowrate});
+}
+
+void writeRatingTable(Console& console, const CulvertRating& rating) {
+  for (const RatedHeadwater& row : rating.rows) {
+    writeRatingRow(console, RatingRow{row.headwater, row.control, row.flowrate}, *rating.range);
+  }
 }
 
 }  // namespace culverts

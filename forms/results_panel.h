@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "hydraulics/culvert_rating.h"
 #include "hydraulics/rating_range.h"
 #include "hydraulics/rating_row.h"
 
@@ -14,8 +15,10 @@ namespace culverts {
 inline constexpr std::string_view kRowFormat = " ######.##     \\\\  #####.##";
 static_assert(kRowFormat.size() == 27);
 
-inline constexpr int kFirstRatingRow = 5;
-inline constexpr int kLastRatingRow = 20;
+// The rows of the table are the rating's own places.
+inline constexpr int kFirstRatingRow = kFirstRatingPlace;
+inline constexpr int kLastRatingRow = kLastRatingPlace;
+static_assert(kFirstRatingRow == 5 && kLastRatingRow == 20);
 
 // Writes the title, the column titles and the rule on rows 2 to 4 from column 46.
 void writeResultsHeadings(Console& console);
@@ -26,5 +29,8 @@ std::optional<int> ratingScreenRow(double headwater, const RatingRange& range);
 
 // Writes one row of the table on its screen row, from column 46.
 void writeRatingRow(Console& console, const RatingRow& row, const RatingRange& range);
+
+// Writes the rows of a culvert's table, each on its screen row; a fault writes nothing.
+void writeRatingTable(Console& console, const CulvertRating& rating);
 
 }  // namespace culverts

@@ -44,6 +44,18 @@ RatingRange deriveRatingRange(const CulvertInput& input, const PipeSection& sect
   return range;
 }
 
+std::optional<int> ratingPlace(double headwater, const RatingRange& range) {
+  // Difference, then quotient, then + 5, in this order.
+  double place = headwater - range.startElev;
+  place = place / range.step;
+  place = place + static_cast<double>(kFirstRatingPlace);
+  place = std::round(place);
+  if (!(place >= kFirstRatingPlace && place <= kLastRatingPlace)) {
+    return std::nullopt;
+  }
+  return static_cast<int>(place);
+}
+
 RatingSweep::RatingSweep(const RatingRange& range)
     : endElev_(range.endElev), step_(range.step), headwater_(range.startElev) {}
 

@@ -17,6 +17,16 @@ struct RatingRange {
 // The most elevations a rating writes: one per screen row of the results panel.
 inline constexpr int kMaxRatingRows = 16;
 
+// The places of the table, numbered as the results panel numbers its screen rows: 5 for the
+// first elevation to 20 for the sixteenth.
+inline constexpr int kFirstRatingPlace = 5;
+inline constexpr int kLastRatingPlace = kFirstRatingPlace + kMaxRatingRows - 1;
+
+// The place of a headwater in the table: round((headwater - startElev) / step + 5), or nothing
+// when that falls outside kFirstRatingPlace to kLastRatingPlace. The 5 is added before the
+// rounding, as the table defines it: it moves where a quotient near a half rounds to.
+std::optional<int> ratingPlace(double headwater, const RatingRange& range);
+
 // Throws ArithmeticFault when a crown or the end of the range is too large for a double.
 RatingRange deriveRatingRange(const CulvertInput& input, const PipeSection& section);
 

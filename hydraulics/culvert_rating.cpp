@@ -1,0 +1,62 @@
+#include "hydraulics/culvert_rating.h"
+
+namespace culverts {
+
+namespace {
+
+RatedHeadwater ratedHeadwater(const CulvertRating& rating, double headwater) {
+  const ControlFlows flows = computeControlFlows(rating.input, *rating.section, headwater);
+  RatedHeadwater row;
+  row.headwater = headwater;
+  row.depthAboveInlet = headwater - rating.input.invElevIn;
+  row.inletFlow = flows.inletFlow;
+  row.outletFlow = flows.outletFlow;
+  row.control = flows.control;
+  row.flowrate = flows.flowrate;
+  row.inletUnsubmerged = row.depthAboveInlet < 1.2 * rating.section->diameterFt;
+  return row;
+}
+
+void rateHeadwaters(CulvertRating& rating) {
+  RatingSweep sweep(*rating.range);
+  rating.rows.reserve(kMaxRatingRows);
+  while (const std::optional<double> headwater = sweep.next()) {
+    // A step near the spacing of doubles can carry a headwater off the table's places; the table
+    // ends there, before the headwater is rated.
+    if (!ratingPlace(*headwater, *rating.range)) {
+      return;
+    }
+    try {
+      rating.rows.push_back(ratedHeadwater(rating, *headwater));
+    } catch (const ArithmeticFault& fault) {
+      rating.fault = RatingFault{fault, *headwater};
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+CulvertInput inputAsUsed(const CulvertInput& input) {
+  CulvertInput used = input;
+  if (used.elevIncrement == 0) {
+    used.elevIncrement = 1;
+  }
+  return used;
+}
+
+CulvertRating computeRating(const CulvertInput& input) {
+  CulvertRating rating;
+  rating.input = inputAsUsed(input);
+  try {
+    rating.section = derivePipeSection(rating.input);
+    rating.range = deriveRatingRange(rating.input, *rating.section);
+  } catch (const ArithmeticFault& fault) {
+    rating.fault = RatingFault{fault, std::nullopt};
+    return rating;
+  }
+  rateHeadwaters(rating);
+  return rating;
+}
+
+}  // namespace culverts

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exact_double.h"
+#include "writers/csv_writer.h"
+#include "writers/json_writer.h"
+#include "writers/swmm_writer.h"
+
+namespace culverts {
+namespace {
+
+using testing_support::sameBits;
+
+struct NamedCulvert {
+  std::string id;
+  CulvertInput input;
+};
+
+const CulvertInput kLevel{36, 100, 0.012, 1, 0.6, 100, 100, 100, 1};
+// Down from the inlet crown 103 to the inlet centre 102, then a fault at 101.875.
+const CulvertInput kFaultsDownward{24, 100, 0.012, 1, 0.6, 100, 101, 0, -0.125};
+const CulvertInput kNoSection{0, 100, 0.012, 1, 0.6, 100, 100, 100, 1};
+// A negative orifice coefficient gives negative flows (-0 at no head), and an inlet invert of
+// -1e16 leaves depths that round to the same double.
+const CulvertInput kNegativeFlows{24, 100, 0.012, 1, -0.6, 0, -1e16, 100, 0.5};
+// An id a format has to quote or escape.
+const std::string kAwkwardId = "C \"7\", east\t";
+
+std::string written(RatingWriter& writer, std::ostringstream& out,
+                    const std::vector<NamedCulvert>& culverts) {
+  writer.beginDocument();
+  for (const NamedCulvert& culvert : culverts) {
+    writer.writeCulvert(culvert.id, computeRating(culvert.input));
+  }
+  writer.endDocument();
+  return out.str();
+}
+
+template <typename Writer>
+std::string written(const std::vector<NamedCulvert>& culverts) {
+  std::ostringstream out;
+  Writer writer(out);
+  return written(writer, out, culverts);
+}
+
+TEST(CsvWriterTest, OneLinePerRowThenTheFault) {
+  EXPECT_EQ(written<CsvWriter>({{"1", kLevel}, {kAwkwardId, kFaultsDownward}, {"3", kNoSection}}),
+            R"out(culvert,headwater_ft,inlet_flow_cfs,outlet_flow_cfs,control,flow_cfs,note
+1,103,41.68427254366982,0,OC,0,inlet-unsubmerged
+1,104,53.81416445346811,44.61835947870311,OC,44.61835947870311,
+1,105,63.67377807351212,63.09988910562007,OC,63.09988910562007,
+1,106,72.19927792218449,77.28126556748619,IC,72.19927792218449,
+1,107,79.81930500082547,89.23671895740623,IC,79.81930500082547,
+1,108,86.7727328666371,99.76968483890224,IC,86.7727328666371,
+1,109,93.20886700027378,109.29221388289585,IC,93.20886700027378,
+1,110,99.22841632216395,118.04908308832997,IC,99.22841632216395,
+1,111,104.90311875313648,126.19977821124014,IC,104.90311875313648,
+1,112,110.28621873318815,133.85507843610932,IC,110.28621873318815,
+1,113,115.41852433987616,141.0956414128649,IC,115.41852433987616,
+1,114,120.33212987030751,147.98235715205556,IC,120.33212987030751,
+1,115,125.05281763100945,154.56253113497237,IC,125.05281763100945,
+1,116,129.6016701890237,160.87378292754875,IC,129.6016701890237,
+1,117,133.9961888790664,166.9466143292246,IC,133.9961888790664,
+1,118,138.25109168626628,172.80616319611295,IC,138.25109168626628,
+"C ""7"", east	",103,15.126696004607066,17.572953352133645,IC,15.126696004607066,inlet-unsubmerged
+"C ""7"", east	",102.875,14.149728460780471,16.437992679361187,IC,14.149728460780471,inlet-unsubmerged
+"C ""7"", east	",102.75,13.100103015314287,15.218624022466646,IC,13.100103015314287,inlet-unsubmerged
+"C ""7"", east	",102.625,11.9587032118818,13.892639452158319,IC,11.9587032118818,inlet-unsubmerged
+"C ""7"", east	",102.5,10.696189321805111,12.425954480768572,IC,10.696189321805111,inlet-unsubmerged
+"C ""7"", east	",102.375,9.263171676371071,10.761192246614657,IC,9.263171676371071,inlet-unsubmerged
+"C ""7"", east	",102.25,7.563348002303533,8.786476676066822,IC,7.563348002303533,inlet-unsubmerged
+"C ""7"", east	",102.125,5.3480946609025555,6.212977240384286,IC,5.3480946609025555,inlet-unsubmerged
+"C ""7"", east	",102,0,0,IC,0,inlet-unsubmerged
+"C ""7"", east	",101.875,,,FAULT,,arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 (square root of a negative number)
+3,,,,FAULT,,arithmetic fault: diameter 0 gives no pipe section (division by zero)
+)out");
+}
+
+TEST(CsvWriterTest, QuotesAFieldOnlyWhenItNeedsIt) {
+  struct Case {
+    std::string_view field;
+    std::string_view text;
+  };
+  for (const Case& c : {Case{"C-17", "C-17"}, Case{"", ""}, Case{" a b ", " a b "},
+                        Case{"a,b", "\"a,b\""}, Case{"say \"x\"", "\"say \"\"x\"\"\""},
+                        Case{"two\nlines", "\"two\nlines\""}, Case{"cr\r", "\"cr\r\""}}) {
+    std::ostringstream out;
+    writeCsvField(out, c.field);
+    EXPECT_EQ(out.str(), c.text);
+  }
+}
+
+TEST(JsonWriterTest, OneObjectPerCulvertInTheDocument) {
+  EXPECT_EQ(written<JsonWriter>({{kAwkwardId, kFaultsDownward}, {"3", kNoSection}}),
+            R"out({"culverts": [
+  {"id": "C \"7\", east\t",
+   "input": {"diameter_in": 24, "length_ft": 100, "manning_n": 0.012, "ent_exit_coeff": 1, "inlet_coeff": 0.6, "inv_out_ft": 100, "inv_in_ft": 101, "tailwater_ft": 0, "step_ft": -0.125},
+   "rows": [
+    {"headwater_ft": 103, "inlet_flow_cfs": 15.126696004607066, "outlet_flow_cfs": 17.572953352133645, "control": "IC", "flow_cfs": 15.126696004607066, "notes": ["inlet-unsubmerged"]},
+    {"headwater_ft": 102.875, "inlet_flow_cfs": 14.149728460780471, "outlet_flow_cfs": 16.437992679361187, "control": "IC", "flow_cfs": 14.149728460780471, "notes": ["inlet-unsubmerged"]},
+    {"headwater_ft": 102.75, "inlet_flow_cfs": 13.100103015314287, "outlet_flow_cfs": 15.218624022466646, "control": "IC", "flow_cfs": 13.100103015314287, "notes": ["inlet-unsubmerged"]},
+    {"headwater_ft": 102.625, "inlet_flow_cfs": 11.9587032118818, "outlet_flow_cfs": 13.892639452158319, "control": "IC", "flow_cfs": 11.9587032118818, "notes": ["inlet-unsubmerged"]},
+    {"headwater_ft": 102.5, "inlet_flow_cfs": 10.696189321805111, "outlet_flow_cfs": 12.425954480768572, "control": "IC", "flow_cfs": 10.696189321805111, "notes": ["inlet-unsubmerged"]},
+    {"headwater_ft": 102.375, "inlet_flow_cfs": 9.263171676371071, "outlet_flow_cfs": 10.761192246614657, "control": "IC", "flow_cfs": 9.263171676371071, "notes": ["inlet-unsubmerged"]},
+    {"headwater_ft": 102.25, "inlet_flow_cfs": 7.563348002303533, "outlet_flow_cfs": 8.786476676066822, "control": "IC", "flow_cfs": 7.563348002303533, "notes": ["inlet-unsubmerged"]},
+    {"headwater_ft": 102.125, "inlet_flow_cfs": 5.3480946609025555, "outlet_flow_cfs": 6.212977240384286, "control": "IC", "flow_cfs": 5.3480946609025555, "notes": ["inlet-unsubmerged"]},
+    {"headwater_ft": 102, "inlet_flow_cfs": 0, "outlet_flow_cfs": 0, "control": "IC", "flow_cfs": 0, "notes": ["inlet-unsubmerged"]}
+   ],
+   "fault": "arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 (square root of a negative number)"},
+  {"id": "3",
+   "input": {"diameter_in": 0, "length_ft": 100, "manning_n": 0.012, "ent_exit_coeff": 1, "inlet_coeff": 0.6, "inv_out_ft": 100, "inv_in_ft": 100, "tailwater_ft": 100, "step_ft": 1},
+   "rows": [],
+   "fault": "arithmetic fault: diameter 0 gives no pipe section (division by zero)"}
+]}
+)out");
+}
+
+TEST(JsonWriterTest, NoCulvertsIsAnEmptyList) {
+  EXPECT_EQ(written<JsonWriter>({}), "{\"culverts\": []}\n");
+}
+
+void expectSameInput(const nlohmann::json& read, const CulvertInput& input) {
+  EXPECT_TRUE(sameBits(read.at("diameter_in").get<double>(), input.diameter));
+  EXPECT_TRUE(sameBits(read.at("length_ft").get<double>(), input.length));
+  EXPECT_TRUE(sameBits(read.at("manning_n").get<double>(), input.frictionCoeff));
+  EXPECT_TRUE(sameBits(read.at("ent_exit_coeff").get<double>(), input.entExitCoeff));
+  EXPECT_TRUE(sameBits(read.at("inlet_coeff").get<double>(), input.inletControlCoeff));
+  EXPECT_TRUE(sameBits(read.at("inv_out_ft").get<double>(), input.invElevOut));
+  EXPECT_TRUE(sameBits(read.at("inv_in_ft").get<double>(), input.invElevIn));
+  EXPECT_TRUE(sameBits(read.at("tailwater_ft").get<double>(), input.tailwaterElev));
+  EXPECT_TRUE(sameBits(read.at("step_ft").get<double>(), input.elevIncrement));
+}
+
+void expectSameRow(const nlohmann::json& read, const RatedHeadwater& row) {
+  EXPECT_TRUE(sameBits(read.at("headwater_ft").get<double>(), row.headwater));
+  EXPECT_TRUE(sameBits(read.at("inlet_flow_cfs").get<double>(), row.inletFlow));
+  EXPECT_TRUE(sameBits(read.at("outlet_flow_cfs").get<double>(), row.outletFlow));
+  EXPECT_TRUE(sameBits(read.at("flow_cfs").get<double>(), row.flowrate));
+  EXPECT_EQ(read.at("control"), row.control == FlowControl::Inlet ? "IC" : "OC");
+  EXPECT_EQ(read.at("notes"), row.inletUnsubmerged ? nlohmann::json::array({"inlet-unsubmerged"})
+                                                   : nlohmann::json::array());
+}
+
+// A JSON reader gets back every double of the table, to the bit, -0 included.
+TEST(JsonWriterTest, ReadsBackAsTheCoresDoubles) {
+  const std::vector<NamedCulvert> culverts{
+      {"1", kLevel},
+      {kAwkwardId, kFaultsDownward},
+      {"3", kNoSection},
+      {"neg", kNegativeFlows},
+      {"tiny", {24, 100, 0.012, 1, 0.6, 100, 101, 0, 1e-14}},
+      {"zero step", {18, 40, 0.024, 1.5, 0.6, 7.25, 7.5, 8, 0}}};
+  const nlohmann::json document = nlohmann::json::parse(written<JsonWriter>(culverts));
+  ASSERT_EQ(document.at("culverts").size(), culverts.size());
+  for (std::size_t i = 0; i < culverts.size(); ++i) {
+    SCOPED_TRACE(culverts[i].id);
+    const CulvertRating rating = computeRating(culverts[i].input);
+    const nlohmann::json& read = document["culverts"][i];
+    EXPECT_EQ(read.at("id"), culverts[i].id);
+    expectSameInput(read.at("input"), rating.input);
+    ASSERT_EQ(read.at("rows").size(), rating.rows.size());
+    for (std::size_t r = 0; r < rating.rows.size(); ++r) {
+      expectSameRow(read["rows"][r], rating.rows[r]);
+    }
+    EXPECT_EQ(read.at("fault"),
+              rating.fault ? nlohmann::json(rating.fault->fault.what()) : nlohmann::json(nullptr));
+  }
+  EXPECT_TRUE(std::signbit(document["culverts"][3]["rows"][0]["inlet_flow_cfs"].get<double>()));
+}
+
+TEST(JsonWriterTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+  const nlohmann::json document =
+      nlohmann::json::parse(written<JsonWriter>({{"caf\xe9", kNoSection}}));
+  EXPECT_EQ(document["culverts"][0]["id"], "caf\xef\xbf\xbd");
+}
+
+TEST(SwmmWriterTest, RisingCurvesWithTheRowsLeftOutSaid) {
+  EXPECT_EQ(
+      written<SwmmWriter>(
+          {{kAwkwardId, kFaultsDownward}, {"3", kNoSection}, {"neg", kNegativeFlows}}),
+      R"out(; Rating curves of culverts: x is the depth of the headwater above the inlet invert (ft), y the flow (cfs).
+[CURVES]
+;;Name          Type       Depth_ft   Flow_cfs
+;
+; C__7___east_: diameter 24 in, length 100 ft, inlet invert 101 ft
+; the rating ended: arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 (square root of a negative number)
+; [OUTLETS] C__7___east_  InletNode  OutletNode  0  TABULAR/DEPTH  C__7___east_  (InletNode: the node at the inlet invert)
+C__7___east_    RATING     0          0
+C__7___east_               1          0
+C__7___east_               1.125      5.3480946609025555
+C__7___east_               1.25       7.563348002303533
+C__7___east_               1.375      9.263171676371071
+C__7___east_               1.5        10.696189321805111
+C__7___east_               1.625      11.9587032118818
+C__7___east_               1.75       13.100103015314287
+C__7___east_               1.875      14.149728460780471
+C__7___east_               2          15.126696004607066
+;
+; 3: diameter 0 in, length 100 ft, inlet invert 100 ft
+; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
+;
+; neg: diameter 24 in, length 100 ft, inlet invert -1e+16 ft
+; [OUTLETS] neg  InletNode  OutletNode  0  TABULAR/DEPTH  neg  (InletNode: the node at the inlet invert)
+neg             RATING     0          0
+neg                        10000000000000100 -0
+; left out: headwater 100.5 ft, depth 10000000000000100 ft, does not rise above the point before
+; left out: headwater 101 ft, depth 10000000000000100 ft, does not rise above the point before
+; left out: headwater 101.5 ft has a negative flow -18.526343352742142 cfs
+; left out: headwater 102 ft has a negative flow -21.392378643610222 cfs
+; left out: headwater 102.5 ft has a negative flow -23.9174064237636 cfs
+; left out: headwater 103 ft has a negative flow -26.200206030628575 cfs
+; left out: headwater 103.5 ft has a negative flow -28.299456921560942 cfs
+; left out: headwater 104 ft has a negative flow -30.25339200921413 cfs
+; left out: headwater 104.5 ft has a negative flow -32.08856796541533 cfs
+; left out: headwater 105 ft has a negative flow -33.82432054127587 cfs
+; left out: headwater 105.5 ft has a negative flow -35.475246667033545 cfs
+; left out: headwater 106 ft has a negative flow -37.052686705484284 cfs
+; left out: headwater 106.5 ft has a negative flow -38.565659051838715 cfs
+; left out: headwater 107 ft has a negative flow -40.02147578626465 cfs
+; left out: headwater 107.5 ft has a negative flow -41.426163111232796 cfs
+)out");
+}
+
+TEST(SwmmWriterTest, NamesHoldOnlyLettersDigitsAndUnderscoreHyphenDot) {
+  EXPECT_EQ(swmmCurveName("C-17.b_2"), "C-17.b_2");
+  EXPECT_EQ(swmmCurveName("a b;c[d]"), "a_b_c_d_");
+  EXPECT_EQ(swmmCurveName("caf\xc3\xa9"), "caf__");
+  EXPECT_EQ(swmmCurveName(""), "_");
+}
+
+}  // namespace
+}  // namespace culverts

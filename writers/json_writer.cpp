@@ -1,0 +1,98 @@
+#include "writers/json_writer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "writers/number_text.h"
+#include "writers/row_notes.h"
+
+namespace culverts {
+
+namespace {
+
+// A JSON string by the library's escapes. Bytes that are not UTF-8 become U+FFFD rather than
+// ending the document.
+std::string jsonString(std::string_view text) {
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The number as std::to_chars writes it, but -0 as -0.0: many JSON readers take "-0" for the
+// integer 0 and lose its sign.
+void writeNumber(std::ostream& out, double value) {
+  const NumberText text(value);
+  out << text.view();
+  if (text.view() == "-0") {
+    out << ".0";
+  }
+}
+
+void writeMember(std::ostream& out, std::string_view key, double value) {
+  out << '"' << key << "\": ";
+  writeNumber(out, value);
+}
+
+}  // namespace
+
+void JsonWriter::beginDocument() {
+  out_ << "{\"culverts\": [";
+}
+
+void JsonWriter::writeCulvert(std::string_view id, const CulvertRating& rating) {
+  out_ << (first_ ? "\n" : ",\n") << "  {\"id\": " << jsonString(id) << ",\n   \"input\": ";
+  first_ = false;
+  writeInput(rating.input);
+  out_ << ",\n   \"rows\": [";
+  for (std::size_t i = 0; i < rating.rows.size(); ++i) {
+    out_ << (i == 0 ? "\n    " : ",\n    ");
+    writeRow(rating.rows[i]);
+  }
+  out_ << (rating.rows.empty() ? "]" : "\n   ]") << ",\n   \"fault\": ";
+  out_ << (rating.fault ? jsonString(rating.fault->fault.what()) : "null") << '}';
+}
+
+void JsonWriter::endDocument() {
+  out_ << (first_ ? "]}\n" : "\n]}\n");
+}
+
+void JsonWriter::writeInput(const CulvertInput& input) {
+  const std::array<std::pair<std::string_view, double>, 9> members{{
+      {"diameter_in", input.diameter},
+      {"length_ft", input.length},
+      {"manning_n", input.frictionCoeff},
+      {"ent_exit_coeff", input.entExitCoeff},
+      {"inlet_coeff", input.inletControlCoeff},
+      {"inv_out_ft", input.invElevOut},
+      {"inv_in_ft", input.invElevIn},
+      {"tailwater_ft", input.tailwaterElev},
+      {"step_ft", input.elevIncrement},
+  }};
+  out_ << '{';
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    out_ << (i == 0 ? "" : ", ");
+    writeMember(out_, members[i].first, members[i].second);
+  }
+  out_ << '}';
+}
+
+void JsonWriter::writeRow(const RatedHeadwater& row) {
+  out_ << '{';
+  writeMember(out_, "headwater_ft", row.headwater);
+  out_ << ", ";
+  writeMember(out_, "inlet_flow_cfs", row.inletFlow);
+  out_ << ", ";
+  writeMember(out_, "outlet_flow_cfs", row.outletFlow);
+  out_ << ", \"control\": \"" << controlCode(row.control) << "\", ";
+  writeMember(out_, "flow_cfs", row.flowrate);
+  out_ << ", \"notes\": [";
+  const std::vector<std::string_view> notes = rowNotes(row);
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    out_ << (i == 0 ? "" : ", ") << jsonString(notes[i]);
+  }
+  out_ << "]}";
+}
+
+}  // namespace culverts

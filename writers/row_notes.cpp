@@ -1,0 +1,28 @@
+#include "writers/row_notes.h"
+
+namespace culverts {
+
+std::vector<std::string_view> rowNotes(const RatedHeadwater& row) {
+  std::vector<std::string_view> notes;
+  if (row.inletUnsubmerged) {
+    notes.push_back(kInletUnsubmergedNote);
+  }
+  return notes;
+}
+
+std::string joinedRowNotes(const RatedHeadwater& row) {
+  std::string joined;
+  for (const std::string_view note : rowNotes(row)) {
+    if (!joined.empty()) {
+      joined += ';';
+    }
+    joined += note;
+  }
+  return joined;
+}
+
+std::string_view controlCode(FlowControl control) {
+  return control == FlowControl::Inlet ? "IC" : "OC";
+}
+
+}  // namespace culverts

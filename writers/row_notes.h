@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hydraulics/culvert_rating.h"
+
+namespace culverts {
+
+// The headwater is less than 1.2 diameters above the inlet invert: the orifice form of inlet
+// control is rough there.
+inline constexpr std::string_view kInletUnsubmergedNote = "inlet-unsubmerged";
+
+// The notes of a row, in a fixed order.
+std::vector<std::string_view> rowNotes(const RatedHeadwater& row);
+
+// The notes of a row separated by ";", empty for none.
+std::string joinedRowNotes(const RatedHeadwater& row);
+
+// "IC" or "OC".
+std::string_view controlCode(FlowControl control);
+
+}  // namespace culverts
