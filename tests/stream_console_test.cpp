@@ -103,15 +103,20 @@ TEST(StreamConsoleTest, LinesWithCarriageReturnsAndBlanksAreTaken) {
 }
 
 struct RefusedLineCase {
+  const char* name;
   std::string text;
   std::string message;
 };
+
+void PrintTo(const RefusedLineCase& line, std::ostream* out) {
+  *out << line.name;
+}
 
 class RefusedLineTest : public testing::TestWithParam<RefusedLineCase> {};
 
 // The next line would be taken for the same prompt, and every later value would land one prompt
 // early: the run ends at the refused line instead, before anything is rated.
-TEST_P(RefusedLineTest, EndsTheRunWithStatusOneAndRatesNothing) {
+TEST_P(RefusedLineTest, EndsTheRunAndRatesNothing) {
   const StreamRun run =
       runWith("36\n100\n" + GetParam().text + "\n0.012\n1.0\n0.6\n100\n100\n100\n1\n");
   EXPECT_EQ(run.outcome.status, 1);
@@ -122,12 +127,13 @@ TEST_P(RefusedLineTest, EndsTheRunWithStatusOneAndRatesNothing) {
   EXPECT_EQ(run.errors, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, RefusedLineTest,
-                         testing::Values(RefusedLineCase{"0,012", "\"0,012\" is not a number"},
-                                         RefusedLineCase{"", "an empty entry is not a number"},
-                                         RefusedLineCase{"\x1b[2J", "\"\\x1B[2J\" is not a number"},
-                                         RefusedLineCase{
-                                             "1e400", "\"1e400\" is out of the range of numbers"}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusedLineTest,
+    testing::Values(RefusedLineCase{"DecimalComma", "0,012", "\"0,012\" is not a number"},
+                    RefusedLineCase{"Empty", "", "an empty entry is not a number"},
+                    RefusedLineCase{"Escape", "\x1b[2J", "\"\\x1B[2J\" is not a number"},
+                    RefusedLineCase{"BeyondADouble", "1e400",
+                                    "\"1e400\" is out of the range of numbers"}));
 
 TEST(StreamConsoleTest, AHugeLineIsRefusedInOneShortMessage) {
   const StreamRun run = runWith(std::string(1'000'000, '7') + "\n" + kLevelCulvertLines);
@@ -155,16 +161,21 @@ TEST(StreamConsoleTest, ARefusedKeyLineIsNamedAndTheScreenIsNotWrittenAgain) {
 }
 
 struct EndOfInputCase {
+  const char* name;
   std::string lines;
   int status;
   std::string message;
 };
 
+void PrintTo(const EndOfInputCase& end, std::ostream* out) {
+  *out << end.name;
+}
+
 class EndOfInputTest : public testing::TestWithParam<EndOfInputCase> {};
 
 // At the key wait, or after one blank line there, the input may end; inside a culvert's nine
 // values it may not.
-TEST_P(EndOfInputTest, EndsTheRunAsThePlaceItCameSays) {
+TEST_P(EndOfInputTest, EndsAsItsPlaceSays) {
   const StreamRun run = runWith(GetParam().lines);
   EXPECT_EQ(run.outcome.status, GetParam().status);
   EXPECT_EQ(run.outcome.message, GetParam().message);
@@ -173,13 +184,15 @@ TEST_P(EndOfInputTest, EndsTheRunAsThePlaceItCameSays) {
 INSTANTIATE_TEST_SUITE_P(
     Places, EndOfInputTest,
     testing::Values(
-        EndOfInputCase{kLevelCulvertLines, 0, ""}, EndOfInputCase{kLevelCulvertLines + "\n", 0, ""},
-        EndOfInputCase{"", 1, "culverts: input ended before a value for DIAMETER (IN) (line 1)"},
-        EndOfInputCase{"36\n100\n0.012\n", 1,
+        EndOfInputCase{"AtTheKeyWait", kLevelCulvertLines, 0, ""},
+        EndOfInputCase{"AfterOneBlankLine", kLevelCulvertLines + "\n", 0, ""},
+        EndOfInputCase{"AtOnce", "", 1,
+                       "culverts: input ended before a value for DIAMETER (IN) (line 1)"},
+        EndOfInputCase{"InsideTheValues", "36\n100\n0.012\n", 1,
                        "culverts: input ended before a value for ENT+EXIT COEFF (line 4)"},
-        EndOfInputCase{kLevelCulvertLines + "\n36\n", 1,
+        EndOfInputCase{"InsideTheSecondCulvert", kLevelCulvertLines + "\n36\n", 1,
                        "culverts: input ended before a value for LENGTH (FT) (line 12)"},
-        EndOfInputCase{kLevelCulvertLines + "\n\n", 1,
+        EndOfInputCase{"AfterTwoBlankLines", kLevelCulvertLines + "\n\n", 1,
                        "culverts: line 11: an empty entry is not a number for DIAMETER (IN); "
                        "enter a number, for example 36 or 0.012"}));
 

@@ -73,7 +73,8 @@ class StreamOutcome : public ::testing::TestWithParam<StreamCase> {
   TempDir dir;
 };
 
-TEST_P(StreamOutcome, EndsWithTheStatusAndTheMessageThatSayWhatHappened) {
+// Each ends with the status and the message that say what happened.
+TEST_P(StreamOutcome, Ends) {
   const StreamCase& stream = GetParam();
   const ProcessResult result = run(stream);
   std::string out;
@@ -98,26 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
                    .output = OutputEnd::Closed,
                    .status = 1,
                    .err = "culverts: cannot write standard output: Bad file descriptor\n"},
-        StreamCase{.name = "ReaderGoneWithSigpipeIgnored",
+        StreamCase{.name = "SigpipeIgnored",
                    .output = OutputEnd::ReaderGone,
                    .sigpipeIgnored = true,
                    .status = 1,
                    .err = "culverts: cannot write standard output: Broken pipe\n"},
         // SIGPIPE at its default still ends the run, as it ends every tool in a pipeline.
         StreamCase{.name = "ReaderGone", .output = OutputEnd::ReaderGone, .status = 128 + 13},
-        StreamCase{.name = "DirectoryAsInput",
+        StreamCase{.name = "DirectoryInput",
                    .source = Source::Directory,
                    .status = 1,
                    .err = "culverts: cannot read standard input: Is a directory\n"},
         StreamCase{.name = "PaddedEntry",
                    .input = "\n  36                \n" + levelCulvertLines().substr(3),
                    .screens = 2},
-        StreamCase{.name = "TrailingBlankLine", .input = "\n", .screens = 1},
-        StreamCase{.name = "HandOverFromAFile",
+        StreamCase{.name = "TrailingBlank", .input = "\n", .screens = 1},
+        StreamCase{.name = "HandOverFile",
                    .input = kRest,
                    .screens = 1,
                    .outAfter = "ZORVAN read:\nrest 1\nrest 2\n"},
-        StreamCase{.name = "HandOverFromAPipe",
+        StreamCase{.name = "HandOverPipe",
                    .input = kRest,
                    .source = Source::Pipe,
                    .screens = 1,
@@ -127,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .menuOnPath = false,
                    .status = 1,
                    .screens = 1,
-                   .err = "culverts: cannot start ZORVAN: No such file or directory\n"}),
-    [](const ::testing::TestParamInfo<StreamCase>& info) { return info.param.name; });
+                   .err = "culverts: cannot start ZORVAN: No such file or directory\n"}));
 
 }  // namespace
 }  // namespace culverts::e2e

@@ -85,8 +85,9 @@ class RefusedLineOnStandardInput : public FromAFile,
                                    public ::testing::WithParamInterface<RefusedLine> {};
 
 // Taking the next line for the same prompt would move every later value one prompt up: the run
-// ends at the refused line, and only a culvert whose values all came before it is rated.
-TEST_P(RefusedLineOnStandardInput, EndsTheRunNamingTheLineTextAndLabel) {
+// ends at the refused line, naming the line, its text and the label, and only a culvert whose
+// values all came before it is rated.
+TEST_P(RefusedLineOnStandardInput, EndsTheRun) {
   const RefusedLine& refused = GetParam();
   std::vector<std::string> input = levelCulvertEntries();
   input.push_back("");
@@ -112,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLine{"BeyondADouble", 6, "1e400", "INV ELEV OUT (FT)"},
                       RefusedLine{"NineteenCharacters", 9, "1234567890123456789",
                                   "ELEV INCREMENT (FT)"},
-                      RefusedLine{"InTheSecondCulvert", 13, "0,012", "FRICTION COEFF (FT^1/6)"}),
-    [](const ::testing::TestParamInfo<RefusedLine>& info) { return info.param.name; });
+                      RefusedLine{"InTheSecondCulvert", 13, "0,012", "FRICTION COEFF (FT^1/6)"}));
 
 TEST_F(FromAFile, DecimalCommaIsReportedInTheseWords) {
   std::vector<std::string> input = levelCulvertEntries();
