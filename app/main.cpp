@@ -10,6 +10,8 @@
 #include "app/program.h"
 #include "console/stream_console.h"
 #include "console/terminal_console.h"
+#include "io/input_lines.h"
+#include "io/output_file.h"
 
 namespace {
 
@@ -17,6 +19,13 @@ culverts::RunOutcome runOnTerminal() {
   culverts::TerminalConsole console;
   return culverts::runProgram(console);
 }  // the terminal is given back here, before anything goes to standard error
+
+culverts::RunOutcome runFromLines() {
+  culverts::InputLines input(STDIN_FILENO, "standard input");
+  culverts::OutputFile output(STDOUT_FILENO, "standard output");
+  culverts::StreamConsole console(input, output, std::cerr);
+  return culverts::runProgram(console);
+}
 
 int finish(const culverts::RunOutcome& outcome) {
   if (!outcome.message.empty()) {
@@ -38,8 +47,7 @@ int main() {
   std::setlocale(LC_CTYPE, "");
   try {
     if (isatty(STDIN_FILENO) == 0) {
-      culverts::StreamConsole console(std::cin, std::cout, std::cerr);
-      return finish(culverts::runProgram(console));
+      return finish(runFromLines());
     }
     if (isatty(STDOUT_FILENO) == 0) {
       std::cerr << "culverts: standard output is not a terminal (from a file: culverts < file)\n";

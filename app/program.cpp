@@ -2,24 +2,42 @@
 
 #include "app/main_cycle.h"
 #include "console/run_ended.h"
+#include "io/io_error.h"
 
 namespace culverts {
+
+namespace {
+
+std::string ioFailure(const IoError& error) {
+  return std::string("culverts: ") + error.what();
+}
+
+RunOutcome reportFault(Console& console, const Fault& fault) {
+  const std::string report = std::string("culverts: ") + fault.what();
+  try {
+    console.reportFault(fault);
+  } catch (const RunEnded& ended) {
+    // A signal or a closed keyboard while the report waited: the run ends as that says, and
+    // the report still goes to standard error.
+    return {ended.status(), ended.signal(), report};
+  } catch (const IoError& error) {
+    // The screen could not be written: both failures are told, in the order they came.
+    return {1, 0, report + "\n" + ioFailure(error)};
+  }
+  return {1, 0, report};
+}
+
+}  // namespace
 
 RunOutcome runProgram(Console& console) {
   try {
     runMainCycle(console);
   } catch (const Fault& fault) {
-    const std::string report = std::string("culverts: ") + fault.what();
-    try {
-      console.reportFault(fault);
-    } catch (const RunEnded& ended) {
-      // A signal or a closed keyboard while the report waited: the run ends as that says, and
-      // the report still goes to standard error.
-      return {ended.status(), ended.signal(), report};
-    }
-    return {1, 0, report};
+    return reportFault(console, fault);
   } catch (const RunEnded& ended) {
     return {ended.status(), ended.signal(), ended.what()};
+  } catch (const IoError& error) {
+    return {1, 0, ioFailure(error)};
   }
 }
 

@@ -10,11 +10,12 @@ namespace culverts {
 struct RunOutcome {
   int status = 0;
   int signal = 0;       // a signal to end by, 0 for none
-  std::string message;  // one line for standard error, or empty
+  std::string message;  // lines for standard error (no line end after the last), or empty
 };
 
 // Runs the main cycle on the console until it ends: a fault is reported on the console and ends
-// the run with status 1; the end of the console's input ends it as the console says.
+// the run with status 1, and so does a failed read or write (IoError); the end of the console's
+// input ends it as the console says.
 RunOutcome runProgram(Console& console);
 
 }  // namespace culverts

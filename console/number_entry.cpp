@@ -10,14 +10,6 @@ namespace culverts {
 
 namespace {
 
-std::string_view trimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == text.npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // from_chars also takes "inf", "nan" and, with a leading "+", nothing; the number syntax here is
 // digits, one optional point, an optional exponent.
 bool hasNumberSyntax(std::string_view text) {
@@ -33,11 +25,19 @@ bool hasNumberSyntax(std::string_view text) {
 
 }  // namespace
 
+std::string_view trimEntry(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == text.npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 ParsedEntry parseEntry(std::string_view text) {
-  if (text.size() > kMaxEntryLength) {
+  std::string_view number = trimEntry(text);
+  if (number.size() > kMaxEntryLength) {
     return {0, EntryProblem::TooLong};
   }
-  std::string_view number = trimBlanks(text);
   if (number.empty()) {
     return {0, EntryProblem::Empty};
   }
@@ -64,11 +64,11 @@ ParsedEntry parseEntry(std::string_view text) {
 std::string entryHint(EntryProblem problem) {
   switch (problem) {
     case EntryProblem::OutOfRange:
-      return "That number is out of range: enter a number, for example 36 or 0.012";
+      return "That number is out of range: " + std::string(kEntryAdvice);
     case EntryProblem::TooLong:
-      return "An entry has at most 18 characters: enter a number, for example 36 or 0.012";
+      return "An entry has at most 18 characters: " + std::string(kEntryAdvice);
     default:
-      return "Enter a number, for example 36 or 0.012";
+      return "E" + std::string(kEntryAdvice.substr(1));
   }
 }
 

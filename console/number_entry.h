@@ -16,11 +16,17 @@ struct ParsedEntry {
   EntryProblem problem = EntryProblem::None;
 };
 
-// Takes an entry as typed: blanks around it are ignored; then an optional sign, digits with an
-// optional point (36, -0.5, .012, 5.) and an optional exponent (1.5e2). The conversion is
-// correctly rounded and independent of the locale. Refused: nothing, anything not wholly a
-// number ("12abc", "1,5", "inf", "nan", "0x10"), values out of the range of a double (1e400,
-// 1e-400), and more than kMaxEntryLength characters.
+// What to enter in place of a refused entry, for the end of a message.
+inline constexpr std::string_view kEntryAdvice = "enter a number, for example 36 or 0.012";
+
+// The entry without the blanks (spaces, tabs) around it.
+std::string_view trimEntry(std::string_view text);
+
+// Takes an entry as typed. Blanks around it are ignored and do not count towards its length;
+// then an optional sign, digits with an optional point (36, -0.5, .012, 5.) and an optional
+// exponent (1.5e2). The conversion is correctly rounded and independent of the locale. Refused:
+// nothing, more than kMaxEntryLength characters, anything not wholly a number ("12abc", "1,5",
+// "inf", "nan", "0x10"), and values out of the range of a double (1e400, 1e-400).
 ParsedEntry parseEntry(std::string_view text);
 
 // The one-line hint shown under the form for a refused entry.

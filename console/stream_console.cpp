@@ -4,16 +4,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <vector>
 
-#include "console/number_entry.h"
 #include "console/run_ended.h"
 
 namespace culverts {
 
 namespace {
-
-constexpr std::size_t kMaxLineKept = 1024;
 
 std::string promptLabel(std::string_view prompt) {
   return std::string(prompt.substr(0, prompt.find_last_not_of(' ') + 1));
@@ -21,54 +19,43 @@ std::string promptLabel(std::string_view prompt) {
 
 }  // namespace
 
-StreamConsole::StreamConsole(std::istream& input, std::ostream& output, std::ostream& errors)
+StreamConsole::StreamConsole(InputLines& input, OutputFile& output, std::ostream& errors)
     : input_(input), output_(output), errors_(errors) {}
 
-bool StreamConsole::readLine(std::string& line) {
-  // A line is kept up to a length far beyond any entry, so that a hostile input without line
-  // ends cannot fill the memory; the rest of it is read and dropped.
-  line.clear();
-  char c = 0;
-  bool readAny = false;
-  while (input_.get(c) && c != '\n') {
-    readAny = true;
-    if (line.size() < kMaxLineKept) {
-      line += c;
-    }
-  }
-  if (!readAny && c != '\n') {
-    return false;
-  }
-  ++lineNumber_;
-  if (!line.empty() && line.back() == '\r') {
-    line.pop_back();  // a file written with CR LF line ends
-  }
-  return true;
-}
-
 std::string StreamConsole::linePrefix() const {
-  return "culverts: line " + std::to_string(lineNumber_) + ": ";
+  return "culverts: line " + std::to_string(input_.lineNumber()) + ": ";
 }
 
 double StreamConsole::inputNumber(std::string_view prompt) {
   beginEntry(prompt);
-  std::string line;
-  for (;;) {
-    if (!readLine(line)) {
-      throw RunEnded(1, 0,
-                     "culverts: input ended before a value for " + promptLabel(prompt) + " (line " +
-                         std::to_string(lineNumber_ + 1) + ")");
+  const bool passJustAsked = std::exchange(repeatAsked_, false);
+  const std::optional<std::string> line = input_.next();
+  if (!line) {
+    if (passJustAsked) {
+      // A file that ends in one blank line after a table ends at the key wait, as it should.
+      throw RunEnded(endOfInputStatus_, 0, "");
     }
-    const ParsedEntry parsed = parseEntry(line);
-    if (parsed.problem == EntryProblem::None) {
-      const std::size_t first = line.find_first_not_of(" \t");
-      showEntry(line.substr(first, line.find_last_not_of(" \t") - first + 1));
-      return parsed.value;
-    }
-    errors_ << linePrefix() << describeRefusal(line, parsed.problem) << " for "
-            << promptLabel(prompt) << '\n'
-            << std::flush;
+    endAtEntry(prompt);
   }
+  const ParsedEntry parsed = parseEntry(*line);
+  if (parsed.problem != EntryProblem::None) {
+    refuse(*line, parsed.problem, prompt);
+  }
+  showEntry(trimEntry(*line));
+  return parsed.value;
+}
+
+void StreamConsole::endAtEntry(std::string_view prompt) {
+  throw RunEnded(1, 0,
+                 "culverts: input ended before a value for " + promptLabel(prompt) + " (line " +
+                     std::to_string(input_.lineNumber() + 1) + ")");
+}
+
+void StreamConsole::refuse(std::string_view line, EntryProblem problem, std::string_view prompt) {
+  // Taking the next line for the same prompt would move every later value one prompt up.
+  throw RunEnded(1, 0,
+                 linePrefix() + describeRefusal(line, problem) + " for " + promptLabel(prompt) +
+                     "; " + std::string(kEntryAdvice));
 }
 
 std::string StreamConsole::pollKey() {
@@ -80,16 +67,17 @@ std::string StreamConsole::pollKey() {
 }
 
 std::string StreamConsole::readKey() {
-  std::string line;
-  if (!readLine(line)) {
-    throw RunEnded(0, 0, "");
+  const std::optional<std::string> line = input_.next();
+  if (!line) {
+    throw RunEnded(endOfInputStatus_, 0, "");
   }
-  if (line.empty()) {
+  repeatAsked_ = line->empty();
+  if (line->empty()) {
     lastKey_ = charText(13);
-  } else if (line == " ") {
+  } else if (*line == " ") {
     lastKey_ = charText(32);
   } else {
-    lastKey_ = line;
+    lastKey_ = *line;
   }
   return lastKey_;
 }
@@ -106,7 +94,6 @@ void StreamConsole::alert() {
 }
 
 void StreamConsole::chainTo(const std::string& program) {
-  output_.flush();
   errors_.flush();
   std::vector<char> name(program.begin(), program.end());
   name.push_back('\0');
@@ -116,6 +103,7 @@ void StreamConsole::chainTo(const std::string& program) {
   errors_ << "culverts: cannot start " << program << ": " << std::strerror(error) << '\n'
           << std::flush;
   handOverFailed_ = true;
+  endOfInputStatus_ = 1;  // the run goes on, but it did not do what was asked
 }
 
 void StreamConsole::reportFault(const Fault& /*fault*/) {
@@ -123,11 +111,14 @@ void StreamConsole::reportFault(const Fault& /*fault*/) {
 }
 
 void StreamConsole::writeScreen() {
+  std::string text;
   for (int row = 1; row <= kScreenRows; ++row) {
-    const std::string_view text = screen_.row(row);
-    output_ << text.substr(0, text.find_last_not_of(' ') + 1) << '\n';
+    const std::string_view cells = screen_.row(row);
+    text.append(cells.substr(0, cells.find_last_not_of(' ') + 1));
+    text += '\n';
   }
-  output_ << '\n' << std::flush;
+  text += '\n';
+  output_.write(text);
   written_ = true;
   writtenRevision_ = screen_.revision();
 }

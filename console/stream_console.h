@@ -1,21 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <ostream>
 #include <string>
 
 #include "console/console.h"
+#include "console/number_entry.h"
+#include "io/input_lines.h"
+#include "io/output_file.h"
 
 namespace culverts {
 
 // The console when standard input is not a terminal: the same cycle on the in-memory screen,
-// driven by lines of text. Each entry is one line; at the key wait the screen is written out and
-// one line is read as the key (an empty line is Return, a single space is Space). Refused lines
-// and alerts get one line each on the error stream.
+// driven by lines of text. Each entry is one line, and a refused line ends the run, so that no
+// value is taken for a prompt it was not written for. At the key wait the screen is written out
+// and one line is read as the key (an empty line is Return, a single space is Space); a refused
+// key and a failed hand-over get one line each on the error stream.
 class StreamConsole : public Console {
  public:
-  StreamConsole(std::istream& input, std::ostream& output, std::ostream& errors);
+  StreamConsole(InputLines& input, OutputFile& output, std::ostream& errors);
 
   double inputNumber(std::string_view prompt) override;
   std::string pollKey() override;
@@ -28,16 +31,18 @@ class StreamConsole : public Console {
   std::string readKey() override;
 
  private:
-  bool readLine(std::string& line);
+  [[noreturn]] void endAtEntry(std::string_view prompt);
+  [[noreturn]] void refuse(std::string_view line, EntryProblem problem, std::string_view prompt);
   void writeScreen();
   std::string linePrefix() const;
 
-  std::istream& input_;
-  std::ostream& output_;
+  InputLines& input_;
+  OutputFile& output_;
   std::ostream& errors_;
-  long lineNumber_ = 0;
   std::string lastKey_;
-  bool handOverFailed_ = false;
+  bool repeatAsked_ = false;           // the last line read was an empty key line
+  bool handOverFailed_ = false;        // the alert after it is already said
+  int endOfInputStatus_ = 0;           // 1 once a hand-over has failed
   std::uint64_t writtenRevision_ = 0;  // the screen revision last written out
   bool written_ = false;
 };

@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // Correctly rounded: the halfway case between two doubles goes to even.
                     TakenCase{"9007199254740993", 9007199254740992.0},
                     TakenCase{"1.7976931348e308", 1.7976931348e308}, TakenCase{"4e-320", 4e-320},
-                    TakenCase{"123456789012345678", 1.2345678901234568e17}));
+                    TakenCase{"123456789012345678", 1.2345678901234568e17},
+                    // Blanks around an entry do not count towards its 18 characters.
+                    TakenCase{"  36                ", 36},
+                    TakenCase{"\t 123456789012345678 \t", 1.2345678901234568e17}));
 
 struct RefusedCase {
   const char* text;

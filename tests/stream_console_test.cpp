@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <sstream>
 
 #include "app/program.h"
+#include "descriptor_files.h"
 
 namespace culverts {
 namespace {
@@ -46,16 +50,33 @@ struct StreamRun {
   std::string errors;
 };
 
+using testing_support::TempFile;
+
 StreamRun runWith(const std::string& lines) {
-  std::istringstream input(lines);
-  std::ostringstream output;
+  const TempFile inputFile(lines);
+  const TempFile outputFile;
+  InputLines input(inputFile.fd(), "standard input");
+  OutputFile output(outputFile.fd(), "standard output");
   std::ostringstream errors;
   StreamConsole console(input, output, errors);
   StreamRun run;
   run.outcome = runProgram(console);
-  run.output = output.str();
+  run.output = outputFile.contents();
   run.errors = errors.str();
   return run;
+}
+
+// The same, with standard output on a full disk.
+RunOutcome runOntoAFullDisk(const std::string& lines) {
+  const TempFile inputFile(lines);
+  InputLines input(inputFile.fd(), "standard input");
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  OutputFile output(full, "standard output");
+  std::ostringstream errors;
+  StreamConsole console(input, output, errors);
+  const RunOutcome outcome = runProgram(console);
+  close(full);
+  return outcome;
 }
 
 TEST(StreamConsoleTest, WritesTheScreenAtTheKeyWaitAndEndsWithStatusZeroAtTheEndOfInput) {
@@ -72,30 +93,53 @@ TEST(StreamConsoleTest, AnEmptyLineRatesAnotherCulvert) {
   EXPECT_EQ(run.outcome.status, 0);
 }
 
+// Blanks around an entry do not count towards its 18 characters; the file ends in one blank line.
 TEST(StreamConsoleTest, LinesWithCarriageReturnsAndBlanksAreTaken) {
-  const StreamRun run = runWith("36\r\n 100 \n0.012\n1.0\n0.6\n100\n100\n100\n1\r\n\r\n");
-  EXPECT_EQ(run.output.substr(0, kLevelCulvertOutput.size()), kLevelCulvertOutput);
-  EXPECT_EQ(run.errors, "");
-}
-
-TEST(StreamConsoleTest, ARefusedLineIsNamedOnStandardErrorAndTheNextLineIsTaken) {
-  const StreamRun run =
-      runWith("36\n100\n0,012\n\n\x1b[2J\n1e400\n0.012\n1.0\n0.6\n100\n100\n100\n1\n");
-  EXPECT_EQ(run.errors,
-            "culverts: line 3: \"0,012\" is not a number for FRICTION COEFF (FT^1/6)\n"
-            "culverts: line 4: an empty entry is not a number for FRICTION COEFF (FT^1/6)\n"
-            "culverts: line 5: \"\\x1B[2J\" is not a number for FRICTION COEFF (FT^1/6)\n"
-            "culverts: line 6: \"1e400\" is out of the range of numbers for FRICTION COEFF "
-            "(FT^1/6)\n");
+  const StreamRun run = runWith("36\r\n  100" + std::string(14, ' ') +
+                                "\t\n0.012\n1.0\n0.6\n100\n" + "100\n100\n1\r\n\r\n");
   EXPECT_EQ(run.output, kLevelCulvertOutput);
+  EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.outcome.status, 0);
 }
 
+struct RefusedLineCase {
+  const char* name;
+  std::string text;
+  std::string message;
+};
+
+void PrintTo(const RefusedLineCase& line, std::ostream* out) {
+  *out << line.name;
+}
+
+class RefusedLineTest : public testing::TestWithParam<RefusedLineCase> {};
+
+// The next line would be taken for the same prompt, and every later value would land one prompt
+// early: the run ends at the refused line instead, before anything is rated.
+TEST_P(RefusedLineTest, EndsTheRunAndRatesNothing) {
+  const StreamRun run =
+      runWith("36\n100\n" + GetParam().text + "\n0.012\n1.0\n0.6\n100\n100\n100\n1\n");
+  EXPECT_EQ(run.outcome.status, 1);
+  EXPECT_EQ(run.outcome.message, "culverts: line 3: " + GetParam().message +
+                                     " for FRICTION COEFF (FT^1/6); enter a number, for example "
+                                     "36 or 0.012");
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RefusedLineTest,
+    testing::Values(RefusedLineCase{"DecimalComma", "0,012", "\"0,012\" is not a number"},
+                    RefusedLineCase{"Empty", "", "an empty entry is not a number"},
+                    RefusedLineCase{"Escape", "\x1b[2J", "\"\\x1B[2J\" is not a number"},
+                    RefusedLineCase{"BeyondADouble", "1e400",
+                                    "\"1e400\" is out of the range of numbers"}));
+
 TEST(StreamConsoleTest, AHugeLineIsRefusedInOneShortMessage) {
   const StreamRun run = runWith(std::string(1'000'000, '7') + "\n" + kLevelCulvertLines);
-  EXPECT_EQ(run.errors, "culverts: line 1: \"" + std::string(40, '7') +
-                            "...\" is longer than 18 characters for DIAMETER (IN)\n");
-  EXPECT_EQ(run.output, kLevelCulvertOutput);
+  EXPECT_EQ(run.outcome.message, "culverts: line 1: \"" + std::string(40, '7') +
+                                     "...\" is longer than 18 characters for DIAMETER (IN); "
+                                     "enter a number, for example 36 or 0.012");
 }
 
 TEST(StreamConsoleTest, ALastLineWithoutALineEndIsTaken) {
@@ -116,12 +160,54 @@ TEST(StreamConsoleTest, ARefusedKeyLineIsNamedAndTheScreenIsNotWrittenAgain) {
             "line with one space hands over to the menu\n");
 }
 
-TEST(StreamConsoleTest, InputEndingBeforeTheNinthValueEndsWithStatusOne) {
-  const StreamRun run = runWith("36\n100\n0.012\n");
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(run.outcome.status, 1);
-  EXPECT_EQ(run.outcome.message,
-            "culverts: input ended before a value for ENT+EXIT COEFF (line 4)");
+struct EndOfInputCase {
+  const char* name;
+  std::string lines;
+  int status;
+  std::string message;
+};
+
+void PrintTo(const EndOfInputCase& end, std::ostream* out) {
+  *out << end.name;
+}
+
+class EndOfInputTest : public testing::TestWithParam<EndOfInputCase> {};
+
+// At the key wait, or after one blank line there, the input may end; inside a culvert's nine
+// values it may not.
+TEST_P(EndOfInputTest, EndsAsItsPlaceSays) {
+  const StreamRun run = runWith(GetParam().lines);
+  EXPECT_EQ(run.outcome.status, GetParam().status);
+  EXPECT_EQ(run.outcome.message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, EndOfInputTest,
+    testing::Values(
+        EndOfInputCase{"AtTheKeyWait", kLevelCulvertLines, 0, ""},
+        EndOfInputCase{"AfterOneBlankLine", kLevelCulvertLines + "\n", 0, ""},
+        EndOfInputCase{"AtOnce", "", 1,
+                       "culverts: input ended before a value for DIAMETER (IN) (line 1)"},
+        EndOfInputCase{"InsideTheValues", "36\n100\n0.012\n", 1,
+                       "culverts: input ended before a value for ENT+EXIT COEFF (line 4)"},
+        EndOfInputCase{"InsideTheSecondCulvert", kLevelCulvertLines + "\n36\n", 1,
+                       "culverts: input ended before a value for LENGTH (FT) (line 12)"},
+        EndOfInputCase{"AfterTwoBlankLines", kLevelCulvertLines + "\n\n", 1,
+                       "culverts: line 11: an empty entry is not a number for DIAMETER (IN); "
+                       "enter a number, for example 36 or 0.012"}));
+
+TEST(StreamConsoleTest, AFailedWriteEndsTheRunWithStatusOne) {
+  const RunOutcome outcome = runOntoAFullDisk(kLevelCulvertLines + "\n" + kLevelCulvertLines);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.message, "culverts: cannot write standard output: No space left on device");
+}
+
+TEST(StreamConsoleTest, AFaultWhoseScreenCannotBeWrittenTellsBoth) {
+  const RunOutcome outcome = runOntoAFullDisk("0\n100\n0.012\n1.0\n0.6\n100\n100\n100\n1\n");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.message,
+            "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n"
+            "culverts: cannot write standard output: No space left on device");
 }
 
 TEST(StreamConsoleTest, AFaultWritesTheScreenSoFarAndEndsWithStatusOne) {

@@ -83,6 +83,27 @@ void drain(int outFd, int errFd, std::string& out, std::string& err) {
   }
 }
 
+// In the child: its standard output as asked, with `captured` the write end of the pipe read
+// into the result.
+bool setUpOutput(OutputEnd output, int captured) {
+  switch (output) {
+    case OutputEnd::Captured:
+      return dup2(captured, STDOUT_FILENO) >= 0;
+    case OutputEnd::Closed:
+      return close(STDOUT_FILENO) == 0;
+    case OutputEnd::FullDisk: {
+      const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+      return full >= 0 && dup2(full, STDOUT_FILENO) >= 0;
+    }
+    case OutputEnd::ReaderGone: {
+      int ends[2];
+      return pipe2(ends, O_CLOEXEC) == 0 && close(ends[0]) == 0 &&
+             dup2(ends[1], STDOUT_FILENO) >= 0;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOptions& options) {
@@ -106,10 +127,11 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const ProcessOpti
   }
   if (child == 0) {
     const int in = open(inputPath.c_str(), O_RDONLY);
-    if (in < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(outPipe[1], STDOUT_FILENO) < 0 ||
+    if (in < 0 || dup2(in, STDIN_FILENO) < 0 || !setUpOutput(options.output, outPipe[1]) ||
         dup2(errPipe[1], STDERR_FILENO) < 0) {
       _exit(126);
     }
+    signal(SIGPIPE, options.sigpipeIgnored ? SIG_IGN : SIG_DFL);
     // The child's own process group, so that a signal meant for the test run does not reach it.
     setpgid(0, 0);
     environ = envPointers.data();

@@ -38,10 +38,20 @@ struct ProcessResult {
   std::string err;
 };
 
+// Where the child's standard output goes.
+enum class OutputEnd {
+  Captured,    // a pipe read into ProcessResult::out
+  Closed,      // no standard output at all
+  FullDisk,    // /dev/full, where every write fails
+  ReaderGone,  // a pipe whose read end is already closed
+};
+
 struct ProcessOptions {
   std::optional<std::filesystem::path> input;  // standard input; /dev/null when not given
-  std::vector<std::string> environment;        // NAME=value each; empty keeps ours
-  std::chrono::milliseconds timeout{10000};    // killed and reported as a failure past this
+  OutputEnd output = OutputEnd::Captured;
+  bool sigpipeIgnored = false;               // as under some job runners; else the default
+  std::vector<std::string> environment;      // NAME=value each; empty keeps ours
+  std::chrono::milliseconds timeout{10000};  // killed and reported as a failure past this
 };
 
 // Runs argv[0] (found on the PATH) and waits for it. Throws std::runtime_error when it cannot be

@@ -72,7 +72,7 @@ TEST_F(FromAFile, EmptyLineRatesAgainAndARefusedKeyLineIsReportedOnce) {
 
 struct RefusedLine {
   const char* name;
-  int prompt;  // the entry it stands for, 0 for the first
+  int line;  // the line it stands on, among the two culverts' entries and the key line between
   std::string text;
   std::string label;
 };
@@ -84,18 +84,23 @@ void PrintTo(const RefusedLine& line, std::ostream* out) {
 class RefusedLineOnStandardInput : public FromAFile,
                                    public ::testing::WithParamInterface<RefusedLine> {};
 
-TEST_P(RefusedLineOnStandardInput, IsReportedWithLineTextAndLabelAndTheNextLineIsTaken) {
+// Taking the next line for the same prompt would move every later value one prompt up: the run
+// ends at the refused line, naming the line, its text and the label, and only a culvert whose
+// values all came before it is rated.
+TEST_P(RefusedLineOnStandardInput, EndsTheRun) {
   const RefusedLine& refused = GetParam();
   std::vector<std::string> input = levelCulvertEntries();
-  input.insert(input.begin() + refused.prompt, refused.text);
+  input.push_back("");
+  input.insert(input.end(), levelCulvertEntries().begin(), levelCulvertEntries().end());
+  input.insert(input.begin() + refused.line - 1, refused.text);
   const ProcessResult result = run(lines(input));
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, written(levelCulvertScreen()));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, refused.line > 10 ? written(levelCulvertScreen()) : "");
   const std::vector<std::string> errors = linesOf(result.err);
   ASSERT_EQ(errors.size(), 1u) << result.err;
   const std::string start =
-      "culverts: line " + std::to_string(refused.prompt + 1) + ": \"" + refused.text + "\" ";
-  const std::string end = " for " + refused.label;
+      "culverts: line " + std::to_string(refused.line) + ": \"" + refused.text + "\" ";
+  const std::string end = " for " + refused.label + "; enter a number, for example 36 or 0.012";
   EXPECT_EQ(errors[0].rfind(start, 0), 0u) << errors[0];
   ASSERT_GE(errors[0].size(), end.size());
   EXPECT_EQ(errors[0].substr(errors[0].size() - end.size()), end) << errors[0];
@@ -103,19 +108,20 @@ TEST_P(RefusedLineOnStandardInput, IsReportedWithLineTextAndLabelAndTheNextLineI
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RefusedLineOnStandardInput,
-    ::testing::Values(RefusedLine{"Letters", 0, "abc", "DIAMETER (IN)"},
-                      RefusedLine{"DecimalComma", 2, "0,012", "FRICTION COEFF (FT^1/6)"},
-                      RefusedLine{"BeyondADouble", 5, "1e400", "INV ELEV OUT (FT)"},
-                      RefusedLine{"NineteenCharacters", 8, "1234567890123456789",
-                                  "ELEV INCREMENT (FT)"}),
-    [](const ::testing::TestParamInfo<RefusedLine>& info) { return info.param.name; });
+    ::testing::Values(RefusedLine{"Letters", 1, "abc", "DIAMETER (IN)"},
+                      RefusedLine{"DecimalComma", 3, "0,012", "FRICTION COEFF (FT^1/6)"},
+                      RefusedLine{"BeyondADouble", 6, "1e400", "INV ELEV OUT (FT)"},
+                      RefusedLine{"NineteenCharacters", 9, "1234567890123456789",
+                                  "ELEV INCREMENT (FT)"},
+                      RefusedLine{"InTheSecondCulvert", 13, "0,012", "FRICTION COEFF (FT^1/6)"}));
 
 TEST_F(FromAFile, DecimalCommaIsReportedInTheseWords) {
   std::vector<std::string> input = levelCulvertEntries();
   input.insert(input.begin() + 2, "0,012");
   const ProcessResult result = run(lines(input));
   EXPECT_EQ(result.err,
-            "culverts: line 3: \"0,012\" is not a number for FRICTION COEFF (FT^1/6)\n");
+            "culverts: line 3: \"0,012\" is not a number for FRICTION COEFF (FT^1/6); enter a "
+            "number, for example 36 or 0.012\n");
 }
 
 TEST_F(FromAFile, InputEndedBeforeTheNinthValueEndsWithStatus1AndOneLine) {

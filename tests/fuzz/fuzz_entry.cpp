@@ -99,8 +99,9 @@ ReferenceValue referenceValue(std::string_view number) {
 void checkParse(std::string_view text) {
   const culverts::ParsedEntry parsed = culverts::parseEntry(text);
   const std::string_view number = trimBlanks(text);
-  if (text.size() > kMaxEntryLength) {
-    require(parsed.problem == EntryProblem::TooLong, "an entry over 18 characters is too long");
+  if (number.size() > kMaxEntryLength) {
+    require(parsed.problem == EntryProblem::TooLong,
+            "an entry over 18 characters without its blanks is too long");
   } else if (number.empty()) {
     require(parsed.problem == EntryProblem::Empty, "a blank entry is empty");
   } else if (!isNumberSyntax(number)) {
@@ -120,8 +121,8 @@ void checkParse(std::string_view text) {
     }
   }
   if (parsed.problem == EntryProblem::None) {
-    require(std::isfinite(parsed.value) && text.size() <= kMaxEntryLength,
-            "a taken entry is finite and at most 18 characters");
+    require(std::isfinite(parsed.value) && number.size() <= kMaxEntryLength,
+            "a taken entry is finite and at most 18 characters without its blanks");
   }
   const std::string hint = culverts::entryHint(parsed.problem);
   require(isPrintableAscii(hint) && hint.size() <= static_cast<std::size_t>(kScreenColumns),

@@ -1,0 +1,82 @@
+#include "io/input_lines.h"
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "io/io_error.h"
+#include "io/ready_wait.h"
+
+namespace culverts {
+
+namespace {
+
+constexpr std::size_t kBlockSize = 4096;
+
+bool isRegularFile(int fd) {
+  struct stat status {};
+  return fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+InputLines::InputLines(int fd, std::string name, std::size_t maxKept)
+    : fd_(fd), name_(std::move(name)), maxKept_(maxKept), regularFile_(isRegularFile(fd)) {}
+
+std::optional<std::string> InputLines::next() {
+  std::string line;
+  bool readAny = false;
+  char block[kBlockSize];
+  // Only a regular file can be read ahead: its offset can be set back, a pipe's cannot.
+  const std::size_t blockSize = regularFile_ ? kBlockSize : 1;
+  while (const std::size_t got = readSome(block, blockSize)) {
+    readAny = true;
+    const char* const end = std::find(block, block + got, '\n');
+    const std::size_t room = maxKept_ - std::min(maxKept_, line.size());
+    line.append(block, std::min(static_cast<std::size_t>(end - block), room));
+    if (end != block + got) {
+      giveBack(static_cast<std::size_t>(block + got - (end + 1)));
+      return finish(std::move(line));
+    }
+  }
+  if (!readAny) {
+    return std::nullopt;
+  }
+  return finish(std::move(line));
+}
+
+std::string InputLines::finish(std::string line) {
+  ++lineNumber_;
+  if (!line.empty() && line.back() == '\r') {
+    line.pop_back();  // a file written with CR LF line ends
+  }
+  return line;
+}
+
+std::size_t InputLines::readSome(char* buffer, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer, size);
+    if (got >= 0) {
+      return static_cast<std::size_t>(got);
+    }
+    int error = errno;
+    if (error == EAGAIN || error == EWOULDBLOCK) {
+      error = waitUntilReady(fd_, POLLIN);
+    }
+    if (error != 0 && error != EINTR) {
+      throw IoError("read", name_, error);
+    }
+  }
+}
+
+void InputLines::giveBack(std::size_t count) {
+  if (count > 0 && lseek(fd_, -static_cast<off_t>(count), SEEK_CUR) < 0) {
+    throw IoError("read", name_, errno);
+  }
+}
+
+}  // namespace culverts
