@@ -1,5 +1,7 @@
 #include "hydraulics/culvert_rating.h"
 
+#include "hydraulics/design_row.h"
+
 namespace culverts {
 
 namespace {
@@ -13,7 +15,7 @@ RatedHeadwater ratedHeadwater(const CulvertRating& rating, double headwater) {
   row.outletFlow = flows.outletFlow;
   row.control = flows.control;
   row.flowrate = flows.flowrate;
-  row.inletUnsubmerged = row.depthAboveInlet < 1.2 * rating.section->diameterFt;
+  row.inletUnsubmerged = isInletUnsubmerged(rating.input, *rating.section, headwater);
   return row;
 }
 
