@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace culverts {
@@ -85,9 +86,13 @@ bool CsvRecordStream::fillBlock() {
 // after each piece the parser is between records or inside one, and the line is known.
 std::string_view CsvRecordStream::nextPiece() const {
   const char* const first = block_.data() + begin_;
-  const char* const last = block_.data() + end_;
-  const char* const lineEnd = std::find_if(first, last, isLineEnd);
-  return {first, static_cast<std::size_t>((lineEnd == last ? last : lineEnd + 1) - first)};
+  const std::size_t size = end_ - begin_;
+  // Two vectorised scans beat one scan for either byte: most files hold no CR at all.
+  const auto* lineFeed = static_cast<const char*>(std::memchr(first, '\n', size));
+  const std::size_t untilLineFeed = lineFeed ? static_cast<std::size_t>(lineFeed - first) : size;
+  const auto* carriageReturn = static_cast<const char*>(std::memchr(first, '\r', untilLineFeed));
+  const char* const lineEnd = carriageReturn ? carriageReturn : lineFeed;
+  return {first, lineEnd ? static_cast<std::size_t>(lineEnd + 1 - first) : size};
 }
 
 void CsvRecordStream::countLineEnd(std::string_view piece) {
