@@ -18,7 +18,7 @@ struct InventoryRow {
   std::optional<double> roadElev;   // ft; none without a road_elev_ft column or for an empty cell
 };
 
-// A row that cannot be read, and the first cell (in the file's order) that keeps it from it.
+// A row that cannot be read, told by its first cell (in the file's order) that cannot be read.
 struct SkippedRow {
   long line = 0;
   std::string id;       // as in the file, empty if the row has none
@@ -36,7 +36,8 @@ struct InventoryError {
     FieldTooLong,     // a field longer than kMaxCsvFieldBytes
   };
   Kind kind = Kind::MissingColumn;
-  std::string message;  // one printable line: "culverts: inventory.csv has no column step_ft..."
+  // One printable line: "culverts: inventory.csv line 1: no column step_ft in the header; ...".
+  std::string message;
 };
 
 using InventoryItem = std::variant<InventoryRow, SkippedRow, InventoryError>;
