@@ -87,12 +87,15 @@ std::string printableText(std::string_view text) {
   return out;
 }
 
-std::string describeRefusal(std::string_view text, EntryProblem problem) {
+std::string printableExcerpt(std::string_view text) {
   // Quoting a long line whole would bury the message; its start says enough.
   constexpr std::size_t kMaxQuoted = 40;
-  const std::string quoted = text.size() > kMaxQuoted
-                                 ? "\"" + printableText(text.substr(0, kMaxQuoted)) + "...\""
-                                 : "\"" + printableText(text) + "\"";
+  return text.size() > kMaxQuoted ? printableText(text.substr(0, kMaxQuoted)) + "..."
+                                  : printableText(text);
+}
+
+std::string describeRefusal(std::string_view text, EntryProblem problem) {
+  const std::string quoted = "\"" + printableExcerpt(text) + "\"";
   switch (problem) {
     case EntryProblem::Empty:
       return "an empty entry is not a number";

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace culverts {
+
+// Why a cell cannot be read: the words that follow the column's name in a message, such as
+// "\"0,013\" is not a number" or "is empty". Text from the cell is printable (\xNN).
+struct CellProblem {
+  std::string text;
+};
+
+// A number, by the rules of an entry at the keyboard.
+std::variant<double, CellProblem> readNumberCell(std::string_view cell);
+
+// A number, or nothing for an empty cell: a value the row may leave out.
+std::variant<std::optional<double>, CellProblem> readOptionalNumberCell(std::string_view cell);
+
+// One flow or several separated by ";", each a number above 0.
+std::variant<std::vector<double>, CellProblem> readFlowListCell(std::string_view cell);
+
+}  // namespace culverts

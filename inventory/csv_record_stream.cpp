@@ -1,0 +1,154 @@
+#include "inventory/csv_record_stream.h"
+
+#include <csv.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace culverts {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// libcsv grows its field buffer through this; refusing to grow past the cap makes csv_parse stop
+// with CSV_ENOMEM instead of following a field without end.
+void* boundedRealloc(void* buffer, std::size_t size) {
+  return size > kMaxCsvFieldBytes ? nullptr : std::realloc(buffer, size);
+}
+
+bool isLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
+
+// What libcsv skips between records: blanks and line ends.
+bool isBlank(std::string_view piece) {
+  return std::all_of(piece.begin(), piece.end(),
+                     [](char c) { return c == ' ' || c == '\t' || isLineEnd(c); });
+}
+
+}  // namespace
+
+CsvRecordStream::CsvRecordStream(int fd, std::size_t blockBytes)
+    : fd_(fd),
+      parser_(std::make_unique<csv_parser>()),
+      block_(std::max(blockBytes, kByteOrderMark.size())) {
+  // Not strict: a stray quote inside a field is kept as text, so the row is judged by its cells
+  // and the reading goes on.
+  if (csv_init(parser_.get(), 0) != 0) {
+    throw std::bad_alloc();
+  }
+  csv_set_realloc_func(parser_.get(), boundedRealloc);
+}
+
+CsvRecordStream::~CsvRecordStream() {
+  csv_free(parser_.get());
+}
+
+void CsvRecordStream::onField(void* text, std::size_t size, void* self) {
+  static_cast<CsvRecordStream*>(self)->sink_->field({static_cast<const char*>(text), size});
+}
+
+void CsvRecordStream::onRecordEnd(int, void* self) {
+  static_cast<CsvRecordStream*>(self)->recordEnded_ = true;
+}
+
+bool CsvRecordStream::fillBlock() {
+  begin_ = 0;
+  end_ = 0;
+  do {
+    const ssize_t count = ::read(fd_, block_.data() + end_, block_.size() - end_);
+    if (count < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    if (count == 0) {
+      break;
+    }
+    end_ += static_cast<std::size_t>(count);
+  } while (atFileStart_ && end_ < kByteOrderMark.size() && end_ < block_.size());
+  if (atFileStart_ && end_ > 0) {
+    atFileStart_ = false;
+    if (std::string_view(block_.data(), end_).starts_with(kByteOrderMark)) {
+      begin_ = kByteOrderMark.size();
+    }
+  }
+  return true;
+}
+
+// The bytes up to and including the next line end: a record can only end on a line end, so
+// after each piece the parser is between records or inside one, and the line is known.
+std::string_view CsvRecordStream::nextPiece() const {
+  const char* const first = block_.data() + begin_;
+  const std::size_t size = end_ - begin_;
+  // Two vectorised scans beat one scan for either byte: most files hold no CR at all.
+  const auto* lineFeed = static_cast<const char*>(std::memchr(first, '\n', size));
+  const std::size_t untilLineFeed = lineFeed ? static_cast<std::size_t>(lineFeed - first) : size;
+  const auto* carriageReturn = static_cast<const char*>(std::memchr(first, '\r', untilLineFeed));
+  const char* const lineEnd = carriageReturn ? carriageReturn : lineFeed;
+  return {first, lineEnd ? static_cast<std::size_t>(lineEnd + 1 - first) : size};
+}
+
+void CsvRecordStream::countLineEnd(std::string_view piece) {
+  const char last = piece.back();
+  const bool secondHalfOfCrLf = last == '\n' && piece.size() == 1 && lastWasCarriageReturn_;
+  if (isLineEnd(last) && !secondHalfOfCrLf) {
+    ++line_;
+  }
+  lastWasCarriageReturn_ = last == '\r';
+}
+
+CsvStep CsvRecordStream::finish() {
+  ended_ = true;
+  csv_fini(parser_.get(), onField, onRecordEnd, this);
+  if (recordEnded_) {
+    return CsvRecordRead{recordLine_};
+  }
+  return CsvEnded{};
+}
+
+CsvStep CsvRecordStream::next(CsvFieldSink& sink) {
+  if (ended_) {
+    return CsvEnded{};
+  }
+  sink_ = &sink;
+  recordEnded_ = false;
+  for (;;) {
+    if (begin_ == end_) {
+      if (!fillBlock()) {
+        ended_ = true;
+        return CsvReadFailed{errno};
+      }
+      if (end_ == 0) {
+        return finish();
+      }
+      if (begin_ == end_) {
+        continue;  // the block held only the byte-order mark
+      }
+    }
+    const std::string_view piece = nextPiece();
+    if (!inRecord_ && !isBlank(piece)) {
+      inRecord_ = true;
+      recordLine_ = line_;
+    }
+    if (csv_parse(parser_.get(), piece.data(), piece.size(), onField, onRecordEnd, this) !=
+        piece.size()) {
+      ended_ = true;
+      return CsvFieldTooLong{recordLine_};
+    }
+    begin_ += piece.size();
+    countLineEnd(piece);
+    if (recordEnded_) {
+      inRecord_ = false;
+      return CsvRecordRead{recordLine_};
+    }
+  }
+}
+
+}  // namespace culverts

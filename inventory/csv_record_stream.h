@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct csv_parser;
+
+namespace culverts {
+
+// The longest field kept: a longer one (a quote left open swallows the rest of a file) ends the
+// stream, so that memory stays bounded whatever the file holds.
+inline constexpr std::size_t kMaxCsvFieldBytes = 64 * 1024;
+
+// The size of each read(2) unless a test asks for another (at least 3, a byte-order mark).
+inline constexpr std::size_t kCsvReadBlockBytes = 64 * 1024;
+
+// Receives the fields of one record, in order, as the stream reads them.
+class CsvFieldSink {
+ public:
+  virtual void field(std::string_view text) = 0;
+
+ protected:
+  ~CsvFieldSink() = default;
+};
+
+struct CsvRecordRead {
+  long line = 0;  // the line the record starts on, the first line being 1
+};
+struct CsvEnded {};
+struct CsvReadFailed {
+  int error = 0;  // errno of the failed read(2)
+};
+struct CsvFieldTooLong {
+  long line = 0;  // the line the record holding the field starts on
+};
+using CsvStep = std::variant<CsvRecordRead, CsvEnded, CsvReadFailed, CsvFieldTooLong>;
+
+// The records of a CSV text (RFC 4180: quoted fields, doubled quotes, CRLF or LF line ends) read
+// from a file descriptor block by block, one record at a time. A UTF-8 byte-order mark at the
+// start is dropped and blank lines are skipped. Lines are counted by their ends (LF, CR or CRLF),
+// line breaks inside quoted fields included, so a record's line is the one an editor shows.
+class CsvRecordStream {
+ public:
+  explicit CsvRecordStream(int fd, std::size_t blockBytes = kCsvReadBlockBytes);
+  ~CsvRecordStream();
+  CsvRecordStream(const CsvRecordStream&) = delete;
+  CsvRecordStream& operator=(const CsvRecordStream&) = delete;
+
+  // Reads the next record, handing each of its fields to `sink`. After the end, a failed read or
+  // a field too long, every further call gives CsvEnded.
+  CsvStep next(CsvFieldSink& sink);
+
+ private:
+  static void onField(void* text, std::size_t size, void* self);
+  static void onRecordEnd(int terminator, void* self);
+
+  // Refills the block; false on a read error (errno set). At the start of the file it reads on
+  // until a byte-order mark can be told apart, and drops it.
+  bool fillBlock();
+  std::string_view nextPiece() const;
+  void countLineEnd(std::string_view piece);
+  CsvStep finish();
+
+  int fd_;
+  std::unique_ptr<csv_parser> parser_;
+  std::vector<char> block_;
+  std::size_t begin_ = 0;
+  std::size_t end_ = 0;
+  bool atFileStart_ = true;
+  bool ended_ = false;
+  long line_ = 1;
+  bool lastWasCarriageReturn_ = false;
+  bool inRecord_ = false;
+  long recordLine_ = 0;
+  bool recordEnded_ = false;
+  CsvFieldSink* sink_ = nullptr;
+};
+
+}  // namespace culverts

@@ -1,0 +1,73 @@
+#include "inventory/inventory_columns.h"
+
+#include <algorithm>
+
+namespace culverts {
+
+namespace {
+
+constexpr std::array<std::string_view, kInventoryColumns> kColumnNames = {
+    "id",         "diameter_in", "length_ft",    "manning_n", "ent_exit_coeff",  "inlet_coeff",
+    "inv_out_ft", "inv_in_ft",   "tailwater_ft", "step_ft",   "design_flow_cfs", "road_elev_ft"};
+
+char lowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool namesColumn(std::string_view name, std::string_view columnName) {
+  return name.size() == columnName.size() &&
+         std::equal(name.begin(), name.end(), columnName.begin(),
+                    [](char a, char b) { return lowerCase(a) == b; });
+}
+
+}  // namespace
+
+std::string_view columnName(InventoryColumn column) {
+  return kColumnNames[static_cast<std::size_t>(column)];
+}
+
+void HeaderColumns::field(std::string_view name) {
+  const auto known =
+      std::find_if(kColumnNames.begin(), kColumnNames.end(),
+                   [name](std::string_view columnName) { return namesColumn(name, columnName); });
+  if (known != kColumnNames.end()) {
+    std::optional<std::size_t>& index =
+        index_[static_cast<std::size_t>(known - kColumnNames.begin())];
+    if (index && !duplicate_) {
+      duplicate_ = static_cast<InventoryColumn>(known - kColumnNames.begin());
+    }
+    if (!index) {
+      index = count_;
+    }
+  }
+  ++count_;
+}
+
+bool HeaderColumns::has(InventoryColumn column) const {
+  return index_[static_cast<std::size_t>(column)].has_value();
+}
+
+std::vector<InventoryColumn> HeaderColumns::missingRequired() const {
+  std::vector<InventoryColumn> missing;
+  for (std::size_t i = 0; i < kRequiredInventoryColumns; ++i) {
+    if (!index_[i]) {
+      missing.push_back(static_cast<InventoryColumn>(i));
+    }
+  }
+  return missing;
+}
+
+std::vector<ColumnPlace> HeaderColumns::places(bool withDesignFlows) const {
+  std::vector<ColumnPlace> places;
+  for (std::size_t i = 0; i < kInventoryColumns; ++i) {
+    const auto column = static_cast<InventoryColumn>(i);
+    if (index_[i] && (withDesignFlows || column != InventoryColumn::DesignFlows)) {
+      places.push_back({*index_[i], column});
+    }
+  }
+  std::sort(places.begin(), places.end(),
+            [](const ColumnPlace& a, const ColumnPlace& b) { return a.index < b.index; });
+  return places;
+}
+
+}  // namespace culverts

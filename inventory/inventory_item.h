@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "hydraulics/culvert_input.h"
+
+namespace culverts {
+
+// A culvert read from an inventory row.
+struct InventoryRow {
+  long line = 0;                    // the line of the file the row starts on
+  std::string id;                   // as in the file: not empty, and not made printable
+  CulvertInput input;               // the nine values as read (a step of 0 is left as 0)
+  std::vector<double> designFlows;  // cfs, each above 0; empty without a design_flow_cfs column
+  std::optional<double> roadElev;   // ft; none without a road_elev_ft column or for an empty cell
+};
+
+// A row that cannot be read, told by its first cell (in the file's order) that cannot be read.
+struct SkippedRow {
+  long line = 0;
+  std::string id;       // as in the file, empty if the row has none
+  std::string column;   // the column's name, "manning_n"
+  std::string cell;     // the cell as in the file, empty for a missing cell
+  std::string problem;  // the words after the column's name: "\"0,013\" is not a number"
+};
+
+// Why the file cannot be read (on): after one, the reader gives nothing more.
+struct InventoryError {
+  enum class Kind {
+    MissingColumn,    // the header lacks a required column, or the file has no header
+    DuplicateColumn,  // the header names a known column twice
+    ReadFailed,       // read(2) failed
+    FieldTooLong,     // a field longer than kMaxCsvFieldBytes
+  };
+  Kind kind = Kind::MissingColumn;
+  // One printable line: "culverts: inventory.csv line 1: no column step_ft in the header; ...".
+  std::string message;
+};
+
+using InventoryItem = std::variant<InventoryRow, SkippedRow, InventoryError>;
+
+}  // namespace culverts

@@ -1,0 +1,19 @@
+#include "inventory/inventory_messages.h"
+
+#include "console/number_entry.h"
+
+namespace culverts {
+
+std::string inventoryRowPrefix(std::string_view fileName, long line, std::string_view id) {
+  std::string prefix = "culverts: " + printableText(fileName) + " line " + std::to_string(line);
+  if (!id.empty()) {
+    prefix += " (id " + printableExcerpt(id) + ")";
+  }
+  return prefix;
+}
+
+std::string skippedRowMessage(std::string_view fileName, const SkippedRow& row) {
+  return inventoryRowPrefix(fileName, row.line, row.id) + ": " + row.column + " " + row.problem;
+}
+
+}  // namespace culverts

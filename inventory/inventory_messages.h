@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "inventory/inventory_item.h"
+
+namespace culverts {
+
+// "culverts: inventory.csv line 17 (id C-17)", the start of every message about a row; the
+// "(id ...)" part only when the row has an id. File name and id are printable (\xNN).
+std::string inventoryRowPrefix(std::string_view fileName, long line, std::string_view id);
+
+// "culverts: inventory.csv line 17 (id C-17): manning_n \"0,013\" is not a number".
+std::string skippedRowMessage(std::string_view fileName, const SkippedRow& row);
+
+}  // namespace culverts

@@ -1,0 +1,198 @@
+#include "inventory/inventory_reader.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+#include "console/number_entry.h"
+#include "inventory/cell_values.h"
+#include "inventory/inventory_columns.h"
+#include "inventory/row_cells.h"
+
+namespace culverts {
+
+namespace {
+
+// The CulvertInput field each number column fills, in the order of InventoryColumn.
+constexpr std::array<double CulvertInput::*, 9> kInputFields = {
+    &CulvertInput::diameter,          &CulvertInput::length,
+    &CulvertInput::frictionCoeff,     &CulvertInput::entExitCoeff,
+    &CulvertInput::inletControlCoeff, &CulvertInput::invElevOut,
+    &CulvertInput::invElevIn,         &CulvertInput::tailwaterElev,
+    &CulvertInput::elevIncrement};
+
+std::string columnList(const std::vector<InventoryColumn>& columns) {
+  std::string list;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    list += i == 0 ? "" : i + 1 == columns.size() ? " and " : ", ";
+    list += columnName(columns[i]);
+  }
+  return list;
+}
+
+std::vector<InventoryColumn> requiredColumns() {
+  std::vector<InventoryColumn> columns;
+  for (std::size_t i = 0; i < kRequiredInventoryColumns; ++i) {
+    columns.push_back(static_cast<InventoryColumn>(i));
+  }
+  return columns;
+}
+
+InventoryError streamError(const CsvStep& step, std::string_view fileName) {
+  const std::string name = printableText(fileName);
+  if (const auto* failed = std::get_if<CsvReadFailed>(&step)) {
+    return {InventoryError::Kind::ReadFailed,
+            "culverts: cannot read " + name + ": " + std::strerror(failed->error)};
+  }
+  const long line = std::get<CsvFieldTooLong>(step).line;
+  return {InventoryError::Kind::FieldTooLong,
+          "culverts: " + name + " line " + std::to_string(line) + ": a field is longer than " +
+              std::to_string(kMaxCsvFieldBytes) + " bytes (is a quote left open?)"};
+}
+
+std::optional<InventoryError> headerError(const CsvStep& step, const HeaderColumns& header,
+                                          std::string_view fileName) {
+  const std::string name = printableText(fileName);
+  if (std::holds_alternative<CsvEnded>(step)) {
+    return InventoryError{InventoryError::Kind::MissingColumn,
+                          "culverts: " + name + " is empty: its first line names the columns " +
+                              columnList(requiredColumns())};
+  }
+  if (!std::holds_alternative<CsvRecordRead>(step)) {
+    return streamError(step, fileName);
+  }
+  const std::string where =
+      "culverts: " + name + " line " + std::to_string(std::get<CsvRecordRead>(step).line);
+  const std::vector<InventoryColumn> missing = header.missingRequired();
+  if (!missing.empty()) {
+    return InventoryError{InventoryError::Kind::MissingColumn,
+                          where + ": no column " + columnList(missing) +
+                              " in the header; an inventory names " +
+                              columnList(requiredColumns()) + ", in any order"};
+  }
+  if (const std::optional<InventoryColumn> duplicate = header.duplicate()) {
+    return InventoryError{
+        InventoryError::Kind::DuplicateColumn,
+        where + ": two columns are named " + std::string(columnName(*duplicate)) + "; keep one"};
+  }
+  return std::nullopt;
+}
+
+// Reads one cell into the row; the problem if it cannot be read.
+std::optional<CellProblem> readCell(InventoryColumn column, std::string_view cell,
+                                    InventoryRow& row) {
+  switch (column) {
+    case InventoryColumn::Id:
+      if (cell.empty()) {
+        return CellProblem{"is empty"};
+      }
+      row.id.assign(cell);
+      return std::nullopt;
+    case InventoryColumn::DesignFlows: {
+      auto flows = readFlowListCell(cell);
+      if (auto* problem = std::get_if<CellProblem>(&flows)) {
+        return std::move(*problem);
+      }
+      row.designFlows = std::move(std::get<std::vector<double>>(flows));
+      return std::nullopt;
+    }
+    case InventoryColumn::RoadElev: {
+      auto road = readOptionalNumberCell(cell);
+      if (auto* problem = std::get_if<CellProblem>(&road)) {
+        return std::move(*problem);
+      }
+      row.roadElev = std::get<std::optional<double>>(road);
+      return std::nullopt;
+    }
+    default: {
+      auto number = readNumberCell(cell);
+      if (auto* problem = std::get_if<CellProblem>(&number)) {
+        return std::move(*problem);
+      }
+      row.input.*kInputFields[static_cast<std::size_t>(column) - 1] = std::get<double>(number);
+      return std::nullopt;
+    }
+  }
+}
+
+}  // namespace
+
+struct InventoryReader::State {
+  State(int fd, std::string name, std::size_t blockBytes)
+      : fileName(std::move(name)), stream(fd, blockBytes), cells({}) {}
+
+  InventoryItem readRow(long line) const;
+
+  std::string fileName;
+  CsvRecordStream stream;
+  std::size_t headerCount = 0;
+  bool hasDesignFlowColumn = false;
+  bool hasRoadColumn = false;
+  RowCells cells;
+};
+
+InventoryItem InventoryReader::State::readRow(long line) const {
+  InventoryRow row;
+  row.line = line;
+  const std::string id(cells.cell(InventoryColumn::Id).value_or(""));
+  for (std::size_t i = 0; i < cells.places().size(); ++i) {
+    const std::string_view column = columnName(cells.places()[i].column);
+    const std::optional<std::string_view> cell = cells.cell(i);
+    if (!cell) {
+      return SkippedRow{line, id, std::string(column), "",
+                        "is missing: the row has " + std::to_string(cells.count()) +
+                            " cells, the header " + std::to_string(headerCount)};
+    }
+    if (std::optional<CellProblem> problem = readCell(cells.places()[i].column, *cell, row)) {
+      return SkippedRow{line, id, std::string(column), std::string(*cell),
+                        std::move(problem->text)};
+    }
+  }
+  return row;
+}
+
+std::variant<InventoryReader, InventoryError> InventoryReader::open(int fd, std::string fileName,
+                                                                    InventoryOptions options) {
+  auto state = std::make_unique<State>(fd, std::move(fileName), options.readBlockBytes);
+  HeaderColumns header;
+  const CsvStep step = state->stream.next(header);
+  if (std::optional<InventoryError> error = headerError(step, header, state->fileName)) {
+    return *std::move(error);
+  }
+  state->headerCount = header.count();
+  state->hasDesignFlowColumn = header.has(InventoryColumn::DesignFlows);
+  state->hasRoadColumn = header.has(InventoryColumn::RoadElev);
+  state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read));
+  return InventoryReader(std::move(state));
+}
+
+InventoryReader::InventoryReader(std::unique_ptr<State> state) : state_(std::move(state)) {}
+InventoryReader::InventoryReader(InventoryReader&&) noexcept = default;
+InventoryReader& InventoryReader::operator=(InventoryReader&&) noexcept = default;
+InventoryReader::~InventoryReader() = default;
+
+std::optional<InventoryItem> InventoryReader::next() {
+  state_->cells.clear();
+  const CsvStep step = state_->stream.next(state_->cells);
+  if (const auto* record = std::get_if<CsvRecordRead>(&step)) {
+    return state_->readRow(record->line);
+  }
+  if (std::holds_alternative<CsvEnded>(step)) {
+    return std::nullopt;
+  }
+  return streamError(step, state_->fileName);
+}
+
+bool InventoryReader::hasDesignFlowColumn() const {
+  return state_->hasDesignFlowColumn;
+}
+
+bool InventoryReader::hasRoadColumn() const {
+  return state_->hasRoadColumn;
+}
+
+const std::string& InventoryReader::fileName() const {
+  return state_->fileName;
+}
+
+}  // namespace culverts

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "inventory/csv_record_stream.h"
+#include "inventory/inventory_item.h"
+
+namespace culverts {
+
+// Whether rows carry the flows of a design_flow_cfs column: not when the flows come from
+// elsewhere (the command line) for every row, and then its cells are not read at all.
+enum class DesignFlowColumn { Read, Ignore };
+
+struct InventoryOptions {
+  DesignFlowColumn designFlows = DesignFlowColumn::Read;
+  std::size_t readBlockBytes = kCsvReadBlockBytes;
+};
+
+// Reads an inventory: a CSV file whose header (its first record) names the columns id,
+// diameter_in, length_ft, manning_n, ent_exit_coeff, inlet_coeff, inv_out_ft, inv_in_ft,
+// tailwater_ft and step_ft, and may name design_flow_cfs and road_elev_ft, in any order and case;
+// other columns are passed over. Each row after it becomes a culvert or a skipped row, one at a
+// time, in memory that does not grow with the rows.
+class InventoryReader {
+ public:
+  // Reads the header from `fd` (left open: the caller owns it). `fileName` is the name the user
+  // gave, for messages.
+  static std::variant<InventoryReader, InventoryError> open(int fd, std::string fileName,
+                                                            InventoryOptions options = {});
+
+  InventoryReader(InventoryReader&&) noexcept;
+  InventoryReader& operator=(InventoryReader&&) noexcept;
+  ~InventoryReader();
+
+  // The next row, or nothing after the last. After an InventoryError, nothing more.
+  std::optional<InventoryItem> next();
+
+  // Whether the header names the column (whether or not its cells are read).
+  bool hasDesignFlowColumn() const;
+  bool hasRoadColumn() const;
+  const std::string& fileName() const;
+
+ private:
+  struct State;
+  explicit InventoryReader(std::unique_ptr<State> state);
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace culverts

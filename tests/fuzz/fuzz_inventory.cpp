@@ -1,0 +1,157 @@
+// Fuzzes the inventory reader: the input is the whole file, any bytes.
+//
+// The file is read three times: in the reader's own blocks, in blocks of a few bytes (which must
+// change nothing), and with the design-flow column ignored. Each time, every row starts on a
+// line after the header and after the row before, within the file's lines; a culvert read has an
+// id and finite values; every message is one printable line; an error is the last thing read.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inventory/inventory_messages.h"
+#include "inventory/inventory_reader.h"
+#include "tests/fuzz/fuzz_checks.h"
+
+namespace {
+
+using culverts::DesignFlowColumn;
+using culverts::InventoryError;
+using culverts::InventoryItem;
+using culverts::InventoryOptions;
+using culverts::InventoryReader;
+using culverts::InventoryRow;
+using culverts::SkippedRow;
+
+using culverts::fuzz::isPrintableAscii;
+using culverts::fuzz::require;
+
+constexpr std::string_view kFileName = "inventory.csv";
+
+// The file as a descriptor the reader can read(2), the way the program gets it.
+class MemoryFile {
+ public:
+  explicit MemoryFile(std::string_view bytes) : fd_(memfd_create("inventory", 0)) {
+    require(fd_ >= 0, "a memory file can be made");
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+      const ssize_t count = ::write(fd_, bytes.data() + written, bytes.size() - written);
+      require(count > 0, "the memory file takes the input");
+      written += static_cast<std::size_t>(count);
+    }
+  }
+  ~MemoryFile() { ::close(fd_); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+
+  int rewound() const {
+    require(::lseek(fd_, 0, SEEK_SET) == 0, "the memory file can be read again");
+    return fd_;
+  }
+
+ private:
+  int fd_;
+};
+
+// Lines as an editor counts them: ended by LF, CR or CRLF.
+long lineCount(std::string_view bytes) {
+  long lines = 1;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+      ++lines;
+    }
+  }
+  return lines;
+}
+
+void checkMessage(const std::string& message) {
+  require(message.starts_with("culverts: "), "a message starts with the program's name");
+  require(isPrintableAscii(message), "a message is one printable line");
+}
+
+void checkRow(const InventoryRow& row) {
+  require(!row.id.empty(), "a culvert read has an id");
+  const culverts::CulvertInput& in = row.input;
+  for (const double value :
+       {in.diameter, in.length, in.frictionCoeff, in.entExitCoeff, in.inletControlCoeff,
+        in.invElevOut, in.invElevIn, in.tailwaterElev, in.elevIncrement}) {
+    require(std::isfinite(value), "the nine values read are finite");
+  }
+  for (const double flow : row.designFlows) {
+    require(std::isfinite(flow) && flow > 0, "a design flow is finite and above 0");
+  }
+  require(!row.roadElev || std::isfinite(*row.roadElev), "a road elevation is finite");
+  checkMessage(culverts::inventoryRowPrefix(kFileName, row.line, row.id));
+}
+
+void checkSkipped(const SkippedRow& row) {
+  require(!row.column.empty() && !row.problem.empty(), "a skipped row names column and problem");
+  checkMessage(culverts::skippedRowMessage(kFileName, row));
+}
+
+// Rows start on a line after the header and after the row before, within the file's lines.
+class LineOrder {
+ public:
+  explicit LineOrder(std::string_view bytes) : lastLine_(lineCount(bytes)) {}
+
+  void check(long line) {
+    require(line >= 2 && line > previous_, "rows start after the header and the row before");
+    require(line <= lastLine_, "a row starts on a line of the file");
+    previous_ = line;
+  }
+
+ private:
+  long lastLine_;
+  long previous_ = 1;
+};
+
+// Checks every item read; gives a line per item that names it whole, to compare readings.
+std::vector<std::string> readChecked(int fd, std::string_view bytes, InventoryOptions options) {
+  auto opened = InventoryReader::open(fd, std::string(kFileName), options);
+  if (const auto* error = std::get_if<InventoryError>(&opened)) {
+    checkMessage(error->message);
+    return {error->message};
+  }
+  InventoryReader& reader = std::get<InventoryReader>(opened);
+  LineOrder lines(bytes);
+  std::vector<std::string> items;
+  while (std::optional<InventoryItem> item = reader.next()) {
+    if (const auto* row = std::get_if<InventoryRow>(&*item)) {
+      lines.check(row->line);
+      checkRow(*row);
+      items.push_back(culverts::inventoryRowPrefix(kFileName, row->line, row->id));
+    } else if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
+      lines.check(skipped->line);
+      checkSkipped(*skipped);
+      items.push_back(culverts::skippedRowMessage(kFileName, *skipped));
+    } else {
+      const std::string& message = std::get<InventoryError>(*item).message;
+      checkMessage(message);
+      require(!reader.next(), "nothing is read after an error");
+      items.push_back(message);
+    }
+  }
+  require(!reader.next(), "an ended reader stays ended");
+  return items;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const MemoryFile file(bytes);
+  const std::vector<std::string> whole = readChecked(file.rewound(), bytes, {});
+  const std::size_t smallBlock = 3 + size % 5;
+  require(readChecked(file.rewound(), bytes, {DesignFlowColumn::Read, smallBlock}) == whole,
+          "the size of the reads changes nothing");
+  readChecked(file.rewound(), bytes, {DesignFlowColumn::Ignore});
+  return 0;
+}

@@ -1,0 +1,296 @@
+#include "inventory/inventory_reader.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "inventory/inventory_messages.h"
+
+namespace culverts {
+namespace {
+
+constexpr const char* kHeader =
+    "id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
+    "tailwater_ft,step_ft";
+
+// The shortest text that reads back as the same double: equal texts are equal bits.
+std::string exact(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  return std::string(text, end);
+}
+
+std::string describe(const InventoryRow& row) {
+  const CulvertInput& in = row.input;
+  std::string text = "line " + std::to_string(row.line) + " [" + row.id + "]";
+  for (const double value :
+       {in.diameter, in.length, in.frictionCoeff, in.entExitCoeff, in.inletControlCoeff,
+        in.invElevOut, in.invElevIn, in.tailwaterElev, in.elevIncrement}) {
+    text += " " + exact(value);
+  }
+  for (std::size_t i = 0; i < row.designFlows.size(); ++i) {
+    text += (i == 0 ? " flows " : ";") + exact(row.designFlows[i]);
+  }
+  if (row.roadElev) {
+    text += " road " + exact(*row.roadElev);
+  }
+  return text;
+}
+
+std::string describe(const InventoryItem& item) {
+  if (const auto* row = std::get_if<InventoryRow>(&item)) {
+    return describe(*row);
+  }
+  if (const auto* skipped = std::get_if<SkippedRow>(&item)) {
+    return "skipped: " + skippedRowMessage("inv.csv", *skipped);
+  }
+  return "error: " + std::get<InventoryError>(item).message;
+}
+
+// The file as a real file descriptor, the way the program is given it.
+class FixtureFile {
+ public:
+  explicit FixtureFile(std::string_view text) : file_(std::tmpfile()) {
+    EXPECT_NE(file_, nullptr);
+    EXPECT_EQ(std::fwrite(text.data(), 1, text.size(), file_), text.size());
+    EXPECT_EQ(std::fflush(file_), 0);
+    std::rewind(file_);
+  }
+  ~FixtureFile() { std::fclose(file_); }
+  FixtureFile(const FixtureFile&) = delete;
+  FixtureFile& operator=(const FixtureFile&) = delete;
+
+  int fd() const { return fileno(file_); }
+
+ private:
+  std::FILE* file_;
+};
+
+// Everything the reader gives for the file, the header's error included.
+std::vector<std::string> readAll(int fd, InventoryOptions options = {}) {
+  auto opened = InventoryReader::open(fd, "inv.csv", options);
+  if (auto* error = std::get_if<InventoryError>(&opened)) {
+    return {"error: " + error->message};
+  }
+  InventoryReader& reader = std::get<InventoryReader>(opened);
+  std::vector<std::string> items;
+  while (std::optional<InventoryItem> item = reader.next()) {
+    items.push_back(describe(*item));
+  }
+  EXPECT_FALSE(reader.next().has_value()) << "an ended reader stays ended";
+  return items;
+}
+
+std::vector<std::string> readAll(std::string_view text, InventoryOptions options = {}) {
+  FixtureFile file(text);
+  return readAll(file.fd(), options);
+}
+
+struct ReaderCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> items;
+};
+
+std::string withHeader(std::string rows) {
+  return std::string(kHeader) + "\n" + rows;
+}
+
+const std::string kLevel = "36,100,0.012,1,0.6,100,100,100,1";
+const std::string kLevelRead = "36 100 0.012 1 0.6 100 100 100 1";
+
+const ReaderCase kReaderCases[] = {
+    {"LineFeeds",
+     withHeader("C-1," + kLevel + "\nC-2,48,60.5,.024,1.5,0.5,99.25,100.75,98,-0.5\n"),
+     {"line 2 [C-1] " + kLevelRead, "line 3 [C-2] 48 60.5 0.024 1.5 0.5 99.25 100.75 98 -0.5"}},
+    {"ExactNumbers",
+     withHeader("C-1,1.5e2,0.1,1E-2,  2  ,+0.6,9007199254740993,-0,4e-320,0\n"),
+     {"line 2 [C-1] 150 0.1 0.01 2 0.6 9007199254740992 -0 4e-320 0"}},
+    {"CrLfAndByteOrderMark",
+     "\xEF\xBB\xBF" + std::string(kHeader) + "\r\nC-1," + kLevel + "\r\nC-2," + kLevel + "\r\n",
+     {"line 2 [C-1] " + kLevelRead, "line 3 [C-2] " + kLevelRead}},
+    {"CarriageReturnsAlone",
+     std::string(kHeader) + "\rC-1," + kLevel + "\r\rC-2," + kLevel,
+     {"line 2 [C-1] " + kLevelRead, "line 4 [C-2] " + kLevelRead}},
+    {"QuotedFieldsAndDoubledQuotes",
+     withHeader("\"C \"\"north\"\", 1\",\"36\",100,\"0.012\",1,0.6,100,100,100,\"1\"\n"),
+     {"line 2 [C \"north\", 1] " + kLevelRead}},
+    {"BlankLinesSkipped",
+     "\n  \n" + std::string(kHeader) + "\n\n \t \r\nC-1," + kLevel + "\n\n\nC-2," + kLevel + "\n\n",
+     {"line 6 [C-1] " + kLevelRead, "line 9 [C-2] " + kLevelRead}},
+    {"LinesCountedInsideQuotes",
+     withHeader("\"C\n1\"," + kLevel + "\n\"C\r\n2\"," + kLevel + "\nC-3," + kLevel + "\n"),
+     {"line 2 [C\n1] " + kLevelRead, "line 4 [C\r\n2] " + kLevelRead,
+      "line 6 [C-3] " + kLevelRead}},
+    {"LastRowWithoutLineEnd", withHeader("C-1," + kLevel), {"line 2 [C-1] " + kLevelRead}},
+    {"ColumnsInAnyOrderAndCase",
+     "STEP_FT,Tailwater_Ft,inv_in_ft,INV_OUT_FT,inlet_coeff,Ent_Exit_Coeff,manning_N,length_ft,"
+     "Diameter_In,Id\n1,98,100.75,99.25,0.5,1.5,0.024,60.5,48,C-9\n",
+     {"line 2 [C-9] 48 60.5 0.024 1.5 0.5 99.25 100.75 98 1"}},
+    {"OtherColumnsPassedOver",
+     "road,id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
+     "tailwater_ft,step_ft,lat,material\n"
+     "\"Mill Rd, north\",C-1," +
+         kLevel +
+         ",44.5,\"RCP, \"\"class III\"\"\"\n"
+         "Elm St,C-2," +
+         kLevel + "\n",
+     {"line 2 [C-1] " + kLevelRead, "line 3 [C-2] " + kLevelRead}},
+    {"BadCellSkipsTheRowOnly",
+     withHeader("C-17,36,100,\"0,013\",1,0.6,100,100,100,1\nC-18," + kLevel + "\n"),
+     {"skipped: culverts: inv.csv line 2 (id C-17): manning_n \"0,013\" is not a number",
+      "line 3 [C-18] " + kLevelRead}},
+    {"CellProblemsInEntryWords",
+     withHeader("A,36,100,0.012,1,0.6,100,100,100,\nB,1e400,100,0.012,1,0.6,100,100,100,1\n"
+                "C,36,1234567890123456789,0.012,1,0.6,100,100,100,1\n"
+                "D,36,100,0.012,1,0.6,100,100,100,inf\n"),
+     {"skipped: culverts: inv.csv line 2 (id A): step_ft is empty",
+      "skipped: culverts: inv.csv line 3 (id B): diameter_in \"1e400\" is out of the range of "
+      "numbers",
+      "skipped: culverts: inv.csv line 4 (id C): length_ft \"1234567890123456789\" is longer "
+      "than 18 characters",
+      "skipped: culverts: inv.csv line 5 (id D): step_ft \"inf\" is not a number"}},
+    {"FirstBadCellInTheFilesOrder",
+     "step_ft,id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,"
+     "inv_in_ft,tailwater_ft\nx,C-1,y,100,0.012,1,0.6,100,100,100\n",
+     {"skipped: culverts: inv.csv line 2 (id C-1): step_ft \"x\" is not a number"}},
+    {"ShortRowAndEmptyId",
+     withHeader("C-1,36,100\n,36,100,0.012,1,0.6,100,100,100,1\nC-3," + kLevel + "\n"),
+     {"skipped: culverts: inv.csv line 2 (id C-1): manning_n is missing: the row has 3 cells, "
+      "the header 10",
+      "skipped: culverts: inv.csv line 3: id is empty", "line 4 [C-3] " + kLevelRead}},
+    {"ControlCharactersShownAsCodes",
+     withHeader("\"\x1b]2;pwned\x07\",36,100,\"\x1b[2J\",1,0.6,100,100,100,1\n"),
+     {"skipped: culverts: inv.csv line 2 (id \\x1B]2;pwned\\x07): manning_n \"\\x1B[2J\" is not "
+      "a number"}},
+    {"LongIdCutInMessages",
+     withHeader(std::string(50, 'x') + ",36,100,?,1,0.6,100,100,100,1\n"),
+     {"skipped: culverts: inv.csv line 2 (id " + std::string(40, 'x') +
+      "...): manning_n \"?\" is not a number"}},
+    {"DesignFlowsAndRoad",
+     std::string(kHeader) +
+         ",design_flow_cfs,road_elev_ft\n"
+         "C-1," +
+         kLevel + ",180,110.5\nC-2," + kLevel + ",\" 50 ; 100;1.8e2 \",\n",
+     {"line 2 [C-1] " + kLevelRead + " flows 180 road 110.5",
+      "line 3 [C-2] " + kLevelRead + " flows 50;100;180"}},
+    {"DesignFlowsRefused",
+     "id,design_flow_cfs,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,"
+     "inv_in_ft,tailwater_ft,step_ft\n"
+     "A,," +
+         kLevel + "\nB,50;," + kLevel + "\nC,50;-3," + kLevel + "\nD,0," + kLevel +
+         "\nE,\"50;1,5\"," + kLevel + "\n",
+     {"skipped: culverts: inv.csv line 2 (id A): design_flow_cfs is empty: give one flow in cfs, "
+      "or several separated by \";\"",
+      "skipped: culverts: inv.csv line 3 (id B): design_flow_cfs \"50;\" is not a list of flows "
+      "above 0 separated by \";\": one of them is empty",
+      "skipped: culverts: inv.csv line 4 (id C): design_flow_cfs \"50;-3\" is not a list of "
+      "flows above 0 separated by \";\": \"-3\" is not above 0",
+      "skipped: culverts: inv.csv line 5 (id D): design_flow_cfs \"0\" is not a list of flows "
+      "above 0 separated by \";\": \"0\" is not above 0",
+      "skipped: culverts: inv.csv line 6 (id E): design_flow_cfs \"50;1,5\" is not a list of "
+      "flows above 0 separated by \";\": \"1,5\" is not a number"}},
+    {"RoadRefused",
+     std::string(kHeader) + ",road_elev_ft\nC-1," + kLevel + ",110 ft\n",
+     {"skipped: culverts: inv.csv line 2 (id C-1): road_elev_ft \"110 ft\" is not a number"}},
+    {"MissingColumn",
+     "id,diameter_in,length_ft,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,tailwater_ft,"
+     "step_ft\nC-1,36,100,1,0.6,100,100,100,1\n",
+     {"error: culverts: inv.csv line 1: no column manning_n in the header; an inventory names "
+      "id, diameter_in, length_ft, manning_n, ent_exit_coeff, inlet_coeff, inv_out_ft, "
+      "inv_in_ft, tailwater_ft and step_ft, in any order"}},
+    {"MissingColumns",
+     "\n\nid;diameter_in;length_ft\n",
+     {"error: culverts: inv.csv line 3: no column id, diameter_in, length_ft, manning_n, "
+      "ent_exit_coeff, inlet_coeff, inv_out_ft, inv_in_ft, tailwater_ft and step_ft in the "
+      "header; an inventory names id, diameter_in, length_ft, manning_n, ent_exit_coeff, "
+      "inlet_coeff, inv_out_ft, inv_in_ft, tailwater_ft and step_ft, in any order"}},
+    {"DuplicateColumn",
+     std::string(kHeader) + ",ID\n",
+     {"error: culverts: inv.csv line 1: two columns are named id; keep one"}},
+    {"EmptyFile",
+     "\xEF\xBB\xBF\r\n\n",
+     {"error: culverts: inv.csv is empty: its first line names the columns id, diameter_in, "
+      "length_ft, manning_n, ent_exit_coeff, inlet_coeff, inv_out_ft, inv_in_ft, tailwater_ft "
+      "and step_ft"}},
+    {"HeaderOnly", std::string(kHeader) + "\r\n", {}},
+    {"FieldTooLong",
+     withHeader("C-1," + kLevel + "\n\"C-2," + std::string(kMaxCsvFieldBytes, 'x')),
+     {"line 2 [C-1] " + kLevelRead,
+      "error: culverts: inv.csv line 3: a field is longer than 65536 bytes (is a quote left "
+      "open?)"}},
+};
+
+// A case by its name, so that test names stay short.
+void PrintTo(const ReaderCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class InventoryCase : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(InventoryCase, Reads) {
+  EXPECT_EQ(readAll(GetParam().text), GetParam().items);
+}
+
+// Reads of 3 bytes split every line end, quote and byte-order mark across blocks.
+TEST_P(InventoryCase, TinyReads) {
+  EXPECT_EQ(readAll(GetParam().text, {DesignFlowColumn::Read, 3}), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(Csv, InventoryCase, testing::ValuesIn(kReaderCases));
+
+TEST(InventoryReaderTest, IgnoredDesignFlowsAreNotRead) {
+  FixtureFile file(std::string(kHeader) + ",design_flow_cfs\nC-1," + kLevel + ",abc\n");
+  auto opened = InventoryReader::open(file.fd(), "inv.csv", {DesignFlowColumn::Ignore});
+  InventoryReader& reader = std::get<InventoryReader>(opened);
+  EXPECT_TRUE(reader.hasDesignFlowColumn());
+  EXPECT_FALSE(reader.hasRoadColumn());
+  EXPECT_EQ(describe(*reader.next()), "line 2 [C-1] " + kLevelRead);
+  EXPECT_FALSE(reader.next().has_value());
+}
+
+TEST(InventoryReaderTest, NamesTheOptionalColumns) {
+  FixtureFile file(std::string(kHeader) + ",Road_Elev_Ft\n");
+  auto opened = InventoryReader::open(file.fd(), "inv.csv");
+  const InventoryReader& reader = std::get<InventoryReader>(opened);
+  EXPECT_FALSE(reader.hasDesignFlowColumn());
+  EXPECT_TRUE(reader.hasRoadColumn());
+  EXPECT_EQ(reader.fileName(), "inv.csv");
+}
+
+TEST(InventoryReaderTest, ReadErrorNamesTheFile) {
+  const int directory = ::open(".", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(directory, 0);
+  auto opened = InventoryReader::open(directory, "data/\x1b.csv");
+  ::close(directory);
+  const InventoryError& error = std::get<InventoryError>(opened);
+  EXPECT_EQ(error.kind, InventoryError::Kind::ReadFailed);
+  EXPECT_EQ(error.message, "culverts: cannot read data/\\x1B.csv: Is a directory");
+}
+
+TEST(InventoryReaderTest, ErrorKinds) {
+  const auto kindOf = [](std::string_view text) {
+    FixtureFile file(text);
+    auto opened = InventoryReader::open(file.fd(), "inv.csv");
+    return std::get<InventoryError>(opened).kind;
+  };
+  EXPECT_EQ(kindOf(""), InventoryError::Kind::MissingColumn);
+  EXPECT_EQ(kindOf("id\n"), InventoryError::Kind::MissingColumn);
+  EXPECT_EQ(kindOf(std::string(kHeader) + ",step_ft\n"), InventoryError::Kind::DuplicateColumn);
+  EXPECT_EQ(kindOf("\"" + std::string(kMaxCsvFieldBytes + 1, 'x') + "\"\n"),
+            InventoryError::Kind::FieldTooLong);
+}
+
+TEST(InventoryReaderTest, RowPrefixForOtherMessages) {
+  EXPECT_EQ(inventoryRowPrefix("inventory.csv", 17, "C-17"),
+            "culverts: inventory.csv line 17 (id C-17)");
+  EXPECT_EQ(inventoryRowPrefix("in\tv.csv", 3, ""), "culverts: in\\x09v.csv line 3");
+}
+
+}  // namespace
+}  // namespace culverts
