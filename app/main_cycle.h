@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "forms/screen_frame.h"
 
 namespace culverts {
 
@@ -10,10 +11,6 @@ enum class KeyChoice { Repeat, BackToMenu };
 
 // The menu program that Space hands over to.
 inline constexpr std::string_view kMenuProgram = "ZORVAN";
-
-inline constexpr std::string_view kKeyLegend =
-    "<Shift> <Prt Sc> print         <Return> repeat         <Space Bar> back to menu";
-static_assert(kKeyLegend.size() == 79);
 
 // One pass: screen preparation and title, the form, the rating and the footer.
 void runPass(Console& console);

@@ -134,12 +134,20 @@ void Console::clearMessage() {
 }
 
 std::string Console::faultReportLine(const Fault& fault) {
-  for (const std::string& report : {std::string(fault.what()), fault.brief()}) {
-    if (report.size() + kPressAnyKey.size() <= static_cast<std::size_t>(kScreenColumns)) {
-      return report + std::string(kPressAnyKey);
-    }
+  const std::size_t room = static_cast<std::size_t>(kScreenColumns) - kPressAnyKey.size();
+  if (const std::optional<std::string> report = fittingReport(fault, room)) {
+    return *report + std::string(kPressAnyKey);
   }
   return std::string(fault.what()).substr(0, kScreenColumns);
+}
+
+std::optional<std::string> Console::fittingReport(const Fault& fault, std::size_t room) {
+  for (std::string report : {std::string(fault.what()), fault.brief()}) {
+    if (report.size() <= room) {
+      return report;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace culverts

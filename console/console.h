@@ -70,6 +70,8 @@ class Console {
   void clearMessage();
   // The row 25 text of a fault report, as much of it as 80 columns hold.
   static std::string faultReportLine(const Fault& fault);
+  // The whole report when it fits in `room` columns, else the brief one if that fits, else none.
+  static std::optional<std::string> fittingReport(const Fault& fault, std::size_t room);
 
   Screen screen_;
 

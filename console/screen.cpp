@@ -97,4 +97,15 @@ std::string Screen::picture() const {
   return picture;
 }
 
+std::string writtenScreen(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const std::string_view cells = screen.row(row);
+    text.append(cells.substr(0, cells.find_last_not_of(' ') + 1));
+    text += '\n';
+  }
+  text += '\n';
+  return text;
+}
+
 }  // namespace culverts

@@ -49,4 +49,8 @@ class Screen {
   std::uint64_t revision_ = 0;
 };
 
+// The screen as it is written out where there is no terminal: each row without its trailing
+// blanks and with a line end, then one empty line.
+std::string writtenScreen(const Screen& screen);
+
 }  // namespace culverts

@@ -36,7 +36,7 @@ std::string written(RatingWriter& writer, std::ostringstream& out,
                     const std::vector<NamedCulvert>& culverts) {
   writer.beginDocument();
   for (const NamedCulvert& culvert : culverts) {
-    writer.writeCulvert(culvert.id, computeRating(culvert.input));
+    writer.writeCulvert(culvert.id, computeRating(culvert.input), nullptr);
   }
   writer.endDocument();
   return out.str();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -35,23 +36,44 @@ void writeMember(std::ostream& out, std::string_view key, double value) {
   writeNumber(out, value);
 }
 
+void writeOptionalMember(std::ostream& out, std::string_view key, std::optional<double> value) {
+  if (value) {
+    writeMember(out, key, *value);
+  } else {
+    out << '"' << key << "\": null";
+  }
+}
+
+void writeNotes(std::ostream& out, const std::vector<std::string_view>& notes) {
+  out << "\"notes\": [";
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    out << (i == 0 ? "" : ", ") << jsonString(notes[i]);
+  }
+  out << ']';
+}
+
 }  // namespace
 
 void JsonWriter::beginDocument() {
   out_ << "{\"culverts\": [";
 }
 
-void JsonWriter::writeCulvert(std::string_view id, const CulvertRating& rating) {
+void JsonWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
+                              const CulvertDesign* design) {
   out_ << (first_ ? "\n" : ",\n") << "  {\"id\": " << jsonString(id) << ",\n   \"input\": ";
   first_ = false;
-  writeInput(rating.input);
-  out_ << ",\n   \"rows\": [";
-  for (std::size_t i = 0; i < rating.rows.size(); ++i) {
-    out_ << (i == 0 ? "\n    " : ",\n    ");
-    writeRow(rating.rows[i]);
+  if (design) {
+    writeInput(design->input);
+    out_ << ",\n   ";
+    writeOptionalMember(out_, "road_elev_ft", design->roadElev);
+    writeRows("design", design->rows);
+    writeFault(design->fault ? &design->fault->fault : nullptr);
+  } else {
+    writeInput(rating.input);
+    writeRows("rows", rating.rows);
+    writeFault(rating.fault ? &rating.fault->fault : nullptr);
   }
-  out_ << (rating.rows.empty() ? "]" : "\n   ]") << ",\n   \"fault\": ";
-  out_ << (rating.fault ? jsonString(rating.fault->fault.what()) : "null") << '}';
+  out_ << '}';
 }
 
 void JsonWriter::endDocument() {
@@ -78,6 +100,16 @@ void JsonWriter::writeInput(const CulvertInput& input) {
   out_ << '}';
 }
 
+template <typename Row>
+void JsonWriter::writeRows(std::string_view key, const std::vector<Row>& rows) {
+  out_ << ",\n   \"" << key << "\": [";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    out_ << (i == 0 ? "\n    " : ",\n    ");
+    writeRow(rows[i]);
+  }
+  out_ << (rows.empty() ? "]" : "\n   ]");
+}
+
 void JsonWriter::writeRow(const RatedHeadwater& row) {
   out_ << '{';
   writeMember(out_, "headwater_ft", row.headwater);
@@ -87,12 +119,32 @@ void JsonWriter::writeRow(const RatedHeadwater& row) {
   writeMember(out_, "outlet_flow_cfs", row.outletFlow);
   out_ << ", \"control\": \"" << controlCode(row.control) << "\", ";
   writeMember(out_, "flow_cfs", row.flowrate);
-  out_ << ", \"notes\": [";
-  const std::vector<std::string_view> notes = rowNotes(row);
-  for (std::size_t i = 0; i < notes.size(); ++i) {
-    out_ << (i == 0 ? "" : ", ") << jsonString(notes[i]);
-  }
-  out_ << "]}";
+  out_ << ", ";
+  writeNotes(out_, rowNotes(row));
+  out_ << '}';
+}
+
+void JsonWriter::writeRow(const DesignRow& row) {
+  const ControlHeadwaters& headwaters = row.headwaters;
+  out_ << '{';
+  writeMember(out_, "flow_cfs", row.flow);
+  out_ << ", ";
+  writeMember(out_, "inlet_headwater_ft", headwaters.inletHeadwater);
+  out_ << ", ";
+  writeMember(out_, "outlet_headwater_ft", headwaters.outletHeadwater);
+  out_ << ", \"control\": \"" << controlCode(headwaters.control) << "\", ";
+  writeMember(out_, "headwater_ft", headwaters.headwater);
+  out_ << ", ";
+  writeMember(out_, "hw_over_d", row.hwOverD);
+  out_ << ", ";
+  writeOptionalMember(out_, "freeboard_ft", row.freeboard);
+  out_ << ", ";
+  writeNotes(out_, rowNotes(row));
+  out_ << '}';
+}
+
+void JsonWriter::writeFault(const Fault* fault) {
+  out_ << ",\n   \"fault\": " << (fault ? jsonString(fault->what()) : "null");
 }
 
 }  // namespace culverts

@@ -5,18 +5,23 @@
 #include <vector>
 
 #include "hydraulics/culvert_rating.h"
+#include "hydraulics/design_row.h"
 
 namespace culverts {
 
 // The headwater is less than 1.2 diameters above the inlet invert: the orifice form of inlet
 // control is rough there.
 inline constexpr std::string_view kInletUnsubmergedNote = "inlet-unsubmerged";
+// The headwater a design flow needs stands above the road: the culvert alone cannot pass it below
+// the road (flow over the road is not worked out).
+inline constexpr std::string_view kOvertopsNote = "overtops";
 
 // The notes of a row, in a fixed order.
 std::vector<std::string_view> rowNotes(const RatedHeadwater& row);
+std::vector<std::string_view> rowNotes(const DesignRow& row);
 
-// The notes of a row separated by ";", empty for none.
-std::string joinedRowNotes(const RatedHeadwater& row);
+// The notes separated by ";", empty for none.
+std::string joinedNotes(const std::vector<std::string_view>& notes);
 
 // "IC" or "OC".
 std::string_view controlCode(FlowControl control);

@@ -11,12 +11,12 @@ bool isNameCharacter(char c) {
          c == '-' || c == '.';
 }
 
-// The rows from the lowest headwater up: a negative step rates downward.
 // The text and blanks after it up to the width, and one blank more: the columns of the section.
 void writeColumn(std::ostream& out, std::string_view text, std::size_t width) {
   out << text << std::string(text.size() < width ? width - text.size() : 0, ' ') << ' ';
 }
 
+// The rows from the lowest headwater up: a negative step rates downward.
 template <typename Visit>
 void forEachRisingRow(const CulvertRating& rating, Visit visit) {
   if (rating.input.elevIncrement < 0) {
@@ -49,7 +49,8 @@ void SwmmWriter::beginDocument() {
        << ";;Name          Type       Depth_ft   Flow_cfs\n";
 }
 
-void SwmmWriter::writeCulvert(std::string_view id, const CulvertRating& rating) {
+void SwmmWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
+                              const CulvertDesign* /*design*/) {
   const std::string name = swmmCurveName(id);
   const CulvertInput& input = rating.input;
   out_ << ";\n; " << name << ": diameter " << NumberText(input.diameter).view() << " in, length "

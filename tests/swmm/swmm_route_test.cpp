@@ -106,7 +106,7 @@ TEST_P(Route, Depth) {
   std::ostringstream curves;
   SwmmWriter writer(curves);
   writer.beginDocument();
-  writer.writeCulvert(route.name, computeRating(route.input));
+  writer.writeCulvert(route.name, computeRating(route.input), nullptr);
   writer.endDocument();
 
   const std::vector<CurvePoint> points = curvePoints(curves.str(), route.name);
