@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exact_double.h"
+#include "writer_cases.h"
 #include "writers/csv_writer.h"
 #include "writers/json_writer.h"
 #include "writers/swmm_writer.h"
@@ -17,36 +19,30 @@ namespace {
 
 using testing_support::sameBits;
 
-struct NamedCulvert {
-  std::string id;
-  CulvertInput input;
-};
+using testing_support::DesignedCulvert;
+using testing_support::kAwkwardId;
+using testing_support::kFaultsDownward;
+using testing_support::kLevel;
+using testing_support::kNoSection;
 
-const CulvertInput kLevel{36, 100, 0.012, 1, 0.6, 100, 100, 100, 1};
-// Down from the inlet crown 103 to the inlet centre 102, then a fault at 101.875.
-const CulvertInput kFaultsDownward{24, 100, 0.012, 1, 0.6, 100, 101, 0, -0.125};
-const CulvertInput kNoSection{0, 100, 0.012, 1, 0.6, 100, 100, 100, 1};
 // A negative orifice coefficient gives negative flows (-0 at no head), and an inlet invert of
 // -1e16 leaves depths that round to the same double.
 const CulvertInput kNegativeFlows{24, 100, 0.012, 1, -0.6, 0, -1e16, 100, 0.5};
-// An id a format has to quote or escape.
-const std::string kAwkwardId = "C \"7\", east\t";
 
-std::string written(RatingWriter& writer, std::ostringstream& out,
-                    const std::vector<NamedCulvert>& culverts) {
-  writer.beginDocument();
-  for (const NamedCulvert& culvert : culverts) {
-    writer.writeCulvert(culvert.id, computeRating(culvert.input), nullptr);
-  }
-  writer.endDocument();
-  return out.str();
-}
-
+// The culverts' ratings as one document.
 template <typename Writer>
-std::string written(const std::vector<NamedCulvert>& culverts) {
+std::string written(const std::vector<DesignedCulvert>& culverts) {
   std::ostringstream out;
   Writer writer(out);
-  return written(writer, out, culverts);
+  return testing_support::written(writer, out, culverts, false);
+}
+
+// The culverts' design tables as one document; `options` go to the writer after its stream.
+template <typename Writer, typename... Options>
+std::string writtenDesigns(const std::vector<DesignedCulvert>& culverts, Options... options) {
+  std::ostringstream out;
+  Writer writer(out, options...);
+  return testing_support::written(writer, out, culverts, true);
 }
 
 TEST(CsvWriterTest, OneLinePerRowThenTheFault) {
@@ -149,7 +145,7 @@ void expectSameRow(const nlohmann::json& read, const RatedHeadwater& row) {
 
 // A JSON reader gets back every double of the table, to the bit, -0 included.
 TEST(JsonWriterTest, ReadsBackAsTheCoresDoubles) {
-  const std::vector<NamedCulvert> culverts{
+  const std::vector<DesignedCulvert> culverts{
       {"1", kLevel},
       {kAwkwardId, kFaultsDownward},
       {"3", kNoSection},
@@ -178,6 +174,117 @@ TEST(JsonWriterTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
   const nlohmann::json document =
       nlohmann::json::parse(written<JsonWriter>({{"caf\xe9", kNoSection}}));
   EXPECT_EQ(document["culverts"][0]["id"], "caf\xef\xbf\xbd");
+}
+
+using testing_support::kDesignCases;
+using testing_support::kFaultsPartWay;
+using testing_support::kNoSectionDesign;
+using testing_support::kOvertops;
+
+TEST(CsvWriterTest, DesignTableInPlaceOfTheRating) {
+  EXPECT_EQ(
+      writtenDesigns<CsvWriter>(kDesignCases, CsvTable::Design),
+      R"out(culvert,flow_cfs,inlet_headwater_ft,outlet_headwater_ft,control,headwater_ft,hw_over_d,freeboard_ft,note
+1,50,103.65817577896613,104.25577783219175,OC,104.25577783219175,1.4185926107305846,,
+1,100,110.13270311586449,108.02311132876702,IC,110.13270311586449,3.3775677052881625,,
+1,150,120.9235820106951,114.30200048972577,IC,120.9235820106951,6.974527336898366,,
+C-2,5,99.30232245986383,98.57447933578301,IC,99.30232245986383,0.551161229931914,0.8226775401361692,inlet-unsubmerged
+C-2,20,100.83715935782133,99.69166937252825,IC,100.83715935782133,1.318579678910666,-0.712159357821335,overtops
+C-2,40,105.74863743128535,103.266677490113,IC,105.74863743128535,3.7743187156426714,-5.623637431285346,overtops
+"C ""7"", east	",20,101.84530812463458,103.20092445315068,OC,103.20092445315068,1.0669748177168923,0.19907554684932904,inlet-unsubmerged
+"C ""7"", east	",30,102.2769432804278,103.45208001958903,OC,103.45208001958903,1.150693339863011,-0.052080019589027415,overtops;inlet-unsubmerged
+"C ""7"", east	",1e+200,,,FAULT,,,,arithmetic fault: the inlet-control headwater is too large (result too large for a double)
+4,,,,FAULT,,,,arithmetic fault: diameter 0 gives no pipe section (division by zero)
+)out");
+}
+
+// The header is written before the first culvert, so a culvert's lines must match it.
+TEST(CsvWriterTest, RefusesATableOtherThanItsHeaders) {
+  EXPECT_THROW(writtenDesigns<CsvWriter>({kOvertops}), std::logic_error);
+  std::ostringstream out;
+  CsvWriter designs(out, CsvTable::Design);
+  EXPECT_THROW(testing_support::written(designs, out, {kOvertops}, false), std::logic_error);
+}
+
+TEST(JsonWriterTest, DesignTableInPlaceOfTheRows) {
+  EXPECT_EQ(writtenDesigns<JsonWriter>({kOvertops, kFaultsPartWay, kNoSectionDesign}),
+            R"out({"culverts": [
+  {"id": "C-2",
+   "input": {"diameter_in": 24, "length_ft": 80, "manning_n": 0.013, "ent_exit_coeff": 0.9, "inlet_coeff": 0.62, "inv_out_ft": 96.5, "inv_in_ft": 98.2, "tailwater_ft": 97, "step_ft": 0.5},
+   "road_elev_ft": 100.125,
+   "design": [
+    {"flow_cfs": 5, "inlet_headwater_ft": 99.30232245986383, "outlet_headwater_ft": 98.57447933578301, "control": "IC", "headwater_ft": 99.30232245986383, "hw_over_d": 0.551161229931914, "freeboard_ft": 0.8226775401361692, "notes": ["inlet-unsubmerged"]},
+    {"flow_cfs": 20, "inlet_headwater_ft": 100.83715935782133, "outlet_headwater_ft": 99.69166937252825, "control": "IC", "headwater_ft": 100.83715935782133, "hw_over_d": 1.318579678910666, "freeboard_ft": -0.712159357821335, "notes": ["overtops"]},
+    {"flow_cfs": 40, "inlet_headwater_ft": 105.74863743128535, "outlet_headwater_ft": 103.266677490113, "control": "IC", "headwater_ft": 105.74863743128535, "hw_over_d": 3.7743187156426714, "freeboard_ft": -5.623637431285346, "notes": ["overtops"]}
+   ],
+   "fault": null},
+  {"id": "C \"7\", east\t",
+   "input": {"diameter_in": 36, "length_ft": 100, "manning_n": 0.012, "ent_exit_coeff": 1, "inlet_coeff": 0.6, "inv_out_ft": 100, "inv_in_ft": 100, "tailwater_ft": 100, "step_ft": 1},
+   "road_elev_ft": 103.4,
+   "design": [
+    {"flow_cfs": 20, "inlet_headwater_ft": 101.84530812463458, "outlet_headwater_ft": 103.20092445315068, "control": "OC", "headwater_ft": 103.20092445315068, "hw_over_d": 1.0669748177168923, "freeboard_ft": 0.19907554684932904, "notes": ["inlet-unsubmerged"]},
+    {"flow_cfs": 30, "inlet_headwater_ft": 102.2769432804278, "outlet_headwater_ft": 103.45208001958903, "control": "OC", "headwater_ft": 103.45208001958903, "hw_over_d": 1.150693339863011, "freeboard_ft": -0.052080019589027415, "notes": ["overtops", "inlet-unsubmerged"]}
+   ],
+   "fault": "arithmetic fault: the inlet-control headwater is too large (result too large for a double)"},
+  {"id": "4",
+   "input": {"diameter_in": 0, "length_ft": 100, "manning_n": 0.012, "ent_exit_coeff": 1, "inlet_coeff": 0.6, "inv_out_ft": 100, "inv_in_ft": 100, "tailwater_ft": 100, "step_ft": 1},
+   "road_elev_ft": 104,
+   "design": [],
+   "fault": "arithmetic fault: diameter 0 gives no pipe section (division by zero)"}
+]}
+)out");
+}
+
+void expectSameDesignRow(const nlohmann::json& read, const DesignRow& row) {
+  EXPECT_TRUE(sameBits(read.at("flow_cfs").get<double>(), row.flow));
+  EXPECT_TRUE(sameBits(read.at("inlet_headwater_ft").get<double>(), row.headwaters.inletHeadwater));
+  EXPECT_TRUE(
+      sameBits(read.at("outlet_headwater_ft").get<double>(), row.headwaters.outletHeadwater));
+  EXPECT_EQ(read.at("control"), row.headwaters.control == FlowControl::Inlet ? "IC" : "OC");
+  EXPECT_TRUE(sameBits(read.at("headwater_ft").get<double>(), row.headwaters.headwater));
+  EXPECT_TRUE(sameBits(read.at("hw_over_d").get<double>(), row.hwOverD));
+  if (row.freeboard) {
+    EXPECT_TRUE(sameBits(read.at("freeboard_ft").get<double>(), *row.freeboard));
+  } else {
+    EXPECT_TRUE(read.at("freeboard_ft").is_null());
+  }
+  nlohmann::json notes = nlohmann::json::array();
+  if (row.overtops) {
+    notes.push_back("overtops");
+  }
+  if (row.inletUnsubmerged) {
+    notes.push_back("inlet-unsubmerged");
+  }
+  EXPECT_EQ(read.at("notes"), notes);
+}
+
+TEST(JsonWriterTest, DesignReadsBackAsTheCoresDoubles) {
+  const nlohmann::json document = nlohmann::json::parse(writtenDesigns<JsonWriter>(kDesignCases));
+  ASSERT_EQ(document.at("culverts").size(), kDesignCases.size());
+  for (std::size_t i = 0; i < kDesignCases.size(); ++i) {
+    SCOPED_TRACE(kDesignCases[i].id);
+    const CulvertDesign design = testing_support::designOf(kDesignCases[i]);
+    const nlohmann::json& read = document["culverts"][i];
+    EXPECT_EQ(read.at("id"), kDesignCases[i].id);
+    EXPECT_FALSE(read.contains("rows"));
+    expectSameInput(read.at("input"), design.input);
+    if (design.roadElev) {
+      EXPECT_TRUE(sameBits(read.at("road_elev_ft").get<double>(), *design.roadElev));
+    } else {
+      EXPECT_TRUE(read.at("road_elev_ft").is_null());
+    }
+    ASSERT_EQ(read.at("design").size(), design.rows.size());
+    for (std::size_t r = 0; r < design.rows.size(); ++r) {
+      expectSameDesignRow(read["design"][r], design.rows[r]);
+    }
+    EXPECT_EQ(read.at("fault"),
+              design.fault ? nlohmann::json(design.fault->fault.what()) : nlohmann::json(nullptr));
+  }
+}
+
+// A curve is a rating: the design table is not part of the section (the caller refuses it).
+TEST(SwmmWriterTest, WritesTheRatingWhateverTheDesign) {
+  EXPECT_EQ(writtenDesigns<SwmmWriter>(kDesignCases), written<SwmmWriter>(kDesignCases));
 }
 
 TEST(SwmmWriterTest, RisingCurvesWithTheRowsLeftOutSaid) {

@@ -6,6 +6,7 @@
 
 #include "console/number_entry.h"
 #include "console/picture.h"
+#include "writers/number_text.h"
 #include "writers/row_notes.h"
 
 namespace culverts {
@@ -80,8 +81,11 @@ std::string culvertLine(std::string_view id, const std::optional<double>& roadEl
   return line + (roadElev ? "ROAD ELEV (FT) " + twoPlaces(*roadElev) : "NO ROAD ELEV");
 }
 
+// The flow as the report quotes its values, whole: a flow too large to work out seldom has two
+// places that mean anything.
 std::string faultLine(const DesignFault& fault) {
-  const std::string where = fault.flow ? " AT " + twoPlaces(*fault.flow) + " CFS" : "";
+  const std::string where =
+      fault.flow ? " AT FLOW (CFS) " + std::string(NumberText(*fault.flow).view()) : "";
   return "FAULT" + where + ": " + fault.fault.what();
 }
 
