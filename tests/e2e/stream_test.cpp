@@ -10,24 +10,6 @@
 namespace culverts::e2e {
 namespace {
 
-std::string lines(const std::vector<std::string>& entries) {
-  std::string text;
-  for (const std::string& entry : entries) {
-    text += entry + "\n";
-  }
-  return text;
-}
-
-// The screen as the program writes it out: each row without its trailing blanks, then one empty
-// line.
-std::string written(const Picture& picture) {
-  std::string text;
-  for (const std::string& row : picture) {
-    text += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
-  }
-  return text + "\n";
-}
-
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> result;
   std::istringstream in(text);
@@ -51,9 +33,9 @@ class FromAFile : public ::testing::Test {
 };
 
 TEST_F(FromAFile, LevelCulvertWritesTheRatedScreenAndEndsWithStatus0AtTheEndOfInput) {
-  const ProcessResult result = run(lines(levelCulvertEntries()));
+  const ProcessResult result = run(entryLines(levelCulvertEntries()));
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, written(levelCulvertScreen()));
+  EXPECT_EQ(result.out, writtenScreen(levelCulvertScreen()));
   EXPECT_EQ(result.err, "");
 }
 
@@ -62,9 +44,9 @@ TEST_F(FromAFile, EmptyLineRatesAgainAndARefusedKeyLineIsReportedOnce) {
   input.push_back("x");
   input.push_back("");
   input.insert(input.end(), levelCulvertEntries().begin(), levelCulvertEntries().end());
-  const ProcessResult result = run(lines(input));
+  const ProcessResult result = run(entryLines(input));
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, written(levelCulvertScreen()) + written(levelCulvertScreen()));
+  EXPECT_EQ(result.out, writtenScreen(levelCulvertScreen()) + writtenScreen(levelCulvertScreen()));
   const std::vector<std::string> errors = linesOf(result.err);
   ASSERT_EQ(errors.size(), 1u) << result.err;
   EXPECT_EQ(errors[0].rfind("culverts: line 10: \"x\"", 0), 0u) << errors[0];
@@ -88,9 +70,9 @@ TEST_P(RefusedLineOnStandardInput, IsReportedWithLineTextAndLabelAndTheNextLineI
   const RefusedLine& refused = GetParam();
   std::vector<std::string> input = levelCulvertEntries();
   input.insert(input.begin() + refused.prompt, refused.text);
-  const ProcessResult result = run(lines(input));
+  const ProcessResult result = run(entryLines(input));
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, written(levelCulvertScreen()));
+  EXPECT_EQ(result.out, writtenScreen(levelCulvertScreen()));
   const std::vector<std::string> errors = linesOf(result.err);
   ASSERT_EQ(errors.size(), 1u) << result.err;
   const std::string start =
@@ -113,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FromAFile, DecimalCommaIsReportedInTheseWords) {
   std::vector<std::string> input = levelCulvertEntries();
   input.insert(input.begin() + 2, "0,012");
-  const ProcessResult result = run(lines(input));
+  const ProcessResult result = run(entryLines(input));
   EXPECT_EQ(result.err,
             "culverts: line 3: \"0,012\" is not a number for FRICTION COEFF (FT^1/6)\n");
 }
 
 TEST_F(FromAFile, InputEndedBeforeTheNinthValueEndsWithStatus1AndOneLine) {
   const std::vector<std::string>& entries = levelCulvertEntries();
-  const ProcessResult result = run(lines({entries.begin(), entries.end() - 1}));
+  const ProcessResult result = run(entryLines({entries.begin(), entries.end() - 1}));
   EXPECT_EQ(result.status, 1);
   const std::vector<std::string> errors = linesOf(result.err);
   ASSERT_EQ(errors.size(), 1u) << result.err;
@@ -136,10 +118,10 @@ TEST_F(FromAFile, EmptyInputEndsWithStatus1) {
 TEST_F(FromAFile, FaultWritesTheScreenSoFarThenTheReportAndEndsWithStatus1) {
   std::vector<std::string> entries = levelCulvertEntries();
   entries.front() = "0";
-  const ProcessResult result = run(lines(entries));
+  const ProcessResult result = run(entryLines(entries));
   EXPECT_EQ(result.status, 1);
   const Picture expected = zeroDiameterScreen();
-  EXPECT_EQ(result.out, written(expected));
+  EXPECT_EQ(result.out, writtenScreen(expected));
   EXPECT_EQ(result.err,
             "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n");
 }
