@@ -14,7 +14,7 @@ if [ -n "$warnings" ]; then
 fi
 missing=0
 for option in $("$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
-  if ! grep -q -F -- "$(sed 's/-/\\-/g' <<<"$option")" "$page"; then
+  if ! grep -q -F -- "${option//-/\\-}" "$page"; then
     echo "the manual page does not describe $option"
     missing=1
   fi
