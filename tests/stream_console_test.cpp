@@ -58,7 +58,8 @@ StreamRun runWith(const std::string& lines) {
   return run;
 }
 
-TEST(StreamConsoleTest, WritesTheScreenAtTheKeyWaitAndEndsWithStatusZeroAtTheEndOfInput) {
+// Writes the screen at the key wait and ends with status 0 at the end of input.
+TEST(Stream, ScreenAtKeyWaitThen0) {
   const StreamRun run = runWith(kLevelCulvertLines);
   EXPECT_EQ(run.output, kLevelCulvertOutput);
   EXPECT_EQ(run.errors, "");
@@ -66,19 +67,22 @@ TEST(StreamConsoleTest, WritesTheScreenAtTheKeyWaitAndEndsWithStatusZeroAtTheEnd
   EXPECT_EQ(run.outcome.message, "");
 }
 
-TEST(StreamConsoleTest, AnEmptyLineRatesAnotherCulvert) {
+// An empty line rates another culvert.
+TEST(Stream, EmptyLineRatesAgain) {
   const StreamRun run = runWith(kLevelCulvertLines + "\n" + kLevelCulvertLines);
   EXPECT_EQ(run.output, kLevelCulvertOutput + kLevelCulvertOutput);
   EXPECT_EQ(run.outcome.status, 0);
 }
 
-TEST(StreamConsoleTest, LinesWithCarriageReturnsAndBlanksAreTaken) {
+// Lines with carriage returns and blanks are taken.
+TEST(Stream, CarriageReturnsTaken) {
   const StreamRun run = runWith("36\r\n 100 \n0.012\n1.0\n0.6\n100\n100\n100\n1\r\n\r\n");
   EXPECT_EQ(run.output.substr(0, kLevelCulvertOutput.size()), kLevelCulvertOutput);
   EXPECT_EQ(run.errors, "");
 }
 
-TEST(StreamConsoleTest, ARefusedLineIsNamedOnStandardErrorAndTheNextLineIsTaken) {
+// A refused line is named on standard error and the next line is taken.
+TEST(Stream, RefusedLineNamed) {
   const StreamRun run =
       runWith("36\n100\n0,012\n\n\x1b[2J\n1e400\n0.012\n1.0\n0.6\n100\n100\n100\n1\n");
   EXPECT_EQ(run.errors,
@@ -91,14 +95,16 @@ TEST(StreamConsoleTest, ARefusedLineIsNamedOnStandardErrorAndTheNextLineIsTaken)
   EXPECT_EQ(run.outcome.status, 0);
 }
 
-TEST(StreamConsoleTest, AHugeLineIsRefusedInOneShortMessage) {
+// A huge line is refused in one short message.
+TEST(Stream, HugeLineShortMessage) {
   const StreamRun run = runWith(std::string(1'000'000, '7') + "\n" + kLevelCulvertLines);
   EXPECT_EQ(run.errors, "culverts: line 1: \"" + std::string(40, '7') +
                             "...\" is longer than 18 characters for DIAMETER (IN)\n");
   EXPECT_EQ(run.output, kLevelCulvertOutput);
 }
 
-TEST(StreamConsoleTest, ALastLineWithoutALineEndIsTaken) {
+// A last line without a line end is taken.
+TEST(Stream, LastLineWithoutEnd) {
   std::string lines = kLevelCulvertLines;
   lines.pop_back();
   const StreamRun run = runWith(lines);
@@ -106,7 +112,8 @@ TEST(StreamConsoleTest, ALastLineWithoutALineEndIsTaken) {
   EXPECT_EQ(run.outcome.status, 0);
 }
 
-TEST(StreamConsoleTest, ARefusedKeyLineIsNamedAndTheScreenIsNotWrittenAgain) {
+// A refused key line is named and the screen is not written again.
+TEST(Stream, RefusedKeyNoRewrite) {
   const StreamRun run = runWith(kLevelCulvertLines + "x\n  \n");
   EXPECT_EQ(run.output, kLevelCulvertOutput);
   EXPECT_EQ(run.errors,
@@ -116,7 +123,8 @@ TEST(StreamConsoleTest, ARefusedKeyLineIsNamedAndTheScreenIsNotWrittenAgain) {
             "line with one space hands over to the menu\n");
 }
 
-TEST(StreamConsoleTest, InputEndingBeforeTheNinthValueEndsWithStatusOne) {
+// Input ending before the ninth value ends with status one.
+TEST(Stream, EndBeforeNinthIs1) {
   const StreamRun run = runWith("36\n100\n0.012\n");
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.outcome.status, 1);
@@ -124,7 +132,8 @@ TEST(StreamConsoleTest, InputEndingBeforeTheNinthValueEndsWithStatusOne) {
             "culverts: input ended before a value for ENT+EXIT COEFF (line 4)");
 }
 
-TEST(StreamConsoleTest, AFaultWritesTheScreenSoFarAndEndsWithStatusOne) {
+// A fault writes the screen so far and ends with status one.
+TEST(Stream, FaultWritesScreen) {
   const StreamRun run = runWith("0\n100\n0.012\n1.0\n0.6\n100\n100\n100\n1\n");
   EXPECT_EQ(run.outcome.status, 1);
   EXPECT_EQ(run.outcome.message,

@@ -32,14 +32,16 @@ class FromAFile : public ::testing::Test {
   TempDir dir;
 };
 
-TEST_F(FromAFile, LevelCulvertWritesTheRatedScreenAndEndsWithStatus0AtTheEndOfInput) {
+// The level culvert writes the rated screen and ends with status 0 at the end of input.
+TEST_F(FromAFile, LevelCulvert) {
   const ProcessResult result = run(entryLines(levelCulvertEntries()));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, writtenScreen(levelCulvertScreen()));
   EXPECT_EQ(result.err, "");
 }
 
-TEST_F(FromAFile, EmptyLineRatesAgainAndARefusedKeyLineIsReportedOnce) {
+// An empty line rates again, and a refused key line is reported once.
+TEST_F(FromAFile, EmptyLineRatesAgain) {
   std::vector<std::string> input = levelCulvertEntries();
   input.push_back("x");
   input.push_back("");
@@ -63,10 +65,10 @@ void PrintTo(const RefusedLine& line, std::ostream* out) {
   *out << line.name;
 }
 
-class RefusedLineOnStandardInput : public FromAFile,
-                                   public ::testing::WithParamInterface<RefusedLine> {};
+class BadLine : public FromAFile, public ::testing::WithParamInterface<RefusedLine> {};
 
-TEST_P(RefusedLineOnStandardInput, IsReportedWithLineTextAndLabelAndTheNextLineIsTaken) {
+// A refused line is reported with its text and label, and the next line is taken.
+TEST_P(BadLine, Named) {
   const RefusedLine& refused = GetParam();
   std::vector<std::string> input = levelCulvertEntries();
   input.insert(input.begin() + refused.prompt, refused.text);
@@ -84,15 +86,15 @@ TEST_P(RefusedLineOnStandardInput, IsReportedWithLineTextAndLabelAndTheNextLineI
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, RefusedLineOnStandardInput,
+    Lines, BadLine,
     ::testing::Values(RefusedLine{"Letters", 0, "abc", "DIAMETER (IN)"},
                       RefusedLine{"DecimalComma", 2, "0,012", "FRICTION COEFF (FT^1/6)"},
-                      RefusedLine{"BeyondADouble", 5, "1e400", "INV ELEV OUT (FT)"},
-                      RefusedLine{"NineteenCharacters", 8, "1234567890123456789",
-                                  "ELEV INCREMENT (FT)"}),
+                      RefusedLine{"TooLarge", 5, "1e400", "INV ELEV OUT (FT)"},
+                      RefusedLine{"TooLong", 8, "1234567890123456789", "ELEV INCREMENT (FT)"}),
     [](const ::testing::TestParamInfo<RefusedLine>& info) { return info.param.name; });
 
-TEST_F(FromAFile, DecimalCommaIsReportedInTheseWords) {
+// A decimal comma is reported in these words.
+TEST_F(FromAFile, DecimalCommaWords) {
   std::vector<std::string> input = levelCulvertEntries();
   input.insert(input.begin() + 2, "0,012");
   const ProcessResult result = run(entryLines(input));
@@ -100,7 +102,8 @@ TEST_F(FromAFile, DecimalCommaIsReportedInTheseWords) {
             "culverts: line 3: \"0,012\" is not a number for FRICTION COEFF (FT^1/6)\n");
 }
 
-TEST_F(FromAFile, InputEndedBeforeTheNinthValueEndsWithStatus1AndOneLine) {
+// Input ended before the ninth value ends with status 1 and one line.
+TEST_F(FromAFile, EndBeforeNinth) {
   const std::vector<std::string>& entries = levelCulvertEntries();
   const ProcessResult result = run(entryLines({entries.begin(), entries.end() - 1}));
   EXPECT_EQ(result.status, 1);
@@ -109,13 +112,15 @@ TEST_F(FromAFile, InputEndedBeforeTheNinthValueEndsWithStatus1AndOneLine) {
   EXPECT_NE(errors[0].find("ELEV INCREMENT (FT)"), std::string::npos) << errors[0];
 }
 
-TEST_F(FromAFile, EmptyInputEndsWithStatus1) {
+// Empty input ends with status 1.
+TEST_F(FromAFile, EmptyInput) {
   const ProcessResult result = run("");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(linesOf(result.err).size(), 1u) << result.err;
 }
 
-TEST_F(FromAFile, FaultWritesTheScreenSoFarThenTheReportAndEndsWithStatus1) {
+// A fault writes the screen so far, then the report, and ends with status 1.
+TEST_F(FromAFile, FaultThenStatus1) {
   std::vector<std::string> entries = levelCulvertEntries();
   entries.front() = "0";
   const ProcessResult result = run(entryLines(entries));
@@ -137,9 +142,10 @@ void PrintTo(const RefusedTerminal& refused, std::ostream* out) {
   *out << refused.name;
 }
 
-class TerminalRefused : public ::testing::TestWithParam<RefusedTerminal> {};
+class TermRefused : public ::testing::TestWithParam<RefusedTerminal> {};
 
-TEST_P(TerminalRefused, EndsWithStatus2AndOneLineLeavingTheTerminalAsItWas) {
+// A refused terminal ends with status 2 and one line, leaving the terminal as it was.
+TEST_P(TermRefused, Is2) {
   TmuxSession session;
   session.startProgram(GetParam().launch);
   ASSERT_TRUE(session.waitForProgramEnd());
@@ -153,14 +159,14 @@ TEST_P(TerminalRefused, EndsWithStatus2AndOneLineLeavingTheTerminalAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TerminalRefused,
-    ::testing::Values(
-        RefusedTerminal{"OutputNotATerminal", {"", "> screen.txt 2> errors.txt"}},
-        RefusedTerminal{"UnknownTerminalType", {"env TERM=no-such-terminal", "2> errors.txt"}},
-        RefusedTerminal{"TerminalWithoutCursorPlacing", {"env TERM=dumb", "2> errors.txt"}}),
+    Cases, TermRefused,
+    ::testing::Values(RefusedTerminal{"OutputFile", {"", "> screen.txt 2> errors.txt"}},
+                      RefusedTerminal{"Unknown", {"env TERM=no-such-terminal", "2> errors.txt"}},
+                      RefusedTerminal{"NoCursor", {"env TERM=dumb", "2> errors.txt"}}),
     [](const ::testing::TestParamInfo<RefusedTerminal>& info) { return info.param.name; });
 
-TEST(OutputNotATerminal, WritesNothingToTheRedirectedOutput) {
+// Writes nothing to the redirected output.
+TEST(OutputNotATerminal, WritesNothing) {
   TmuxSession session;
   session.startProgram({"", "> screen.txt 2> errors.txt"});
   ASSERT_TRUE(session.waitForExitStatus(2));
