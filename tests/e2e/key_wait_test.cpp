@@ -41,7 +41,8 @@ class KeyWait : public ::testing::Test {
 
 class RefusedKey : public KeyWait, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(RefusedKey, RingsTheBellOnceAndLeavesTheScreenAsItWas) {
+// A refused key at the wait rings the bell once and leaves the screen as it was.
+TEST_P(RefusedKey, Bell) {
   session.press(GetParam());
   ASSERT_TRUE(session.waitForBells(1));
   // A second refused key: its bell comes after anything the first one could have drawn.
@@ -78,7 +79,8 @@ void PrintTo(const ReturnCase& returnCase, std::ostream* out) {
 
 class ReturnKey : public ::testing::TestWithParam<ReturnCase> {};
 
-TEST_P(ReturnKey, AtTheKeyWaitStartsAPassThatGivesTheSameScreenAgain) {
+// Return at the key wait starts a pass that gives the same screen again.
+TEST_P(ReturnKey, Again) {
   TmuxSession session(GetParam().terminalType);
   session.startProgram();
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
@@ -100,15 +102,17 @@ TEST_P(ReturnKey, AtTheKeyWaitStartsAPassThatGivesTheSameScreenAgain) {
 // Return, Ctrl+M (which sends what Return sends) and the keypad's Enter. With the keypad in
 // application mode, tmux sends the keypad's Enter as Escape O M, which the xterm terminal type
 // describes and the tmux one does not.
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ReturnKey,
-    ::testing::Values(ReturnCase{"Return", "Enter", kTerminalType},
-                      ReturnCase{"CtrlM", "C-m", kTerminalType},
-                      ReturnCase{"KeypadEnterInXterm", "KPEnter", "xterm-256color"},
-                      ReturnCase{"KeypadEnterInTmux", "KPEnter", "tmux-256color"}),
-    [](const ::testing::TestParamInfo<ReturnCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keys, ReturnKey,
+                         ::testing::Values(ReturnCase{"Return", "Enter", kTerminalType},
+                                           ReturnCase{"CtrlM", "C-m", kTerminalType},
+                                           ReturnCase{"XtermEnter", "KPEnter", "xterm-256color"},
+                                           ReturnCase{"TmuxEnter", "KPEnter", "tmux-256color"}),
+                         [](const ::testing::TestParamInfo<ReturnCase>& info) {
+                           return info.param.name;
+                         });
 
-TEST_F(KeyWait, SpaceHandsTheTerminalOverToTheMenuProgramWithTheResultsStillShown) {
+// Space hands the terminal over to the menu program with the results still shown.
+TEST_F(KeyWait, SpaceHandsOver) {
   const std::string started = (session.dir() / "menu-started").string();
   const std::string pid = (session.dir() / "menu-pid").string();
   const std::string modes = (session.dir() / "menu-modes").string();
@@ -141,7 +145,8 @@ TEST_F(KeyWait, SpaceHandsTheTerminalOverToTheMenuProgramWithTheResultsStillShow
   EXPECT_TRUE(session.waitForExitStatus(0));
 }
 
-TEST_F(KeyWait, SpaceWithoutTheMenuProgramRingsTheBellAndTheWaitGoesOn) {
+// Space without the menu program rings the bell and the wait goes on.
+TEST_F(KeyWait, NoMenuRingsBell) {
   for (const char* folder : {"/usr/bin", "/bin"}) {
     ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "ZORVAN"))
         << "this test needs a PATH without ZORVAN";

@@ -13,14 +13,16 @@ constexpr Cursor kAfterFooter{24, 80, false};
 // The row of each prompt, in the order of asking.
 constexpr int kPromptRows[] = {3, 4, 6, 7, 8, 10, 11, 12, 13};
 
-TEST(FirstScreen, ShowsTheTitleAndAsksTheDiameterWithTheCursorAtTheEntry) {
+// Shows the title and asks the diameter with the cursor at the entry.
+TEST(FirstScreen, AsksTheDiameter) {
   TmuxSession session;
   session.startProgram();
   // The title in columns 35 to 42 of row 1, the prompt on row 3 and nothing else.
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
 }
 
-TEST(LevelCulvert, EachPromptIsAskedAtItsPlaceAndTheRatedScreenFollows) {
+// Each prompt is asked at its place and the rated screen follows.
+TEST(LevelCulvert, PromptsThenTable) {
   TmuxSession session;
   session.startProgram();
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
@@ -49,7 +51,8 @@ void PrintTo(const ZeroEntry& entry, std::ostream* out) {
 
 class ZeroStep : public ::testing::TestWithParam<ZeroEntry> {};
 
-TEST_P(ZeroStep, ShowsOneAndSweepsByOne) {
+// A zero step shows 1 and sweeps by 1.
+TEST_P(ZeroStep, IsOne) {
   TmuxSession session;
   session.startProgram();
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
@@ -60,16 +63,17 @@ TEST_P(ZeroStep, ShowsOneAndSweepsByOne) {
   ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ZeroStep,
+INSTANTIATE_TEST_SUITE_P(Steps, ZeroStep,
                          ::testing::Values(ZeroEntry{"Zero", "0"}, ZeroEntry{"TwoZeros", "00"},
-                                           ZeroEntry{"ZeroWithExponent", "0e5"},
+                                           ZeroEntry{"Exponent", "0e5"},
                                            ZeroEntry{"MinusZero", "-0"},
-                                           ZeroEntry{"ZeroWithDecimals", "0.000"}),
+                                           ZeroEntry{"Decimals", "0.000"}),
                          [](const ::testing::TestParamInfo<ZeroEntry>& info) {
                            return info.param.name;
                          });
 
-TEST(FaultReport, DiameterZeroKeepsTheHeadingsReportsOnRow25AndEndsWithStatus1AfterAKey) {
+// A diameter of 0 keeps the headings, reports on row 25 and ends with status 1 after a key.
+TEST(FaultReport, Row25ThenStatus1) {
   TmuxSession session;
   session.startProgram({"", "2> fault-report"});
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));

@@ -55,6 +55,22 @@ const std::vector<std::string>& levelCulvertEntries() {
   return entries;
 }
 
+std::string entryLines(const std::vector<std::string>& entries) {
+  std::string text;
+  for (const std::string& entry : entries) {
+    text += entry + "\n";
+  }
+  return text;
+}
+
+std::string writtenScreen(const Picture& picture) {
+  std::string text;
+  for (const std::string& row : picture) {
+    text += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+  }
+  return text + "\n";
+}
+
 Picture firstScreen() {
   return pictureOf({
       "                                  CULVERTS",

@@ -32,6 +32,12 @@ std::string describe(const Picture& picture);
 // inverts 100 and 100, tailwater 100, step 1.
 const std::vector<std::string>& levelCulvertEntries();
 
+// The entries as lines of a file, each ended by a newline.
+std::string entryLines(const std::vector<std::string>& entries);
+// The screen as the program writes it out when standard input is not a terminal: each row
+// without its trailing blanks, then one empty line.
+std::string writtenScreen(const Picture& picture);
+
 // The screen of a new pass: the title and the first prompt.
 Picture firstScreen();
 // The screen once the level culvert is rated and the footer written.
