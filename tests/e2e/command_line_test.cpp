@@ -162,7 +162,7 @@ TEST(CliOutput, FullDiskIsAWriteError) {
   const ProcessResult result =
       runProcess({"sh", "-c", "exec " + shellQuote(programPath().string()) + " --help >/dev/full"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "culverts: write error: No space left on device\n");
+  EXPECT_EQ(result.err, "culverts: cannot write standard output: No space left on device\n");
 }
 
 }  // namespace
