@@ -29,15 +29,6 @@ std::string statusLine(const std::string& status, const std::string& field) {
   return field + " (missing)";
 }
 
-std::vector<std::string> linesOf(const Picture& picture) {
-  std::vector<std::string> lines;
-  for (std::string row : picture) {
-    row.erase(row.find_last_not_of(' ') + 1);
-    lines.push_back(row);
-  }
-  return lines;
-}
-
 // The descriptors a process holds other than the one its shell reads its script from, with the
 // flags of each.
 std::map<int, long> descriptorFlags(pid_t pid, const fs::path& script) {

@@ -224,7 +224,7 @@ void TmuxSession::writeToTerminal(std::string_view text) {
 }
 
 std::vector<std::string> TmuxSession::history() {
-  std::istringstream lines(tmux({"capture-pane", "-p", "-S", "-", "-t", kTarget}));
+  std::istringstream lines(tmux({"capture-pane", "-p", "-J", "-S", "-", "-t", kTarget}));
   std::vector<std::string> result;
   for (std::string line; std::getline(lines, line);) {
     line.erase(line.find_last_not_of(' ') + 1);

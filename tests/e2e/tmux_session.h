@@ -89,7 +89,7 @@ class TmuxSession {
   // Writes to the pane's terminal from outside, as a broadcast message or a background job does.
   void writeToTerminal(std::string_view text);
   // The lines that scrolled off the pane's normal screen, then the lines of the screen, each
-  // without its trailing blanks.
+  // without its trailing blanks and with a line the terminal wrapped joined again.
   std::vector<std::string> history();
   // A tmux format (such as "#{alternate_on}") of the pane, without the line end.
   std::string paneFormat(std::string_view format);
