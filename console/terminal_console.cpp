@@ -2,9 +2,9 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
-#include <term.h>  // tputs
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <term.h>  // tputs
 #include <unistd.h>
 
 #include <algorithm>
@@ -162,9 +162,13 @@ void TerminalConsole::leaveFullScreen() {
   }
 }
 
-void TerminalConsole::enterFullScreen() {
+void TerminalConsole::repaintAll() {
   redrawAll_ = true;
-  showingNotice_ = false;
+  showingNotice_ = false;  // the notice too, when it shows
+}
+
+void TerminalConsole::enterFullScreen() {
+  repaintAll();
   fullScreen_ = true;
   present();  // curses takes the terminal again as it refreshes
   rescue_->arm();
@@ -190,6 +194,7 @@ void TerminalConsole::present() {
   if (!terminalFits()) {
     if (!showingNotice_) {
       erase();
+      clearok(stdscr, TRUE);
       mvaddnstr(0, 0, kTooSmallNotice.data(), std::min<int>(COLS, kTooSmallNotice.size()));
       showingNotice_ = true;
       refresh();
@@ -235,8 +240,10 @@ std::string TerminalConsole::readKey() {
     const int status = get_wch(&code);
     if (status == ERR) {
       waitForInput();
-    } else if ((status == KEY_CODE_YES && code == KEY_RESIZE) || (status == OK && code == 12)) {
-      redrawAll_ = true;  // a new size, or Ctrl+L: the usual key to have a screen drawn again
+    } else if (status == KEY_CODE_YES && code == KEY_RESIZE) {
+      redrawAll_ = true;
+    } else if (status == OK && code == 12) {
+      repaintAll();  // Ctrl+L, the usual key to have a screen drawn again
     } else if (status == KEY_CODE_YES) {
       return functionKeyText(code);
     } else if (code == 27) {
@@ -356,7 +363,9 @@ void TerminalConsole::chainTo(const std::string& program) {
     running.restoreDispositions();
   }
   // It could not be started: full-screen mode again, with the screen as it was.
+  const int startError = errno;
   enterFullScreen();
+  errno = startError;
 }
 
 void TerminalConsole::reportFault(const Fault& fault) {
@@ -368,7 +377,7 @@ void TerminalConsole::reportFault(const Fault& fault) {
 // Whoever had the terminal during an outside stop may have changed its modes and its screen.
 void TerminalConsole::resume() {
   reset_prog_mode();
-  redrawAll_ = true;
+  repaintAll();
 }
 
 }  // namespace culverts

@@ -34,14 +34,14 @@ class TerminalConsole : public Console {
   void alert() override;
   // Hands the terminal over in its normal modes, with this program's screen written on the
   // terminal's normal screen, and the signals as they were found at start. If the program cannot
-  // be started, the full-screen mode comes back as it was.
+  // be started, the full-screen mode comes back as it was, and errno says why it could not.
   void chainTo(const std::string& program) override;
   // Shows the report on row 25, waits for a key, then leaves the screen as it stands on the
   // terminal's normal screen.
   void reportFault(const Fault& fault) override;
 
  protected:
-  void repaintAll() override { redrawAll_ = true; }
+  void repaintAll() override;
   // Blocks until a key arrives. Throws RunEnded on a signal or when the keyboard goes away.
   std::string readKey() override;
 
