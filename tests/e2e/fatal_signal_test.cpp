@@ -25,7 +25,7 @@ void PrintTo(const FatalCase& fatalCase, std::ostream* out) {
 
 class FatalSignal : public ::testing::TestWithParam<FatalCase> {};
 
-TEST_P(FatalSignal, GivesTheTerminalBackAndEndsByTheSignal) {
+TEST_P(FatalSignal, GivesTheTerminalBack) {
   const FatalCase& fatalCase = GetParam();
   TmuxSession session;
   session.startProgram({"", "2> errors"});

@@ -67,7 +67,7 @@ class HandOver : public ::testing::TestWithParam<HandOverCase> {
   TmuxSession session{GetParam().terminalType};
 };
 
-TEST_P(HandOver, LeavesTheTableOnTheNormalScreenAndTheMenuProgramACleanStart) {
+TEST_P(HandOver, CleanStartBelowTheTable) {
   const HandOverCase& handOverCase = GetParam();
   // The stand-in records, with shell built-ins only, the signals it was given, then the modes,
   // then waits for a line so that the rest can be looked at from outside.

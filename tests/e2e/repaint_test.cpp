@@ -33,7 +33,7 @@ class Repaint : public ::testing::Test {
   TmuxSession session;
 };
 
-TEST_F(Repaint, APassAfterAnOutsideWriteStartsOnABlankScreen) {
+TEST_F(Repaint, PassAfterOutsideWrite) {
   ASSERT_TRUE(rate());
   session.writeToTerminal(kBroadcast);
   session.press("Enter");
@@ -42,7 +42,7 @@ TEST_F(Repaint, APassAfterAnOutsideWriteStartsOnABlankScreen) {
   EXPECT_EQ(session.bells(), 0);
 }
 
-TEST_F(Repaint, CtrlLInTheFormAndAtTheKeyWaitRepaintsTheScreenAndDoesNothingElse) {
+TEST_F(Repaint, CtrlL) {
   session.enter("36");
   session.type("10");
   const Picture typing = withRow(levelCulvertForm(1), 4, "LENGTH (FT)              ? 10");
@@ -65,7 +65,7 @@ TEST_F(Repaint, CtrlLInTheFormAndAtTheKeyWaitRepaintsTheScreenAndDoesNothingElse
   EXPECT_EQ(session.bells(), 0);
 }
 
-TEST_F(Repaint, AnOutsideStopAndContinueBringBackTheScreenAndTheProgramsModes) {
+TEST_F(Repaint, OutsideStopAndContinue) {
   ASSERT_TRUE(rate());
   // Stopped from outside, the program cannot act: the shell takes the terminal, in its own modes,
   // and writes on the program's screen.

@@ -94,7 +94,7 @@ TEST(FaultReport, DiameterZeroKeepsTheHeadingsReportsOnRow25AndEndsWithStatus1Af
                               "the cursor to be shown in the shell"));
 }
 
-TEST(FaultReport, LeavesTheRatedRowsAndTheReportOnTheShellScreenBeforeTheErrorLine) {
+TEST(FaultReport, RowsStayOnTheShellScreen) {
   TmuxSession session;
   session.startProgram();
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
