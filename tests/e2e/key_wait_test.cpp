@@ -1,12 +1,11 @@
 // The key wait after the rated screen, on a real terminal: refused keys ring the bell once each,
-// Return starts a new pass, Space hands over to the menu program or, when it cannot be started,
-// rings the bell and waits on.
+// Return starts a new pass, and Space, when the menu program cannot be started, rings the bell
+// and the wait goes on (the hand-over itself: hand_over_test.cpp).
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
-#include <sstream>
 
 #include "tests/e2e/tmux_session.h"
 
@@ -15,16 +14,6 @@ namespace {
 
 constexpr Cursor kAtFirstEntry{3, 28, true};
 constexpr Cursor kAfterFooter{24, 80, false};
-
-bool hasWord(const std::string& text, const std::string& word) {
-  std::istringstream words(text);
-  for (std::string each; words >> each;) {
-    if (each == word || each == word + ";") {
-      return true;
-    }
-  }
-  return false;
-}
 
 // A session with the level culvert rated and the program at the key wait.
 class KeyWait : public ::testing::Test {
@@ -111,40 +100,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReturnKey,
                            return info.param.name;
                          });
 
-// Space hands the terminal over to the menu program with the results still shown.
-TEST_F(KeyWait, SpaceHandsOver) {
-  const std::string started = (session.dir() / "menu-started").string();
-  const std::string pid = (session.dir() / "menu-pid").string();
-  const std::string modes = (session.dir() / "menu-modes").string();
-  // The stand-in records its process and the terminal's modes, then waits for a line so that the
-  // screen it started on can be looked at.
-  writeScript(session.binDir() / "ZORVAN",
-              "#!/bin/sh\n"
-              "echo $$ > " +
-                  shellQuote(pid) +
-                  "\n"
-                  "stty -a > " +
-                  shellQuote(modes) +
-                  "\n"
-                  ": > " +
-                  shellQuote(started) +
-                  "\n"
-                  "read line\n");
-  session.press("Space");
-  ASSERT_TRUE(session.waitFor([&](const Snapshot&) { return std::filesystem::exists(started); },
-                              "the menu program"));
-  const Snapshot atHandOver = session.snapshot();
-  EXPECT_TRUE(samePicture(levelCulvertScreen(), atHandOver.screen));
-  EXPECT_TRUE(atHandOver.cursor.shown) << describe(atHandOver.cursor);
-  // The menu program took the place of this one, in the terminal's normal modes.
-  EXPECT_EQ(std::stol(readFile(pid)), session.programPid());
-  EXPECT_TRUE(showsLineModeAndEcho(readFile(modes))) << readFile(modes);
-  EXPECT_EQ(session.bells(), 0);
-
-  session.press("Enter");
-  EXPECT_TRUE(session.waitForExitStatus(0));
-}
-
 // Space without the menu program rings the bell and the wait goes on.
 TEST_F(KeyWait, NoMenuRingsBell) {
   for (const char* folder : {"/usr/bin", "/bin"}) {
@@ -158,7 +113,7 @@ TEST_F(KeyWait, NoMenuRingsBell) {
   ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
   // Back in the program's own modes: keys one at a time, not echoed by the terminal.
   const std::string modes = session.terminalModes();
-  EXPECT_TRUE(hasWord(modes, "-icanon") && hasWord(modes, "-echo")) << modes;
+  EXPECT_TRUE(sttyShows(modes, "-icanon") && sttyShows(modes, "-echo")) << modes;
 
   session.press("Enter");
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));

@@ -1,5 +1,6 @@
 // The screens of a pass on a real terminal: the first screen, the form as it fills, the rated
-// culvert with its footer, the zero-step rule and the fault report.
+// culvert with its footer, the zero-step rule and the fault report, which leaves the screen as it
+// stood on the shell's screen.
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,66 @@ TEST(FaultReport, Row25ThenStatus1) {
             "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n");
   EXPECT_TRUE(session.waitFor([](const Snapshot& now) { return now.cursor.shown; },
                               "the cursor to be shown in the shell"));
+}
+
+TEST(FaultReport, RowsStayOnTheShellScreen) {
+  TmuxSession session;
+  session.startProgram();
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  // Stepping down, the second headwater is below the outlet crown: one row is rated.
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries.back() = "-1";
+  session.enterAll(entries);
+  const Picture faulted = pictureOf({
+      "                                  CULVERTS",
+      "                                                         RESULTS",
+      "DIAMETER (IN)            ? 36                HEADWATER (FT)    FLOWRATE (CFS)",
+      "LENGTH (FT)              ? 100               ================================",
+      "                                                 103.00     OC      0.00",
+      "FRICTION COEFF (FT^1/6)  ? 0.012",
+      "ENT+EXIT COEFF           ? 1.0",
+      "INLET CONTROL COEFF      ? 0.6",
+      "",
+      "INV ELEV OUT (FT)        ? 100",
+      "INV ELEV IN (FT)         ? 100",
+      "TAILWATER ELEV (FT)      ? 100",
+      "ELEV INCREMENT (FT)      ? -1",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "arithmetic fault: headwater 102 is below the outlet crown 103 - press any key",
+  });
+  ASSERT_TRUE(session.waitForScreen(faulted));
+
+  session.press("x");
+  ASSERT_TRUE(session.waitForExitStatus(1));
+  // The program's command, the screen as it stood, the report line, the shell's next prompt.
+  std::vector<std::string> expected{"$ ./launch"};
+  for (const std::string& line : linesOf(faulted)) {
+    expected.push_back(line);
+  }
+  expected.push_back(
+      "culverts: arithmetic fault: headwater 102 is below the outlet crown 103 (square root of a "
+      "negative number)");
+  expected.push_back("$");
+  EXPECT_TRUE(session.waitFor(
+      [&](const Snapshot&) {
+        std::vector<std::string> shown = session.history();
+        while (!shown.empty() && shown.back().empty()) {
+          shown.pop_back();
+        }
+        return shown == expected;
+      },
+      "the shell's screen to hold the faulted screen and the report"))
+      << ::testing::PrintToString(session.history());
 }
 
 }  // namespace

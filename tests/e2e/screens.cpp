@@ -24,6 +24,15 @@ Picture withRow(Picture picture, int row, std::string_view text) {
   return picture;
 }
 
+std::vector<std::string> linesOf(const Picture& picture) {
+  std::vector<std::string> lines;
+  for (std::string row : picture) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    lines.push_back(row);
+  }
+  return lines;
+}
+
 std::string describe(const Picture& picture) {
   std::string text;
   for (std::size_t i = 0; i < picture.size(); ++i) {

@@ -23,6 +23,8 @@ Picture pictureOf(std::initializer_list<std::string_view> rows, int height = kRo
                   int width = kColumns);
 // The same picture with one row (1-based) replaced by `text`, padded to the width.
 Picture withRow(Picture picture, int row, std::string_view text);
+// The rows without their trailing blanks, as lines of text written out or kept in a history.
+std::vector<std::string> linesOf(const Picture& picture);
 // The picture with row numbers, for failure messages.
 std::string describe(const Picture& picture);
 // Passes when both are the same, else names every differing row.
