@@ -92,9 +92,11 @@ std::string PlotAxis::tickLabel(double value) const {
   if (largest < 1e9 && steps >= -6) {
     return charsText(value, std::chars_format::fixed, static_cast<int>(std::max(0.0, -steps)));
   }
-  const double digits = std::floor(std::log10(largest)) - steps + 1;
+  // Enough significant digits to tell two ticks apart, and never fewer than 3: a tick label must
+  // not round to a value it is not, as an end 1.7e308 would to "2e+308".
+  const double digits = std::floor(std::log10(largest)) - std::min(steps, 308.0) + 1;
   return charsText(value, std::chars_format::general,
-                   static_cast<int>(std::clamp(digits, 1.0, 17.0)));
+                   static_cast<int>(std::clamp(digits, 3.0, 17.0)));
 }
 
 PlotAxis makePlotAxis(double least, double most) {
