@@ -18,8 +18,9 @@ enum class SvgRootHeight {
   // to append, where every write lands at the end.
   FixedInPlace,
   // A pipe, a terminal or a file opened to append: the root has no height, which leaves it to the
-  // renderer (a converter takes the drawing's own extent; a browser fills its window and lets
-  // the stacked pictures be scrolled). Nothing is written back.
+  // renderer. A converter such as rsvg-convert takes the drawing's own extent, every picture; a
+  // browser gives the root its window's height and shows only the pictures that fit. Nothing is
+  // written back.
   LeftToRenderer,
 };
 
@@ -49,16 +50,17 @@ class SvgWriter {
   std::optional<std::ostream::pos_type> closingTag_;   // where the last closing tag begins
 };
 
+// The characters kept in the root's start tag for its height, when it is written in place.
+inline constexpr std::size_t kSvgRootHeightField = 32;
+
 // The start of a standalone document of stacked pictures (XML declaration, root element). The
-// root has no height unless reserveHeight: then kSvgRootHeightField blanks stand in the root's
-// start tag for writeSvgRootHeight to overwrite.
+// root has no height unless reserveHeight: then kSvgRootHeightField blanks, just before the
+// tag's closing ">\n", stand in for svgRootHeight to be written over.
 void writeSvgDocumentBegin(std::ostream& out, bool reserveHeight);
 // The root element's end.
 void writeSvgDocumentEnd(std::ostream& out);
 // The root's height for `pictures` stacked pictures, exactly kSvgRootHeightField characters, to
 // write over the blanks writeSvgDocumentBegin reserved.
 std::string svgRootHeight(long long pictures);
-
-inline constexpr std::size_t kSvgRootHeightField = 32;
 
 }  // namespace culverts
