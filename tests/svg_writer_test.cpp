@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <regex>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "svg_cases.h"
 #include "writers/xml_text.h"
@@ -164,28 +168,48 @@ TEST(SvgPictureTest, ATableWithNoRowsSaysSo) {
   EXPECT_THAT(svg, Not(HasSubstr("<polyline")));
 }
 
+// The numbers of every attribute that places something, after the attribute's name.
+std::vector<std::pair<std::string, double>> placingNumbers(const std::string& svg) {
+  const std::set<std::string> placing = {"x",  "y",  "x1",     "y1", "x2",       "y2",
+                                         "cx", "cy", "points", "d",  "transform"};
+  std::vector<std::pair<std::string, double>> numbers;
+  for (std::size_t at = svg.find("=\""); at != std::string::npos; at = svg.find("=\"", at + 2)) {
+    const std::size_t nameStart = svg.rfind(' ', at) + 1;
+    const std::string name = svg.substr(nameStart, at - nameStart);
+    std::string value = svg.substr(at + 2, svg.find('"', at + 2) - at - 2);
+    if (!placing.contains(name)) {
+      continue;
+    }
+    if (const std::size_t rotation = value.find(" rotate(-90)"); rotation != std::string::npos) {
+      value.erase(rotation);
+    }
+    std::replace_if(
+        value.begin(), value.end(), [](char c) { return !std::isdigit(c) && c != '.' && c != '-'; },
+        ' ');
+    std::istringstream text(value);
+    for (double number = 0; text >> number;) {
+      numbers.emplace_back(name, number);
+    }
+  }
+  return numbers;
+}
+
 // Every number that places something lies inside the picture, whatever the culvert: no flow at
 // all, one row, negative flows, elevations near the largest doubles.
 TEST(SvgPictureTest, EveryCoordinateIsInsideThePicture) {
-  const std::regex attribute("\\b(x|y|x1|y1|x2|y2|cx|cy|points|d|transform)=\"([^\"]*)\"");
-  const std::regex number("-?[0-9]+(\\.[0-9]+)?");
   for (const SvgCase& sample : svgCases()) {
     const std::string svg = pictureOf(sample.id, sample.input, sample.marks);
     EXPECT_THAT(svg, Not(HasSubstr("nan"))) << sample.name;
     EXPECT_THAT(svg, Not(HasSubstr("inf"))) << sample.name;
-    for (std::sregex_iterator a(svg.begin(), svg.end(), attribute), end; a != end; ++a) {
-      const std::string values =
-          std::regex_replace((*a)[2].str(), std::regex(" rotate\\(-90\\)"), "");
-      for (std::sregex_iterator n(values.begin(), values.end(), number); n != end; ++n) {
-        const double value = std::stod(n->str());
-        EXPECT_TRUE(value >= 0 && value <= kSvgPictureWidth)
-            << sample.name << ": " << (*a)[0] << " holds " << value;
-      }
+    const auto numbers = placingNumbers(svg);
+    EXPECT_GE(numbers.size(), 8u) << sample.name;  // the frame and text at least
+    for (const auto& [name, value] : numbers) {
+      EXPECT_TRUE(value >= 0 && value <= kSvgPictureWidth)
+          << sample.name << ": " << name << " holds " << value;
     }
   }
 }
 
-// Two culverts' document, written through buffer.
 std::string documentOf(SvgRootHeight rootHeight, std::stringbuf& buffer) {
   std::ostream out(&buffer);
   SvgWriter writer(out, rootHeight);
