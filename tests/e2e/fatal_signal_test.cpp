@@ -25,7 +25,8 @@ void PrintTo(const FatalCase& fatalCase, std::ostream* out) {
 
 class FatalSignal : public ::testing::TestWithParam<FatalCase> {};
 
-TEST_P(FatalSignal, GivesTheTerminalBack) {
+// Gives the terminal back.
+TEST_P(FatalSignal, GivesBack) {
   const FatalCase& fatalCase = GetParam();
   TmuxSession session;
   session.startProgram({"", "2> errors"});
@@ -47,14 +48,12 @@ TEST_P(FatalSignal, GivesTheTerminalBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Signals, FatalSignal,
-    ::testing::Values(FatalCase{"User1", SIGUSR1, false}, FatalCase{"User2", SIGUSR2, false},
-                      FatalCase{"Alarm", SIGALRM, false}, FatalCase{"Abort", SIGABRT, false},
-                      FatalCase{"SegmentationFault", SIGSEGV, true},
-                      FatalCase{"BusError", SIGBUS, true},
-                      FatalCase{"ArithmeticFault", SIGFPE, true},
-                      FatalCase{"IllegalInstruction", SIGILL, false},
-                      FatalCase{"BrokenPipe", SIGPIPE, false}, FatalCase{"Quit", SIGQUIT, false}),
+    Cases, FatalSignal,
+    ::testing::Values(FatalCase{"USR1", SIGUSR1, false}, FatalCase{"USR2", SIGUSR2, false},
+                      FatalCase{"ALRM", SIGALRM, false}, FatalCase{"ABRT", SIGABRT, false},
+                      FatalCase{"SEGV", SIGSEGV, true}, FatalCase{"BUS", SIGBUS, true},
+                      FatalCase{"FPE", SIGFPE, true}, FatalCase{"ILL", SIGILL, false},
+                      FatalCase{"PIPE", SIGPIPE, false}, FatalCase{"QUIT", SIGQUIT, false}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return info.param.name; });
 
 }  // namespace

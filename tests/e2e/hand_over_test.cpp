@@ -67,7 +67,8 @@ class HandOver : public ::testing::TestWithParam<HandOverCase> {
   TmuxSession session{GetParam().terminalType};
 };
 
-TEST_P(HandOver, CleanStartBelowTheTable) {
+// The menu program starts clean, below the table.
+TEST_P(HandOver, Clean) {
   const HandOverCase& handOverCase = GetParam();
   // The stand-in records, with shell built-ins only, the signals it was given, then the modes,
   // then waits for a line so that the rest can be looked at from outside.
@@ -134,12 +135,13 @@ TEST_P(HandOver, CleanStartBelowTheTable) {
 
 // A terminal type without a screen of its own for full-screen mode (vt220) already shows the
 // table on its only screen.
-INSTANTIATE_TEST_SUITE_P(
-    Terminals, HandOver,
-    ::testing::Values(HandOverCase{"AlternateScreen", kTerminalType, false},
-                      HandOverCase{"NoAlternateScreen", "vt220", false},
-                      HandOverCase{"SignalsIgnoredAtStart", kTerminalType, true}),
-    [](const ::testing::TestParamInfo<HandOverCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, HandOver,
+                         ::testing::Values(HandOverCase{"AltScreen", kTerminalType, false},
+                                           HandOverCase{"NoAltScreen", "vt220", false},
+                                           HandOverCase{"SigsIgnored", kTerminalType, true}),
+                         [](const ::testing::TestParamInfo<HandOverCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace culverts::e2e

@@ -98,7 +98,8 @@ TEST(FaultReport, Row25ThenStatus1) {
                               "the cursor to be shown in the shell"));
 }
 
-TEST(FaultReport, RowsStayOnTheShellScreen) {
+// The rows stay on the shell's screen.
+TEST(FaultReport, RowsStayOnShell) {
   TmuxSession session;
   session.startProgram();
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
