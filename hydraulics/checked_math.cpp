@@ -12,4 +12,8 @@ void diameterFault(double diameter, const char* consequence, const char* kind) {
   raiseFault("diameter " + numberText(diameter) + " " + consequence, kind);
 }
 
+void tooLargeFault(const char* quantity) {
+  raiseFault(std::string("the ") + quantity + " is too large", kTooLarge);
+}
+
 }  // namespace culverts

@@ -4,6 +4,7 @@
 // square root or a fractional power of a negative number, a division by zero) or right after it
 // (a result too large for a double), and a fault is raised with the cause in the user's words.
 
+#include <cmath>
 #include <string>
 
 #include "hydraulics/fault.h"
@@ -21,5 +22,15 @@ inline constexpr const char* kTooLarge = "result too large for a double";
 // line, so that the checks on the rating's path stay a compare and a branch each.
 [[noreturn, gnu::cold, gnu::noinline]] void diameterFault(double diameter, const char* consequence,
                                                           const char* kind);
+
+// "the inlet-control flow is too large": quantity names what overflowed, in the user's words.
+[[noreturn, gnu::cold, gnu::noinline]] void tooLargeFault(const char* quantity);
+
+// A result that is not finite is too large for a double (the operands were finite).
+inline void checkFinite(double value, const char* quantity) {
+  if (!std::isfinite(value)) [[unlikely]] {
+    tooLargeFault(quantity);
+  }
+}
 
 }  // namespace culverts

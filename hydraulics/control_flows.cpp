@@ -1,6 +1,7 @@
 #include "hydraulics/control_flows.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "hydraulics/checked_math.h"
 #include "hydraulics/constants.h"
@@ -14,10 +15,6 @@ namespace {
 
 // The fault reports are built out of line, so that the checks on the rating's path stay a compare
 // and a branch each.
-[[noreturn, gnu::cold, gnu::noinline]] void tooLarge(const char* quantity) {
-  raiseFault(std::string("the ") + quantity + " is too large", kTooLarge);
-}
-
 [[noreturn, gnu::cold, gnu::noinline]] void belowLevel(double headwater,
                                                        const ReferenceLevel& level) {
   raiseFault("headwater " + numberText(headwater) + " is below the " + level.name + " " +
@@ -38,10 +35,11 @@ namespace {
              kPowerOfNegative);
 }
 
-inline void checkFinite(double value, const char* quantity) {
-  if (!std::isfinite(value)) [[unlikely]] {
-    tooLarge(quantity);
-  }
+// A flow Q > 0 needs sqrt(head) = Q / (sqrt(2g) x Ci x A): with Ci 0 the division has no
+// result, and with Ci below 0 the root would be negative.
+[[noreturn, gnu::cold, gnu::noinline]] void noInletFlowFault(double inletCoeff) {
+  raiseFault("the inlet passes no flow: INLET CONTROL COEFF is " + numberText(inletCoeff),
+             inletCoeff == 0 ? kDivisionByZero : kSqrtOfNegative);
 }
 
 // headwater - level, which goes under a square root: a headwater below the level has no flow.
@@ -137,12 +135,19 @@ double inletFlow(const CulvertInput& input, const PipeSection& section, double h
   return qi;
 }
 
-double outletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
+// b = Y^2 x (Y / 4)^(2/3): the equivalent pipe's area times its hydraulic radius to the 2/3,
+// without the factor pi / 4 that the conveyance constant takes up.
+double equivalentSectionFactor(const CulvertInput& input, const PipeSection& section) {
   const double y = equivalentDiameter(lossCoefficient(input, section));
   const double a = y * y;
   double b = y * 0.25;
   b = std::pow(b, static_cast<double>(kTwoThirds));
   b = b * a;
+  return b;
+}
+
+double outletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
+  const double b = equivalentSectionFactor(input, section);
   const ReferenceLevel xo = outletReferenceLevel(input, section.diameterFt);
   double h = checkedHead(headwater, xo);
   h = h / 1000.0;
@@ -154,7 +159,55 @@ double outletFlow(const CulvertInput& input, const PipeSection& section, double 
   return qo;
 }
 
+// The inverse of the orifice flow: the head is (Q / (sqrt(2g) x Ci x A))^2 above Xi.
+double inletHeadwater(const CulvertInput& input, const PipeSection& section, double flow) {
+  if (input.inletControlCoeff <= 0) [[unlikely]] {
+    noInletFlowFault(input.inletControlCoeff);
+  }
+  if (section.area == 0) [[unlikely]] {
+    diameterFault(input.diameter, "gives no flow area", kDivisionByZero);
+  }
+  double g = static_cast<double>(kSqrtTwoG) * input.inletControlCoeff;
+  g = g * section.area;
+  double r = flow / g;
+  r = r * r;
+  const double hw = inletReferenceLevel(input, section.diameterFt).elevation + r;
+  checkFinite(hw, "inlet-control headwater");
+  return hw;
+}
+
+// The inverse of the equivalent pipe's flow: the head is 1000 x (Q / (b x pi x 37.15))^2 above Xo.
+double outletHeadwater(const CulvertInput& input, const PipeSection& section, double flow) {
+  double c = equivalentSectionFactor(input, section);
+  c = c * kPi;
+  c = c * static_cast<double>(kEquivConveyance);
+  double r = flow / c;
+  r = r * r;
+  r = r * 1000.0;
+  const double hw = outletReferenceLevel(input, section.diameterFt).elevation + r;
+  checkFinite(hw, "outlet-control headwater");
+  return hw;
+}
+
 }  // namespace
+
+ControlHeadwaters computeControlHeadwaters(const CulvertInput& input, const PipeSection& section,
+                                           double flow) {
+  if (!(flow > 0)) {
+    throw std::invalid_argument("design flow " + numberText(flow) +
+                                " is not above 0: give a flow in cfs greater than 0");
+  }
+  ControlHeadwaters headwaters;
+  headwaters.inletHeadwater = inletHeadwater(input, section, flow);
+  headwaters.outletHeadwater = outletHeadwater(input, section, flow);
+  headwaters.control = FlowControl::Inlet;
+  headwaters.headwater = headwaters.inletHeadwater;
+  if (headwaters.outletHeadwater > headwaters.headwater) {
+    headwaters.control = FlowControl::Outlet;
+    headwaters.headwater = headwaters.outletHeadwater;
+  }
+  return headwaters;
+}
 
 ControlFlows computeControlFlows(const CulvertInput& input, const PipeSection& section,
                                  double headwater) {

@@ -15,6 +15,14 @@ struct ControlFlows {
   double flowrate = 0;  // cfs, the smaller flow; equal flows count as inlet control
 };
 
+// The headwaters at which each control passes one flow, and the one the flow needs.
+struct ControlHeadwaters {
+  double inletHeadwater = 0;   // ft, where the submerged orifice passes the flow
+  double outletHeadwater = 0;  // ft, where the full barrel's equivalent pipe passes it
+  FlowControl control = FlowControl::Inlet;
+  double headwater = 0;  // ft, the higher headwater; equal headwaters count as inlet control
+};
+
 // A reference level for the head on the culvert, and what it is in the user's words ("tailwater",
 // "outlet crown"), for a fault report.
 struct ReferenceLevel {
@@ -36,5 +44,13 @@ double equivalentDiameter(double lossCoeff);
 // is degenerate, the loss coefficient is zero or negative, or a result is too large for a double.
 ControlFlows computeControlFlows(const CulvertInput& input, const PipeSection& section,
                                  double headwater);
+
+// The inverse of the rating: the headwater elevation (ft) a flow of `flow` cfs needs, with the
+// same method and constants. Pure. Throws std::invalid_argument for a flow that is not above 0,
+// and ArithmeticFault when the inlet passes no flow (an inlet coefficient of 0 or less), the
+// section is degenerate, the loss coefficient is zero or negative, or a headwater is too large
+// for a double.
+ControlHeadwaters computeControlHeadwaters(const CulvertInput& input, const PipeSection& section,
+                                           double flow);
 
 }  // namespace culverts
