@@ -48,7 +48,7 @@ caption {
 }
 caption .key { font-weight: normal; font-size: 7.5pt; color: var(--muted); margin-left: 1.5mm; }
 th, td {
-  padding: 0.45mm 1.2mm; border-bottom: 0.2mm solid var(--faint); vertical-align: baseline;
+  padding: 0.45mm 1.2mm; border-bottom: 0.2mm solid var(--faint); vertical-align: middle;
   line-height: 1.2;
 }
 thead th {
