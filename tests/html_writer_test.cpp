@@ -27,7 +27,7 @@ struct PictureCall {
   bool withDesign = false;
 };
 
-class HtmlWriterTest : public testing::Test {
+class HtmlPage : public testing::Test {
  protected:
   HtmlWriter writer{out, [this](std::ostream& picture, std::string_view id,
                                 const CulvertRating& rating, const CulvertDesign* design) {
@@ -43,7 +43,7 @@ class HtmlWriterTest : public testing::Test {
   }
 };
 
-TEST(HtmlTextTest, EscapesMarkupAndShowsControlCharacters) {
+TEST(HtmlText, EscapesMarkupAndControls) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"C-17", "C-17"},
       {"<b>&\"'", "&lt;b&gt;&amp;&quot;&#39;"},
@@ -60,7 +60,7 @@ TEST(HtmlTextTest, EscapesMarkupAndShowsControlCharacters) {
   }
 }
 
-TEST(HtmlTextTest, TwoDecimalsAsTheScreenRounds) {
+TEST(HtmlText, TwoDecimalsAsOnTheScreen) {
   const std::vector<std::pair<double, std::string>> cases = {
       {0, "0.00"},
       {-0.0, "0.00"},
@@ -80,7 +80,7 @@ TEST(HtmlTextTest, TwoDecimalsAsTheScreenRounds) {
   }
 }
 
-TEST_F(HtmlWriterTest, ADocumentOfItsOwn) {
+TEST_F(HtmlPage, ADocumentOfItsOwn) {
   writer.beginDocument();
   writer.endDocument();
   const std::string html = out.str();
@@ -91,7 +91,7 @@ TEST_F(HtmlWriterTest, ADocumentOfItsOwn) {
   EXPECT_THAT(html, HasSubstr("</main>\n</body>\n</html>\n"));
 }
 
-TEST_F(HtmlWriterTest, EachCulvertIsWrittenWhenItComes) {
+TEST_F(HtmlPage, WritesEachCulvertAsItComes) {
   writer.beginDocument();
   EXPECT_THAT(page("1", kLevel), testing::EndsWith("</section>\n"));
   EXPECT_THAT(page("2", kLevel), testing::EndsWith("</section>\n"));
@@ -99,7 +99,7 @@ TEST_F(HtmlWriterTest, EachCulvertIsWrittenWhenItComes) {
   EXPECT_THAT(out.str(), Not(HasSubstr("No culvert")));
 }
 
-TEST_F(HtmlWriterTest, HeadingAndInputsAsUsed) {
+TEST_F(HtmlPage, HeadingAndInputsAsUsed) {
   const std::string html =
       page("C-17 <east> & \"north\"", {24, 80, 0.013, 0.9, 0.62, 96.5, 98.2, 97, 0});
   EXPECT_THAT(html,
@@ -117,7 +117,7 @@ TEST_F(HtmlWriterTest, HeadingAndInputsAsUsed) {
 }
 
 // Every digit of the doubles the core works out, so that a reviewer can recompute the table.
-TEST_F(HtmlWriterTest, WorkedQuantitiesToEveryDigit) {
+TEST_F(HtmlPage, WorkedQuantitiesToEveryDigit) {
   const std::string html = page("1", kLevel);
   for (const std::string_view row : {
            "Diameter <i>D</i></th><td class=\"num\">3</td><td class=\"unit\">ft</td>",
@@ -136,7 +136,7 @@ TEST_F(HtmlWriterTest, WorkedQuantitiesToEveryDigit) {
   EXPECT_THAT(html, Not(HasSubstr("could not be worked out")));
 }
 
-TEST_F(HtmlWriterTest, WhatCouldNotBeWorkedOutIsSaid) {
+TEST_F(HtmlPage, WhatCouldNotBeWorkedOut) {
   struct Case {
     CulvertInput input;
     std::string shown;
@@ -163,7 +163,7 @@ TEST_F(HtmlWriterTest, WhatCouldNotBeWorkedOutIsSaid) {
   }
 }
 
-TEST_F(HtmlWriterTest, RatingRowsWithTwoDecimalsAndTheControllingFlowInBold) {
+TEST_F(HtmlPage, RatingRowsControllingInBold) {
   const std::string html = page("1", kLevel);
   EXPECT_THAT(html, HasSubstr("<tr><td class=\"num\">103.00</td><td class=\"num\">41.68</td>"
                               "<td class=\"num controls\">0.00</td><td class=\"control\"><abbr "
@@ -178,13 +178,13 @@ TEST_F(HtmlWriterTest, RatingRowsWithTwoDecimalsAndTheControllingFlowInBold) {
   EXPECT_THAT(html, HasSubstr("<div class=\"tables\">"));
 }
 
-TEST_F(HtmlWriterTest, NumbersBeyondTheScreensFieldsTakeTheWholeWidth) {
+TEST_F(HtmlPage, LongNumbersTakeTheWidth) {
   const std::string html = page("huge", {1e5, 1e6, 0.024, 1.5, 0.6, 50, 51, 55, 1});
   EXPECT_THAT(html, HasSubstr("<div class=\"tables wide\">"));
   EXPECT_THAT(html, HasSubstr("<td class=\"num long\">16951806050.05</td>"));
 }
 
-TEST_F(HtmlWriterTest, AFaultPartWayFollowsTheRowsAsAFault) {
+TEST_F(HtmlPage, FaultPartWayAfterTheRows) {
   const std::string html = page("1", kFaultsDownward);
   const std::size_t tableEnd = html.find("<td class=\"num\">102.00</td>");
   const std::size_t fault = html.find(
@@ -198,7 +198,7 @@ TEST_F(HtmlWriterTest, AFaultPartWayFollowsTheRowsAsAFault) {
   EXPECT_THAT(html, Not(HasSubstr("101.88")));
 }
 
-TEST_F(HtmlWriterTest, AFaultBeforeTheFirstRowHasNoTable) {
+TEST_F(HtmlPage, FaultBeforeTheFirstRow) {
   const std::string html = page("1", {0, 100, 0.012, 1, 0.6, 100, 100, 100, 1});
   EXPECT_THAT(html, HasSubstr("<div class=\"rating\">\n<p class=\"table-title\">Rating table</p>\n"
                               "<div class=\"fault\" role=\"alert\"><p class=\"fault-head\">No "
@@ -206,7 +206,7 @@ TEST_F(HtmlWriterTest, AFaultBeforeTheFirstRowHasNoTable) {
   EXPECT_THAT(html, Not(HasSubstr("rating-table")));
 }
 
-TEST_F(HtmlWriterTest, DesignRowsOvertoppingTheRoadAreMarked) {
+TEST_F(HtmlPage, DesignOvertoppingMarked) {
   const std::vector<double> flows = {50, 100};
   writer.writeCulvertAndDesign("1", computeRating(kLevel), computeDesign(kLevel, flows, 110));
   const std::string html = out.str();
@@ -220,7 +220,7 @@ TEST_F(HtmlWriterTest, DesignRowsOvertoppingTheRoadAreMarked) {
   EXPECT_THAT(html, HasSubstr("<td class=\"num\">-0.13</td><td class=\"notes\">overtops</td>"));
 }
 
-TEST_F(HtmlWriterTest, DesignWithoutARoadOrWithAFault) {
+TEST_F(HtmlPage, DesignNoRoadOrAFault) {
   const std::vector<double> flows = {50};
   writer.writeCulvertAndDesign("1", computeRating(kLevel), computeDesign(kLevel, flows, {}));
   EXPECT_THAT(out.str(), HasSubstr("no road elevation given"));
@@ -236,7 +236,7 @@ TEST_F(HtmlWriterTest, DesignWithoutARoadOrWithAFault) {
                         "COEFF is 0"));
 }
 
-TEST_F(HtmlWriterTest, ThePictureIsDrawnInsideThePage) {
+TEST_F(HtmlPage, PictureInsideThePage) {
   const std::vector<double> flows = {50};
   writer.writeCulvert("a&b", computeRating(kLevel));
   writer.writeCulvertAndDesign("2", computeRating(kFaultsDownward),
@@ -251,7 +251,7 @@ TEST_F(HtmlWriterTest, ThePictureIsDrawnInsideThePage) {
                                    "<figcaption>"));
 }
 
-TEST_F(HtmlWriterTest, TheMethodAndItsLimitsOnEveryPage) {
+TEST_F(HtmlPage, MethodAndLimits) {
   const std::string html = page("1", kLevel);
   EXPECT_THAT(html, HasSubstr("<h3>Method</h3>"));
   EXPECT_THAT(html, HasSubstr("<b>Full-barrel flow only:</b>"));
@@ -260,7 +260,7 @@ TEST_F(HtmlWriterTest, TheMethodAndItsLimitsOnEveryPage) {
 }
 
 // A writer that draws only the rating writes it as it is when given a design too.
-TEST(RatingWriterTest, TheDesignIsLeftOutByWritersOfTheRatingOnly) {
+TEST(RatingWriter, DesignIgnoredByRatingOnly) {
   const std::vector<double> flows = {50};
   std::ostringstream rating, withDesign;
   CsvWriter(rating).writeCulvert("1", computeRating(kLevel));
