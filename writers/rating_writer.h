@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "hydraulics/culvert_design.h"
 #include "hydraulics/culvert_rating.h"
 
 namespace culverts {
@@ -19,6 +20,12 @@ class RatingWriter {
   virtual void beginDocument() = 0;
   // One culvert's table under its id ("1", "2", ... for entries, the inventory's id).
   virtual void writeCulvert(std::string_view id, const CulvertRating& rating) = 0;
+  // One culvert's table and its design table, when design flows are given. A writer that draws
+  // only the rating leaves this as it is: the design is not written.
+  virtual void writeCulvertAndDesign(std::string_view id, const CulvertRating& rating,
+                                     const CulvertDesign& /*design*/) {
+    writeCulvert(id, rating);
+  }
   // Whatever closes the document.
   virtual void endDocument() = 0;
 };

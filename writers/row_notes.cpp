@@ -10,6 +10,17 @@ std::vector<std::string_view> rowNotes(const RatedHeadwater& row) {
   return notes;
 }
 
+std::vector<std::string_view> designRowNotes(const DesignRow& row) {
+  std::vector<std::string_view> notes;
+  if (row.overtops) {
+    notes.push_back(kOvertopsNote);
+  }
+  if (row.inletUnsubmerged) {
+    notes.push_back(kInletUnsubmergedNote);
+  }
+  return notes;
+}
+
 std::string joinedRowNotes(const RatedHeadwater& row) {
   std::string joined;
   for (const std::string_view note : rowNotes(row)) {

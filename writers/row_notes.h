@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hydraulics/culvert_rating.h"
+#include "hydraulics/design_row.h"
 
 namespace culverts {
 
@@ -12,8 +13,14 @@ namespace culverts {
 // control is rough there.
 inline constexpr std::string_view kInletUnsubmergedNote = "inlet-unsubmerged";
 
+// The headwater a design flow needs stands above the road: the culvert alone cannot pass the flow
+// below it (flow over the road is not modelled).
+inline constexpr std::string_view kOvertopsNote = "overtops";
+
 // The notes of a row, in a fixed order.
 std::vector<std::string_view> rowNotes(const RatedHeadwater& row);
+// The notes of a design row, in a fixed order: overtops, then inlet-unsubmerged.
+std::vector<std::string_view> designRowNotes(const DesignRow& row);
 
 // The notes of a row separated by ";", empty for none.
 std::string joinedRowNotes(const RatedHeadwater& row);
