@@ -57,6 +57,7 @@ void Console::printUsing(std::string_view picture, std::initializer_list<Picture
 void Console::resetScreen(int /*mode*/) {
   screen_.clear();
   messageShown_ = false;
+  repaintAll();
 }
 
 void Console::setScreenOption(int /*option*/) {}

@@ -33,7 +33,8 @@ class Console {
   // Writes the items through a picture (see formatUsing), then ends the line. Nothing goes past
   // column 80: an overflowed field is cut at the edge of the screen.
   void printUsing(std::string_view picture, std::initializer_list<PictureItem> items);
-  // Screen preparation: resetScreen blanks the screen and homes the cursor; the two option calls
+  // Screen preparation: resetScreen blanks the screen, homes the cursor and has the whole screen
+  // repainted, whatever the display shows; the two option calls
   // set nothing on this console and are kept for the order of the preparation.
   void resetScreen(int mode);
   void setScreenOption(int option);
@@ -60,6 +61,9 @@ class Console {
  protected:
   // Blocks until one key's text is available.
   virtual std::string readKey() = 0;
+  // Makes the next showing of the screen repaint all of it, not only what changed, for a backend
+  // whose display may hold what others wrote.
+  virtual void repaintAll() {}
 
   // Writes a prompt and the entry mark; the entry starts at the cursor.
   void beginEntry(std::string_view prompt);

@@ -12,24 +12,30 @@ namespace culverts {
 
 namespace {
 
-constexpr std::array kEndingSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array kPipedSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCONT};
 
 // Only one console runs in a process, so the handlers can reach the pipe through a global.
 int gPipe[2] = {-1, -1};
+std::array<struct sigaction, kPipedSignals.size()> gFound{};
+std::array<bool, kPipedSignals.size()> gInstalled{};
 
-extern "C" void onEndingSignal(int signal) {
+extern "C" void onPipedSignal(int signal) {
   const int savedErrno = errno;
   const auto byte = static_cast<unsigned char>(signal);
   [[maybe_unused]] const ssize_t written = write(gPipe[1], &byte, 1);
   errno = savedErrno;
 }
 
-void setHandler(int signal, void (*handler)(int)) {
+// Installs the handler unless the signal is ignored; true when it was installed.
+bool installHandler(int signal, struct sigaction& found) {
+  if (sigaction(signal, nullptr, &found) != 0 || found.sa_handler == SIG_IGN) {
+    return false;
+  }
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_handler = onPipedSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocked poll must wake up
-  sigaction(signal, &action, nullptr);
+  return sigaction(signal, &action, nullptr) == 0;
 }
 
 }  // namespace
@@ -38,14 +44,16 @@ SignalPipe::SignalPipe() {
   if (pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
     throw std::runtime_error("culverts: cannot create a pipe for signals");
   }
-  for (const int signal : kEndingSignals) {
-    setHandler(signal, onEndingSignal);
+  for (std::size_t i = 0; i < kPipedSignals.size(); ++i) {
+    gInstalled[i] = installHandler(kPipedSignals[i], gFound[i]);
   }
 }
 
 SignalPipe::~SignalPipe() {
-  for (const int signal : kEndingSignals) {
-    setHandler(signal, SIG_DFL);
+  for (std::size_t i = 0; i < kPipedSignals.size(); ++i) {
+    if (gInstalled[i]) {
+      sigaction(kPipedSignals[i], &gFound[i], nullptr);
+    }
   }
   close(gPipe[0]);
   close(gPipe[1]);

@@ -4,12 +4,14 @@
 #include <curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <term.h>  // tputs
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -31,6 +33,47 @@ constexpr std::size_t kMaxSequenceKept = 32;
 bool canPlaceCursor() {
   const char* move = tigetstr("cup");
   return move != nullptr && move != reinterpret_cast<char*>(-1);
+}
+
+bool hasString(const char* capability) {
+  const char* text = tigetstr(capability);
+  return text != nullptr && text != reinterpret_cast<char*>(-1) && *text != '\0';
+}
+
+// The bytes of terminal strings, padding worked out, for the fatal-signal rescue to write.
+std::string* gCollected = nullptr;
+
+extern "C" int collectByte(int byte) {
+  gCollected->push_back(static_cast<char>(byte));
+  return byte;
+}
+
+std::string terminalStrings(std::initializer_list<const char*> capabilities) {
+  std::string text;
+  gCollected = &text;
+  for (const char* capability : capabilities) {
+    if (hasString(capability)) {
+      tputs(tigetstr(capability), 1, collectByte);
+    }
+  }
+  gCollected = nullptr;
+  return text;
+}
+
+// Writes all of the text to standard output. Throws RunEnded when it cannot.
+void writeToTerminal(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(STDOUT_FILENO, text.data(), text.size());
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      throw RunEnded(1, 0,
+                     std::string("culverts: cannot write to the terminal: ") +
+                         (written < 0 ? std::strerror(errno) : "nothing was written"));
+    }
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
 }
 
 bool terminalFits() {
@@ -69,9 +112,13 @@ std::string characterText(wint_t code) {
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
-  // curses installs its own handlers for the ending signals only where none is set; the signal
-  // pipe is set first so that those signals end the run through readKey.
+  // curses installs its own handlers for the ending signals only where none is set (or ignored);
+  // the signal pipe is set first so that those signals end the run through readKey.
   const std::string term = std::getenv("TERM") != nullptr ? std::getenv("TERM") : "";
+  if (tcgetattr(STDOUT_FILENO, &shellModes_) != 0) {
+    throw std::runtime_error(std::string("culverts: cannot read the terminal's modes: ") +
+                             std::strerror(errno));
+  }
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
     throw std::runtime_error("culverts: unknown terminal type \"" + term +
@@ -80,6 +127,7 @@ TerminalConsole::TerminalConsole() {
   if (!canPlaceCursor()) {
     endwin();
     delscreen(terminal_);
+    atStart_.restoreDispositions();
     throw std::runtime_error("culverts: terminal \"" + term +
                              "\" cannot place the cursor; try TERM=xterm-256color");
   }
@@ -91,17 +139,62 @@ TerminalConsole::TerminalConsole() {
   set_escdelay(kEscapeDelayMs);
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
+  alternateScreen_ = hasString("smcup");
+  // What curses sends at its own end: off the screen of its own, keypad local, cursor normal.
+  rescue_.emplace(terminalStrings({"rmcup", "rmkx", "cnorm"}), shellModes_);
+  fullScreen_ = true;
+  rescue_->arm();
 }
 
 TerminalConsole::~TerminalConsole() {
-  endwin();
+  leaveFullScreen();
   delscreen(terminal_);
+  rescue_.reset();
+  // curses' own handlers (stop, resize) too.
+  atStart_.restoreDispositions();
+}
+
+void TerminalConsole::leaveFullScreen() {
+  if (fullScreen_) {
+    rescue_->disarm();
+    endwin();
+    fullScreen_ = false;
+  }
+}
+
+void TerminalConsole::repaintAll() {
+  redrawAll_ = true;
+  showingNotice_ = false;  // the notice too, when it shows
+}
+
+void TerminalConsole::enterFullScreen() {
+  repaintAll();
+  fullScreen_ = true;
+  present();  // curses takes the terminal again as it refreshes
+  rescue_->arm();
+}
+
+void TerminalConsole::leaveWithScreen() {
+  leaveFullScreen();
+  if (!alternateScreen_) {
+    // The rows are still on the terminal, and curses left the cursor on its bottom row.
+    writeToTerminal("\r\n");
+    return;
+  }
+  std::string text;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    const std::string_view cells = screen_.row(row);
+    text += cells.substr(0, cells.find_last_not_of(' ') + 1);
+    text += "\r\n";
+  }
+  writeToTerminal(text);
 }
 
 void TerminalConsole::present() {
   if (!terminalFits()) {
     if (!showingNotice_) {
       erase();
+      clearok(stdscr, TRUE);
       mvaddnstr(0, 0, kTooSmallNotice.data(), std::min<int>(COLS, kTooSmallNotice.size()));
       showingNotice_ = true;
       refresh();
@@ -149,6 +242,8 @@ std::string TerminalConsole::readKey() {
       waitForInput();
     } else if (status == KEY_CODE_YES && code == KEY_RESIZE) {
       redrawAll_ = true;
+    } else if (status == OK && code == 12) {
+      repaintAll();  // Ctrl+L, the usual key to have a screen drawn again
     } else if (status == KEY_CODE_YES) {
       return functionKeyText(code);
     } else if (code == 27) {
@@ -229,7 +324,10 @@ void TerminalConsole::waitForInput() {
     }
     throw RunEnded(1, 0, "culverts: cannot wait for the keyboard");
   }
-  if (const int signal = signals_.takeSignal(); signal != 0) {
+  if (const int signal = signals_.takeSignal(); signal == SIGCONT) {
+    resume();
+    return;
+  } else if (signal != 0) {
     throw RunEnded(128 + signal, signal, "");
   }
   int pending = 0;
@@ -245,27 +343,41 @@ void TerminalConsole::alert() {
 }
 
 void TerminalConsole::chainTo(const std::string& program) {
-  present();
-  // The terminal's normal modes, but the screen stays: no clearing and no leaving of the
-  // alternate screen, so the results and the footer are there when the menu program starts.
-  keypad(stdscr, FALSE);
-  curs_set(1);
-  reset_shell_mode();
-  std::fflush(stdout);
   std::vector<char> name(program.begin(), program.end());
   name.push_back('\0');
   char* const argv[] = {name.data(), nullptr};
-  execvp(name.data(), argv);
+  {
+    // Held back from here to just before exec, a signal waits until the dispositions found at
+    // start are back, then acts as it would have on the program started.
+    const SignalsHeldBack heldBack;
+    const SignalState running = SignalState::current();
+    leaveWithScreen();
+    // An ending signal caught before the hold is still in the pipe: it acts now.
+    for (int signal = signals_.takeSignal(); signal != 0; signal = signals_.takeSignal()) {
+      raise(signal);
+    }
+    atStart_.restoreDispositions();
+    atStart_.restoreMask();
+    execvp(name.data(), argv);
+    const SignalsHeldBack again;
+    running.restoreDispositions();
+  }
   // It could not be started: full-screen mode again, with the screen as it was.
-  reset_prog_mode();
-  keypad(stdscr, TRUE);
-  curs_set(cursorShown_);
-  refresh();
+  const int startError = errno;
+  enterFullScreen();
+  errno = startError;
 }
 
 void TerminalConsole::reportFault(const Fault& fault) {
   showMessage(faultReportLine(fault));
   readKey();
+  leaveWithScreen();
+}
+
+// Whoever had the terminal during an outside stop may have changed its modes and its screen.
+void TerminalConsole::resume() {
+  reset_prog_mode();
+  repaintAll();
 }
 
 }  // namespace culverts

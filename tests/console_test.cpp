@@ -11,20 +11,22 @@ namespace {
 
 using testing_support::picture;
 
-class ConsoleWritingTest : public testing::Test {
+class Writing : public testing::Test {
  protected:
   ScriptedConsole console;
   const Screen& screen() const { return console.screen(); }
 };
 
-TEST_F(ConsoleWritingTest, StartsBlankWithTheCursorHomeAndShown) {
+// Starts blank with the cursor home and shown.
+TEST_F(Writing, StartsBlank) {
   EXPECT_EQ(screen().picture(), picture({}));
   EXPECT_EQ(screen().cursorRow(), 1);
   EXPECT_EQ(screen().cursorColumn(), 1);
   EXPECT_TRUE(screen().cursorVisible());
 }
 
-TEST_F(ConsoleWritingTest, LocateLeavesOmittedValuesAlone) {
+// Locate leaves omitted values alone.
+TEST_F(Writing, LocateKeepsOmitted) {
   console.locate(5, 10);
   console.locate(std::nullopt, 20);
   EXPECT_EQ(screen().cursorRow(), 5);
@@ -40,7 +42,8 @@ TEST_F(ConsoleWritingTest, LocateLeavesOmittedValuesAlone) {
   EXPECT_TRUE(screen().cursorVisible());
 }
 
-TEST_F(ConsoleWritingTest, TextsJoinAndALineEndGoesToColumnOneOfTheNextRowClearingNothing) {
+// Texts join, and a line end goes to column 1 of the next row, clearing nothing.
+TEST_F(Writing, LineEndGoesToNextRow) {
   console.locate(2, 1);
   console.printText("XXXXXXXXXX", LineEnd::No);
   console.locate(1, 1);
@@ -55,7 +58,8 @@ TEST_F(ConsoleWritingTest, TextsJoinAndALineEndGoesToColumnOneOfTheNextRowCleari
             picture({{1, std::string(34, ' ') + "CULVERTS"}, {2, "ABCDXXXXXX"}}));
 }
 
-TEST_F(ConsoleWritingTest, TextEndingInTheLastColumnsScrollsNothing) {
+// Text ending in the last columns scrolls nothing.
+TEST_F(Writing, LastColumnNoScroll) {
   console.locate(24, 1);
   console.printText(std::string(79, '-'), LineEnd::No);
   EXPECT_EQ(screen().cursorRow(), 24);
@@ -66,7 +70,8 @@ TEST_F(ConsoleWritingTest, TextEndingInTheLastColumnsScrollsNothing) {
   EXPECT_EQ(screen().row(24), std::string(79, '-') + " ");
 }
 
-TEST_F(ConsoleWritingTest, PlacesOffTheScreenAreFaults) {
+// Places off the screen are faults.
+TEST_F(Writing, OffScreenFaults) {
   EXPECT_THROW(console.locate(26, 1), ConsoleFault);
   EXPECT_THROW(console.locate(0, 1), ConsoleFault);
   EXPECT_THROW(console.locate(1, 81), ConsoleFault);
@@ -80,7 +85,7 @@ TEST_F(ConsoleWritingTest, PlacesOffTheScreenAreFaults) {
   EXPECT_THROW(console.printText("x", LineEnd::No), ConsoleFault) << "the screen never scrolls";
 }
 
-TEST_F(ConsoleWritingTest, AFaultNamesThePlace) {
+TEST_F(Writing, FaultNamesThePlace) {
   try {
     console.locate(26, 3);
     FAIL() << "no fault";
@@ -91,7 +96,8 @@ TEST_F(ConsoleWritingTest, AFaultNamesThePlace) {
   }
 }
 
-TEST_F(ConsoleWritingTest, PrintUsingEndsTheLineAndNeverPassesColumn80) {
+// printUsing ends the line and never passes column 80.
+TEST_F(Writing, PrintUsingStopsAt80) {
   console.locate(5, 46);
   console.printUsing(" ######.##     \\\\  #####.##", {105.5, std::string_view("IC"), 12.3456});
   EXPECT_EQ(screen().cursorRow(), 6);
@@ -104,7 +110,8 @@ TEST_F(ConsoleWritingTest, PrintUsingEndsTheLineAndNeverPassesColumn80) {
                      {6, std::string(45, ' ') + " %1234567890.13     IC  %1234567890"}}));
 }
 
-TEST_F(ConsoleWritingTest, ResetBlanksTheScreenAndHomesTheCursor) {
+// Reset blanks the screen and homes the cursor.
+TEST_F(Writing, ResetBlanksAndHomes) {
   console.locate(10, 10);
   console.printText("something", LineEnd::No);
   console.resetScreen(-1);
@@ -115,13 +122,14 @@ TEST_F(ConsoleWritingTest, ResetBlanksTheScreenAndHomesTheCursor) {
   EXPECT_EQ(screen().cursorColumn(), 1);
 }
 
-TEST(CharTextTest, IsTheOneCharacterOfTheCode) {
+// charText gives the one character of the code.
+TEST(CharText, OneCharacter) {
   EXPECT_EQ(Console::charText(13), "\r");
   EXPECT_EQ(Console::charText(32), " ");
 }
 
 // The keyboard entry, as every backend with keys runs it.
-class KeyboardEntryTest : public testing::Test {
+class Keyboard : public testing::Test {
  protected:
   double ask() {
     console.locate(3, 1);
@@ -137,7 +145,8 @@ class KeyboardEntryTest : public testing::Test {
   ScriptedConsole console;
 };
 
-TEST_F(KeyboardEntryTest, EchoesFromColumn28AndReturnsTheNumber) {
+// Echoes from column 28 and returns the number.
+TEST_F(Keyboard, EchoesFromColumn28) {
   console.type("36");
   EXPECT_EQ(ask(), 36);
   EXPECT_EQ(row(3), entryRow("36"));
@@ -145,7 +154,7 @@ TEST_F(KeyboardEntryTest, EchoesFromColumn28AndReturnsTheNumber) {
   EXPECT_EQ(console.alerts(), 0);
 }
 
-TEST_F(KeyboardEntryTest, BackspaceEdits) {
+TEST_F(Keyboard, BackspaceEdits) {
   for (const char* key : {"3", "7", "KEY_BACKSPACE", "6", "0", "KEY_BACKSPACE"}) {
     console.press(key);
   }
@@ -161,10 +170,10 @@ struct RefusalCase {
   int alerts;
 };
 
-class KeyboardRefusalTest : public KeyboardEntryTest,
-                            public testing::WithParamInterface<RefusalCase> {};
+class KeyRefusal : public Keyboard, public testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(KeyboardRefusalTest, RefusesAsksAgainInPlaceAndTakesTheNextEntry) {
+// A refused entry is asked again in place, and the next entry is taken.
+TEST_P(KeyRefusal, AsksAgain) {
   for (const std::string& key : GetParam().keys) {
     console.press(key);
   }
@@ -181,7 +190,7 @@ TEST_P(KeyboardRefusalTest, RefusesAsksAgainInPlaceAndTakesTheNextEntry) {
 const std::vector<std::string> kNineteen(19, "1");
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, KeyboardRefusalTest,
+    Entries, KeyRefusal,
     testing::Values(RefusalCase{{}, 1}, RefusalCase{{"a", "b", "c"}, 1},
                     RefusalCase{{"1", ",", "5"}, 1}, RefusalCase{{"i", "n", "f"}, 1},
                     RefusalCase{{"1", "e", "4", "0", "0"}, 1},
@@ -190,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Keys that cannot be part of an entry ring and are not echoed.
                     RefusalCase{{"^[", "KEY_UP", "^A", "\t"}, 5}));
 
-TEST_F(KeyboardEntryTest, ARefusedEntryShowsAHintAndIsCleared) {
+// A refused entry shows a hint and is cleared.
+TEST_F(Keyboard, RefusalShowsHint) {
   console.type("12abc");
   try {
     ask();
@@ -203,7 +213,8 @@ TEST_F(KeyboardEntryTest, ARefusedEntryShowsAHintAndIsCleared) {
   EXPECT_EQ(console.alerts(), 1);
 }
 
-TEST_F(KeyboardEntryTest, ALongPasteIsRefusedWhole) {
+// A long paste is refused whole.
+TEST_F(Keyboard, LongPasteRefused) {
   for (int i = 0; i < 100000; ++i) {
     console.press("7");
   }
@@ -213,7 +224,8 @@ TEST_F(KeyboardEntryTest, ALongPasteIsRefusedWhole) {
   EXPECT_EQ(console.alerts(), 2);
 }
 
-TEST_F(KeyboardEntryTest, AnEntryTooLongShowsOnly18Characters) {
+// An entry too long shows only 18 characters.
+TEST_F(Keyboard, Shows18Characters) {
   for (int i = 0; i < 25; ++i) {
     console.press(std::to_string(i % 10));
   }

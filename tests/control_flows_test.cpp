@@ -67,9 +67,10 @@ void PrintTo(const FlowCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class ControlFlowsTest : public ::testing::TestWithParam<FlowCase> {};
+class Flows : public ::testing::TestWithParam<FlowCase> {};
 
-TEST_P(ControlFlowsTest, GivesTheFlowsToNineDecimalsAndToTheBit) {
+// Gives the flows to nine decimals and to the bit.
+TEST_P(Flows, Exact) {
   const FlowCase& c = GetParam();
   const ControlFlows flows = rate(c.input, c.headwater);
   EXPECT_EQ(fixedText(flows.inletFlow, 9), c.inletText);
@@ -85,7 +86,7 @@ constexpr FlowControl kIC = FlowControl::Inlet;
 constexpr FlowControl kOC = FlowControl::Outlet;
 
 INSTANTIATE_TEST_SUITE_P(
-    Flows, ControlFlowsTest,
+    Cases, Flows,
     ::testing::Values(
         // At the outlet crown the outlet head is zero: outlet control with no flow, although the
         // inlet would pass 41.68.
@@ -118,17 +119,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "0.000000000", "89.236718957", kIC, 0x0p+0, 0x1.64f26674519cap+6},
         // A negative orifice coefficient gives a negative inlet flow, which controls. With no head
         // the product is -0, which equals the outlet's +0: inlet control.
-        FlowCase{"NegativeInletCoeffAt110", negativeInletCoeffCulvert(), 110, "-0.000000000",
-                 "0.000000000", kIC, -0x0p+0, 0x0p+0},
-        FlowCase{"NegativeInletCoeffAt111", negativeInletCoeffCulvert(), 111, "-34.035066010",
-                 "44.618359479", kIC, -0x1.1047d0b03dc82p+5, 0x1.64f26674519cap+5},
+        FlowCase{"NegInletAt110", negativeInletCoeffCulvert(), 110, "-0.000000000", "0.000000000",
+                 kIC, -0x0p+0, 0x0p+0},
+        FlowCase{"NegInletAt111", negativeInletCoeffCulvert(), 111, "-34.035066010", "44.618359479",
+                 kIC, -0x1.1047d0b03dc82p+5, 0x1.64f26674519cap+5},
         // The headwater stands exactly at the inlet centre 101.5, well above the outlet crown 93.
         // No inlet flow, and no fault.
-        FlowCase{"HeadwaterAtInletCentre", lowOutletCulvert(), 101.5, "0.000000000",
-                 "130.083753874", kIC, 0x0p+0, 0x1.042ae1c9a830ep+7}),
+        FlowCase{"AtInletCentre", lowOutletCulvert(), 101.5, "0.000000000", "130.083753874", kIC,
+                 0x0p+0, 0x1.042ae1c9a830ep+7}),
     [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
 
-TEST(ControlFlowsTest, ANegativeFrictionCoefficientGivesTheSameFlowsBitForBit) {
+// A negative friction coefficient gives the same flows bit for bit.
+TEST(Flows, NegativeFrictionSameFlows) {
   const CulvertInput positive = levelCulvert();
   const CulvertInput negative = levelCulvertWith(&CulvertInput::frictionCoeff, -0.012);
   for (const double headwater : {103.0, 104.0, 105.0, 106.0, 107.0}) {
@@ -142,7 +144,8 @@ TEST(ControlFlowsTest, ANegativeFrictionCoefficientGivesTheSameFlowsBitForBit) {
   }
 }
 
-TEST(IntermediatesTest, LevelCulvertReferenceLevelsLossCoefficientAndEquivalentDiameter) {
+// The level culvert's reference levels, loss coefficient and equivalent diameter.
+TEST(Intermediates, LevelCulvert) {
   const CulvertInput input = levelCulvert();
   const PipeSection section = derivePipeSection(input);
 
@@ -164,7 +167,8 @@ TEST(IntermediatesTest, LevelCulvertReferenceLevelsLossCoefficientAndEquivalentD
   EXPECT_TRUE(sameBits(y, 0x1.ccebdd190763ap+1));
 }
 
-TEST(IntermediatesTest, ANegativeFrictionCoefficientGivesTheSameLossCoefficient) {
+// A negative friction coefficient gives the same loss coefficient.
+TEST(Intermediates, NegativeFrictionSameK) {
   const CulvertInput negative = levelCulvertWith(&CulvertInput::frictionCoeff, -0.012);
   EXPECT_TRUE(
       sameBits(lossCoefficient(negative, derivePipeSection(negative)), 0x1.075b0a80e6ab2p-11));
@@ -180,7 +184,7 @@ struct LevelCase {
 
 // Diameter 3 ft throughout: the centres lie 1.5 ft and the crown 3 ft above the inverts. A
 // candidate replaces the held level only when strictly higher, so on a tie the earlier one stays.
-TEST(IntermediatesTest, ReferenceLevelsTakeTheHighestCandidateAndKeepTheFirstOnATie) {
+TEST(Intermediates, ReferenceLevelTies) {
   const LevelCase cases[] = {
       {100, 100, 100, 101.5, "centre of the outlet end", 103, "outlet crown"},
       {100, 100, 101, 102.5, "centre of the inlet end", 103, "outlet crown"},
@@ -217,9 +221,10 @@ void PrintTo(const FaultCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class ControlFlowsFaultTest : public ::testing::TestWithParam<FaultCase> {};
+class Faults : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(ControlFlowsFaultTest, EndsWithAnArithmeticFaultInTheUsersWords) {
+// Ends with an arithmetic fault in the user's words.
+TEST_P(Faults, Words) {
   const FaultCase& c = GetParam();
   const PipeSection section = derivePipeSection(c.input);
   try {
@@ -244,47 +249,43 @@ CulvertInput farBelowCulvert() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, ControlFlowsFaultTest,
+    Cases, Faults,
     ::testing::Values(
-        FaultCase{"NoLengthAndNoEntranceLoss", noLossCulvert(&CulvertInput::length), 104,
+        FaultCase{"NoLengthNoLoss", noLossCulvert(&CulvertInput::length), 104,
                   "arithmetic fault: the barrel has no loss: no length or friction and no "
                   "entrance or exit loss (division by zero)",
                   "division by zero"},
-        FaultCase{"NoFrictionAndNoEntranceLoss", noLossCulvert(&CulvertInput::frictionCoeff), 104,
+        FaultCase{"NoFrictionNoLoss", noLossCulvert(&CulvertInput::frictionCoeff), 104,
                   "arithmetic fault: the barrel has no loss: no length or friction and no "
                   "entrance or exit loss (division by zero)",
                   "division by zero"},
         // A loss coefficient that is not zero but vanishes in the equivalent pipe's product.
-        FaultCase{"LossCoefficientTooSmall",
-                  CulvertInput{36, 0, 0.012, 1e-320, 0.6, 100, 100, 100, 1}, 104,
+        FaultCase{"LossTooSmall", CulvertInput{36, 0, 0.012, 1e-320, 0.6, 100, 100, 100, 1}, 104,
                   "arithmetic fault: the loss coefficient 5e-324 of the barrel is too small "
                   "(division by zero)",
                   "division by zero"},
-        FaultCase{"NegativeLengthOutweighsTheEntranceLoss",
-                  levelCulvertWith(&CulvertInput::length, -1000), 104,
+        FaultCase{"NegativeLength", levelCulvertWith(&CulvertInput::length, -1000), 104,
                   "arithmetic fault: the loss coefficient -0.0016045592852735116 of the barrel is "
                   "negative (power of a negative number)",
                   "power of a negative number"},
-        FaultCase{"NegativeEntranceLossOutweighsTheFriction",
-                  levelCulvertWith(&CulvertInput::entExitCoeff, -1), 104,
+        FaultCase{"NegativeEntrance", levelCulvertWith(&CulvertInput::entExitCoeff, -1), 104,
                   "arithmetic fault: the loss coefficient -0.0001192436745511781 of the barrel is "
                   "negative (power of a negative number)",
                   "power of a negative number"},
-        FaultCase{"HeadwaterBelowTheInletCentre", levelCulvert(), 101.4,
+        FaultCase{"BelowInletCentre", levelCulvert(), 101.4,
                   "arithmetic fault: headwater 101.4 is below the centre of the outlet end 101.5 "
                   "(square root of a negative number)",
                   "square root of a negative number"},
         // 101.5 is not below the inlet centre, so the inlet flow is 0; the outlet head faults.
-        FaultCase{"HeadwaterAtTheInletCentreBelowTheOutletCrown", levelCulvert(), 101.5,
+        FaultCase{"CentreBelowCrown", levelCulvert(), 101.5,
                   "arithmetic fault: headwater 101.5 is below the outlet crown 103 (square root "
                   "of a negative number)",
                   "square root of a negative number"},
-        FaultCase{"HeadwaterBelowTheOutletCrownOnly", levelCulvert(), 102,
+        FaultCase{"BelowOutletCrown", levelCulvert(), 102,
                   "arithmetic fault: headwater 102 is below the outlet crown 103 (square root of a "
                   "negative number)",
                   "square root of a negative number"},
-        FaultCase{"HeadwaterBelowTheTailwater", levelCulvertWith(&CulvertInput::tailwaterElev, 110),
-                  109.5,
+        FaultCase{"BelowTailwater", levelCulvertWith(&CulvertInput::tailwaterElev, 110), 109.5,
                   "arithmetic fault: headwater 109.5 is below the tailwater 110 (square root of a "
                   "negative number)",
                   "square root of a negative number"},
@@ -295,8 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "negative number)",
                   "power of a negative number"},
         // The area underflows to 0 although the diameter is not 0.
-        FaultCase{"DiameterTooSmallForAnArea", levelCulvertWith(&CulvertInput::diameter, 1e-200),
-                  104, "arithmetic fault: diameter 1e-200 gives no flow area (division by zero)",
+        FaultCase{"DiameterTooSmall", levelCulvertWith(&CulvertInput::diameter, 1e-200), 104,
+                  "arithmetic fault: diameter 1e-200 gives no flow area (division by zero)",
                   "division by zero"},
         FaultCase{"InletFlowTooLarge", levelCulvertWith(&CulvertInput::inletControlCoeff, 1e308),
                   107,
@@ -307,19 +308,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "arithmetic fault: the head on the culvert is too large (result too large for a "
                   "double)",
                   "result too large for a double"},
-        FaultCase{"FrictionLossTooLarge", levelCulvertWith(&CulvertInput::frictionCoeff, 1e200),
-                  104,
+        FaultCase{"FrictionTooLarge", levelCulvertWith(&CulvertInput::frictionCoeff, 1e200), 104,
                   "arithmetic fault: the friction loss of the barrel is too large (result too "
                   "large for a double)",
                   "result too large for a double"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
-TEST(ConstantsTest, PiIsTheProgramsOwnValueNotTheLibrarys) {
+// Pi is the program's own value, not the library's.
+TEST(Constants, PiIsOurOwn) {
   EXPECT_TRUE(sameBits(kPi, 3.141592654));
   EXPECT_NE(kPi, std::numbers::pi);
 }
 
-TEST(ConstantsTest, SinglePrecisionConstantsWidenToTheirExactValues) {
+// Single precision constants widen to their exact values.
+TEST(Constants, SinglesWidenExactly) {
   EXPECT_TRUE(sameBits(kTwoThirds, 0.666666686534881591796875));
   EXPECT_NE(static_cast<double>(kTwoThirds), 2.0 / 3.0);
   // One single-precision step below the single nearest 0.1 and 37.15.
@@ -329,7 +331,8 @@ TEST(ConstantsTest, SinglePrecisionConstantsWidenToTheirExactValues) {
   EXPECT_TRUE(sameBits(kInvTwoG, 0.015527949942643303));
 }
 
-TEST(ConstantsTest, SinglePrecisionResultsAreTheSinglesNearestTheirOperations) {
+// Single precision results are the singles nearest their operations.
+TEST(Constants, SinglesAreNearest) {
   EXPECT_EQ(std::sqrt(kTwoG), kSqrtTwoG);
   // Worked out in double and rounded once to single, so the library's powf plays no part.
   EXPECT_EQ(static_cast<float>(std::pow(4.0, static_cast<double>(kTenThirds))), kFourToTenThirds);

@@ -113,9 +113,10 @@ void PrintTo(const DesignCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class ControlHeadwatersTest : public ::testing::TestWithParam<DesignCase> {};
+class Headwaters : public ::testing::TestWithParam<DesignCase> {};
 
-TEST_P(ControlHeadwatersTest, GivesTheHeadwatersToTheBit) {
+// Gives the headwaters to nine decimals and to the bit.
+TEST_P(Headwaters, Exact) {
   const DesignCase& c = GetParam();
   const ControlHeadwaters hw = design(c.input, c.flow);
   EXPECT_EQ(fixedText(hw.inletHeadwater, 9), c.inletText);
@@ -128,7 +129,7 @@ TEST_P(ControlHeadwatersTest, GivesTheHeadwatersToTheBit) {
 }
 
 // The reference used for the generated culverts below agrees with the worked cases.
-TEST_P(ControlHeadwatersTest, ReferenceAgreesWithTheWorkedCase) {
+TEST_P(Headwaters, Reference) {
   const DesignCase& c = GetParam();
   const ReferenceDesign ref = referenceDesign(c.input, c.flow);
   EXPECT_TRUE(sameBits(ref.inletHeadwater, c.inletHeadwater));
@@ -140,42 +141,42 @@ constexpr FlowControl kIC = FlowControl::Inlet;
 constexpr FlowControl kOC = FlowControl::Outlet;
 
 INSTANTIATE_TEST_SUITE_P(
-    Design, ControlHeadwatersTest,
+    Cases, Headwaters,
     ::testing::Values(
         // The flows the rating gives at 104 (outlet control) and 106 (inlet control) need exactly
         // those headwaters again.
-        DesignCase{"LevelRated104", levelCulvert(), 0x1.64f26674519cap+5, "103.218596812",
+        DesignCase{"Rated104", levelCulvert(), 0x1.64f26674519cap+5, "103.218596812",
                    "104.000000000", kOC, 0x1.9cdfd7d7b9f0ep+6, 0x1.a000000000000p+6},
-        DesignCase{"LevelRated106", levelCulvert(), 0x1.20cc0f82fa639p+6, "106.000000000",
+        DesignCase{"Rated106", levelCulvert(), 0x1.20cc0f82fa639p+6, "106.000000000",
                    "105.618415191", kIC, 0x1.a800000000000p+6, 0x1.a67941d4f5b8cp+6},
         DesignCase{"Level180", levelCulvert(), 180, "129.469958095", "119.274880705", kIC,
                    0x1.02f09e58f4799p+7, 0x1.dd197a53dca13p+6},
         // A small flow: the outlet crown, 1.5 ft above the inlet centre, sets the headwater.
-        DesignCase{"LevelOneCfs", levelCulvert(), 1, "101.500863270", "103.000502311", kOC,
+        DesignCase{"OneCfs", levelCulvert(), 1, "101.500863270", "103.000502311", kOC,
                    0x1.9600e24d17060p+6, 0x1.9c0083ad878d7p+6},
-        DesignCase{"NegativeFriction", levelCulvertWith(&CulvertInput::frictionCoeff, -0.012), 180,
+        DesignCase{"NegN", levelCulvertWith(&CulvertInput::frictionCoeff, -0.012), 180,
                    "129.469958095", "119.274880705", kIC, 0x1.02f09e58f4799p+7,
                    0x1.dd197a53dca13p+6},
         // The flow the rating gives at 111 with the tailwater at 110.
-        DesignCase{"Tailwater110", levelCulvertWith(&CulvertInput::tailwaterElev, 110),
+        DesignCase{"Tailwater", levelCulvertWith(&CulvertInput::tailwaterElev, 110),
                    0x1.1047d0b03dc82p+5, "111.000000000", "110.581870042", kIC,
                    0x1.bc00000000000p+6, 0x1.ba53d5bd8bf03p+6},
         // Both heads vanish beside the tailwater: equal headwaters count as inlet control.
-        DesignCase{"TinyFlowEqualHeadwaters", levelCulvertWith(&CulvertInput::tailwaterElev, 110),
-                   1e-6, "110.000000000", "110.000000000", kIC, 0x1.b8p+6, 0x1.b8p+6},
+        DesignCase{"TinyFlow", levelCulvertWith(&CulvertInput::tailwaterElev, 110), 1e-6,
+                   "110.000000000", "110.000000000", kIC, 0x1.b8p+6, 0x1.b8p+6},
         // Outlet invert 90, tailwater 0: inlet centre 101.5 and outlet crown 93.
         DesignCase{"LowOutlet", CulvertInput{36, 100, 0.012, 1.0, 0.6, 90, 100, 0, 1}, 100,
                    "110.132703116", "98.023111329", kIC, 0x1.b887e3535adc7p+6,
                    0x1.8817aa7f04e2cp+6},
-        DesignCase{"LongRoughBarrel", CulvertInput{48, 600, 0.024, 0.9, 0.62, 500, 506, 498, 1},
-                   250, "523.987884354", "571.474786760", kOC, 0x1.05fe72fe97bccp+9,
+        DesignCase{"LongRough", CulvertInput{48, 600, 0.024, 0.9, 0.62, 500, 506, 498, 1}, 250,
+                   "523.987884354", "571.474786760", kOC, 0x1.05fe72fe97bccp+9,
                    0x1.1dbcc5d002a2dp+9},
-        DesignCase{"NoEntranceLoss", CulvertInput{24, 80, 0.013, 0, 0.6, 20, 20.5, 19, 1}, 30,
-                   "25.433275357", "23.406874408", kIC, 0x1.96eeb2241308cp+4, 0x1.76828ebd4f7a8p+4},
-        DesignCase{"NoFriction", CulvertInput{30, 0, 0.012, 1.5, 0.55, 50, 50, 40, 1}, 40,
+        DesignCase{"NoKe", CulvertInput{24, 80, 0.013, 0, 0.6, 20, 20.5, 19, 1}, 30, "25.433275357",
+                   "23.406874408", kIC, 0x1.96eeb2241308cp+4, 0x1.76828ebd4f7a8p+4},
+        DesignCase{"NoLength", CulvertInput{30, 0, 0.012, 1.5, 0.55, 50, 50, 40, 1}, 40,
                    "54.658543918", "54.046627345", kIC, 0x1.b544b2ac7a29ep+5, 0x1.b05f7e28515e5p+5},
-        DesignCase{"HighElevations", CulvertInput{60, 200, 0.012, 0.5, 0.65, 8200, 8201, 8195, 1},
-                   400, "8218.752729811", "8212.241916284", kIC, 0x1.00d60597350a7p+13,
+        DesignCase{"HighElev", CulvertInput{60, 200, 0.012, 0.5, 0.65, 8200, 8201, 8195, 1}, 400,
+                   "8218.752729811", "8212.241916284", kIC, 0x1.00d60597350a7p+13,
                    0x1.00a1ef71cdf55p+13}),
     [](const ::testing::TestParamInfo<DesignCase>& info) { return std::string(info.param.name); });
 
@@ -191,9 +192,10 @@ void PrintTo(const DesignFaultCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class ControlHeadwatersFaultTest : public ::testing::TestWithParam<DesignFaultCase> {};
+class HwFaults : public ::testing::TestWithParam<DesignFaultCase> {};
 
-TEST_P(ControlHeadwatersFaultTest, EndsWithAnArithmeticFaultInTheUsersWords) {
+// Ends with an arithmetic fault in the user's words.
+TEST_P(HwFaults, Words) {
   const DesignFaultCase& c = GetParam();
   try {
     design(c.input, c.flow);
@@ -211,20 +213,18 @@ CulvertInput noLossCulvert() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faults, ControlHeadwatersFaultTest,
+    Cases, HwFaults,
     ::testing::Values(
-        DesignFaultCase{"NoInletCoeff", levelCulvertWith(&CulvertInput::inletControlCoeff, 0), 50,
+        DesignFaultCase{"NoCi", levelCulvertWith(&CulvertInput::inletControlCoeff, 0), 50,
                         "arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is 0 "
                         "(division by zero)",
                         "division by zero"},
-        DesignFaultCase{"NegativeZeroInletCoeff",
-                        levelCulvertWith(&CulvertInput::inletControlCoeff, -0.0), 50,
+        DesignFaultCase{"NegZeroCi", levelCulvertWith(&CulvertInput::inletControlCoeff, -0.0), 50,
                         "arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is 0 "
                         "(division by zero)",
                         "division by zero"},
         // The orifice would need a negative square root of the head.
-        DesignFaultCase{"NegativeInletCoeff",
-                        levelCulvertWith(&CulvertInput::inletControlCoeff, -0.5), 50,
+        DesignFaultCase{"NegCi", levelCulvertWith(&CulvertInput::inletControlCoeff, -0.5), 50,
                         "arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is -0.5 "
                         "(square root of a negative number)",
                         "square root of a negative number"},
@@ -232,24 +232,24 @@ INSTANTIATE_TEST_SUITE_P(
                         "arithmetic fault: the barrel has no loss: no length or friction and no "
                         "entrance or exit loss (division by zero)",
                         "division by zero"},
-        DesignFaultCase{"NegativeLoss", levelCulvertWith(&CulvertInput::length, -1000), 50,
+        DesignFaultCase{"NegLoss", levelCulvertWith(&CulvertInput::length, -1000), 50,
                         "arithmetic fault: the loss coefficient -0.0016045592852735116 of the "
                         "barrel is negative (power of a negative number)",
                         "power of a negative number"},
-        DesignFaultCase{"NegativeDiameter", levelCulvertWith(&CulvertInput::diameter, -36), 50,
+        DesignFaultCase{"NegDiameter", levelCulvertWith(&CulvertInput::diameter, -36), 50,
                         "arithmetic fault: diameter -36 gives a negative hydraulic radius (power "
                         "of a negative number)",
                         "power of a negative number"},
         DesignFaultCase{"NoFlowArea", levelCulvertWith(&CulvertInput::diameter, 1e-200), 50,
                         "arithmetic fault: diameter 1e-200 gives no flow area (division by zero)",
                         "division by zero"},
-        DesignFaultCase{"InletHeadwaterTooLarge", levelCulvert(), 1e200,
+        DesignFaultCase{"HugeInletHw", levelCulvert(), 1e200,
                         "arithmetic fault: the inlet-control headwater is too large (result too "
                         "large for a double)",
                         "result too large for a double"},
         // A huge inlet coefficient keeps the inlet head finite; the barrel's is not.
-        DesignFaultCase{"OutletHeadwaterTooLarge",
-                        levelCulvertWith(&CulvertInput::inletControlCoeff, 1e150), 1e160,
+        DesignFaultCase{"HugeOutletHw", levelCulvertWith(&CulvertInput::inletControlCoeff, 1e150),
+                        1e160,
                         "arithmetic fault: the outlet-control headwater is too large (result too "
                         "large for a double)",
                         "result too large for a double"},
@@ -261,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
-TEST(ControlHeadwatersTest, RefusesAFlowThatIsNotAboveZero) {
+// Refuses a flow that is not above zero.
+TEST(Headwaters, FlowNotAboveZero) {
   const struct {
     double flow;
     const char* message;
@@ -314,7 +315,8 @@ class CulvertGenerator {
   std::mt19937_64 engine_{20240612};
 };
 
-TEST(ControlHeadwatersTest, GeneratedCulvertsAgreeWithTheReferenceToTheBit) {
+// Generated culverts agree with the reference to the bit.
+TEST(Headwaters, Generated) {
   CulvertGenerator culverts;
   for (int i = 0; i < 300; ++i) {
     const CulvertInput input = culverts.next();
@@ -345,7 +347,8 @@ double roundTripBound(double q, double hw, double level) {
   return q * ulp(hw) / (2 * (hw - level)) + 9 * ulp(q);
 }
 
-TEST(ControlHeadwatersTest, TheRatingAtTheDesignHeadwaterGivesTheFlowBack) {
+// The rating at the design headwater gives the flow back.
+TEST(Headwaters, RoundTrip) {
   CulvertGenerator culverts;
   for (int i = 0; i < 300; ++i) {
     const CulvertInput input = culverts.next();

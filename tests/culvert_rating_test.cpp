@@ -43,7 +43,8 @@ void expectRowsOfTheSweep(const CulvertRating& rating, std::size_t count) {
   }
 }
 
-TEST(CulvertRatingTest, HoldsSixteenRowsOfTheControlFlows) {
+// Holds sixteen rows of the control flows.
+TEST(Rating, SixteenRows) {
   const CulvertRating rating =
       computeRating(CulvertInput{36, 100, 0.012, 1, 0.6, 100, 100, 100, 1});
   expectRowsOfTheSweep(rating, 16);
@@ -55,8 +56,9 @@ TEST(CulvertRatingTest, HoldsSixteenRowsOfTheControlFlows) {
   EXPECT_EQ(rating.rows[3].control, FlowControl::Inlet);
 }
 
-// 1.2 diameters of 1 ft above the invert 0: the third headwater, 1 + 0.1 + 0.1, lies a bit above.
-TEST(CulvertRatingTest, MarksTheInletUnsubmergedBelowOnePointTwoDiameters) {
+// Marks the inlet unsubmerged below 1.2 diameters. 1.2 diameters of 1 ft above the invert 0: the
+// third headwater, 1 + 0.1 + 0.1, lies a bit above.
+TEST(Rating, MarksUnsubmerged) {
   const CulvertRating rating = computeRating(culvert(12, 0, 0, 0, 0.1));
   ASSERT_GE(rating.rows.size(), 4u);
   EXPECT_TRUE(sameBits(rating.rows[2].depthAboveInlet, 0x1.3333333333334p+0));
@@ -68,15 +70,17 @@ TEST(CulvertRatingTest, MarksTheInletUnsubmergedBelowOnePointTwoDiameters) {
                                             false, false, false, false, false, false, false}));
 }
 
-// The tailwater 1.2 starts the table exactly 1.2 diameters above the inlet invert.
-TEST(CulvertRatingTest, ADepthOfExactlyOnePointTwoDiametersIsSubmerged) {
+// A depth of exactly 1.2 diameters is submerged. The tailwater 1.2 starts the table exactly 1.2
+// diameters above the inlet invert.
+TEST(Rating, AtLimitSubmerged) {
   const CulvertRating rating = computeRating(culvert(12, 0, 0, 1.2, 0.1));
   ASSERT_FALSE(rating.rows.empty());
   EXPECT_TRUE(sameBits(rating.rows[0].depthAboveInlet, 1.2));
   EXPECT_FALSE(rating.rows[0].inletUnsubmerged);
 }
 
-TEST(CulvertRatingTest, AFaultPartWayKeepsTheRowsBeforeItAndItsHeadwater) {
+// A fault part way keeps the rows before it and its headwater.
+TEST(Rating, FaultPartWay) {
   const CulvertRating rating = computeRating(culvert(24, 100, 101, 0, -0.125));
   expectRowsOfTheSweep(rating, 9);
   ASSERT_TRUE(rating.fault);
@@ -86,7 +90,8 @@ TEST(CulvertRatingTest, AFaultPartWayKeepsTheRowsBeforeItAndItsHeadwater) {
                "(square root of a negative number)");
 }
 
-TEST(CulvertRatingTest, AFaultBeforeTheFirstRowHasNoHeadwater) {
+// A fault before the first row has no headwater.
+TEST(Rating, FaultBeforeFirstRow) {
   const CulvertRating rating = computeRating(culvert(0, 100, 100, 100, 1));
   EXPECT_FALSE(rating.section);
   EXPECT_FALSE(rating.range);
@@ -97,7 +102,8 @@ TEST(CulvertRatingTest, AFaultBeforeTheFirstRowHasNoHeadwater) {
                "arithmetic fault: diameter 0 gives no pipe section (division by zero)");
 }
 
-TEST(CulvertRatingTest, AFaultOfTheRangeKeepsTheSection) {
+// A fault of the range keeps the section.
+TEST(Rating, RangeFaultKeepsSection) {
   const CulvertRating rating = computeRating(culvert(24, 100, 101, 0, 1e308));
   EXPECT_TRUE(rating.section);
   EXPECT_FALSE(rating.range);
@@ -105,7 +111,8 @@ TEST(CulvertRatingTest, AFaultOfTheRangeKeepsTheSection) {
   EXPECT_EQ(rating.fault->headwater, std::nullopt);
 }
 
-TEST(CulvertRatingTest, AStepOfZeroIsRatedAsOne) {
+// A step of zero is rated as one.
+TEST(Rating, ZeroStepIsOne) {
   for (const double step : {0.0, -0.0}) {
     const CulvertRating rating = computeRating(culvert(24, 100, 101, 0, step));
     EXPECT_TRUE(sameBits(rating.input.elevIncrement, 1));
@@ -113,8 +120,9 @@ TEST(CulvertRatingTest, AStepOfZeroIsRatedAsOne) {
   }
 }
 
-// Eleven additions of 1e-14 keep to the table's places; the twelfth headwater rounds off them.
-TEST(CulvertRatingTest, EndsAtTheFirstHeadwaterWithNoPlaceInTheTable) {
+// Ends at the first headwater with no place in the table. Eleven additions of 1e-14 keep to the
+// table's places; the twelfth headwater rounds off them.
+TEST(Rating, EndsOffTheTable) {
   const CulvertRating rating = computeRating(culvert(24, 100, 101, 0, 1e-14));
   EXPECT_EQ(sweepOf(*rating.range).size(), 12u);
   expectRowsOfTheSweep(rating, 11);

@@ -39,9 +39,10 @@ void PrintTo(const RowCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class DesignRowTest : public ::testing::TestWithParam<RowCase> {};
+class DesignRows : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(DesignRowTest, GivesHwOverDFreeboardAndNotes) {
+// Gives HW/D, the freeboard and the notes, to the bit.
+TEST_P(DesignRows, Exact) {
   const RowCase& c = GetParam();
   const DesignRow row = deriveDesignRow(c.input, derivePipeSection(c.input), c.flow, c.road);
   EXPECT_TRUE(sameBits(row.flow, c.flow));
@@ -60,29 +61,29 @@ constexpr double kRated104 = 0x1.64f26674519cap+5;
 constexpr double kHw180 = 0x1.02f09e58f4799p+7;  // 129.47, the headwater of 180 cfs
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, DesignRowTest,
+    Cases, DesignRows,
     ::testing::Values(
         RowCase{"NoRoad", levelCulvert(), kRated104, std::nullopt, 104, 0x1.5555555555555p+0,
                 std::nullopt, false, false},
-        RowCase{"BelowTheRoad", levelCulvert(), kRated104, 105, 104, 0x1.5555555555555p+0, 1.0,
-                false, false},
-        // Level with the road is not over it.
-        RowCase{"AtTheRoad", levelCulvert(), kRated104, 104, 104, 0x1.5555555555555p+0, 0.0, false,
+        RowCase{"BelowRoad", levelCulvert(), kRated104, 105, 104, 0x1.5555555555555p+0, 1.0, false,
                 false},
-        RowCase{"OverTheRoad", levelCulvert(), kRated104, 103.5, 104, 0x1.5555555555555p+0, -0.5,
-                true, false},
+        // Level with the road is not over it.
+        RowCase{"AtRoad", levelCulvert(), kRated104, 104, 104, 0x1.5555555555555p+0, 0.0, false,
+                false},
+        RowCase{"OverRoad", levelCulvert(), kRated104, 103.5, 104, 0x1.5555555555555p+0, -0.5, true,
+                false},
         RowCase{"Flood", levelCulvert(), 180, 130, kHw180, 0x1.3a58a1da6d330p+3,
                 0x1.0f61a70b86700p-1, false, false},
-        RowCase{"FloodOverTheRoad", levelCulvert(), 180, 120, kHw180, 0x1.3a58a1da6d330p+3,
+        RowCase{"FloodOverRoad", levelCulvert(), 180, 120, kHw180, 0x1.3a58a1da6d330p+3,
                 -0x1.2f09e58f47990p+3, true, false},
         // One cfs stands about one diameter above the inlet invert, below 1.2 diameters.
-        RowCase{"OneCfsUnsubmerged", levelCulvert(), 1, std::nullopt, 0x1.9c0083ad878d7p+6,
+        RowCase{"Unsubmerged", levelCulvert(), 1, std::nullopt, 0x1.9c0083ad878d7p+6,
                 0x1.000af920a11ebp+0, std::nullopt, false, true}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
-// 36 in with the inlet invert at 0, so that HW - INV ELEV IN is the headwater itself, and
-// 1.2 x 3 ft = 3.5999999999999996.
-TEST(DesignRowTest, InletUnsubmergedBelowOnePointTwoDiameters) {
+// The inlet is unsubmerged below 1.2 diameters. 36 in with the inlet invert at 0, so that HW - INV
+// ELEV IN is the headwater itself, and 1.2 x 3 ft = 3.5999999999999996.
+TEST(DesignRows, InletUnsubmerged) {
   CulvertInput input = levelCulvert();
   input.invElevIn = 0;
   const PipeSection section = derivePipeSection(input);
@@ -94,7 +95,8 @@ TEST(DesignRowTest, InletUnsubmergedBelowOnePointTwoDiameters) {
   EXPECT_TRUE(isInletUnsubmerged(levelCulvert(), section, 103.6));
 }
 
-TEST(DesignRowTest, FaultsWhenAFigureIsTooLarge) {
+// Faults when a figure is too large.
+TEST(DesignRows, FigureTooLarge) {
   const double huge = std::numeric_limits<double>::max();
   CulvertInput high = levelCulvert();
   high.tailwaterElev = 1e308;

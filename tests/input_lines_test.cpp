@@ -15,9 +15,10 @@ namespace {
 using testing_support::Pipe;
 using testing_support::TempFile;
 
-// Every line a program started in our place must still find: the offset stands right after the
-// line returned, also when the line is longer than one block read.
-TEST(InputLinesTest, AFileIsReadNoFurtherThanTheLineReturned) {
+// A file is read no further than the line returned. Every line a program started in our place
+// must still find: the offset stands right after the line returned, also when the line is longer
+// than one block read.
+TEST(InputLines, FileReadToTheLineOnly) {
   const std::string longLine(10'000, '7');
   const TempFile file("36\n" + longLine + "\n\nrest\n");
   InputLines lines(file.fd(), "standard input", 20'000);
@@ -30,7 +31,8 @@ TEST(InputLinesTest, AFileIsReadNoFurtherThanTheLineReturned) {
   EXPECT_EQ(lines.lineNumber(), 3);
 }
 
-TEST(InputLinesTest, APipeIsReadNoFurtherThanTheLineReturned) {
+// A pipe is read no further than the line returned.
+TEST(InputLines, PipeReadToTheLineOnly) {
   Pipe pipe;
   const std::string text = "36\n100\nrest\n";
   ASSERT_EQ(write(pipe.writeEnd(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
@@ -43,7 +45,8 @@ TEST(InputLinesTest, APipeIsReadNoFurtherThanTheLineReturned) {
   EXPECT_EQ(std::string(rest, 5), "rest\n");
 }
 
-TEST(InputLinesTest, LineEndsAreDroppedAndALastLineWithoutOneCounts) {
+// Line ends are dropped, and a last line without one counts.
+TEST(InputLines, LineEndsDropped) {
   const TempFile file("a\r\n\r\n\nb");
   InputLines lines(file.fd(), "standard input");
   EXPECT_EQ(lines.next(), "a");
@@ -55,7 +58,8 @@ TEST(InputLinesTest, LineEndsAreDroppedAndALastLineWithoutOneCounts) {
   EXPECT_EQ(lines.lineNumber(), 4);
 }
 
-TEST(InputLinesTest, ALineIsKeptToTheLimitAndTheRestOfItIsDropped) {
+// A line is kept to the limit and the rest of it is dropped.
+TEST(InputLines, LongLineCutAtLimit) {
   const TempFile file("123456789\nab\n");
   InputLines lines(file.fd(), "standard input", 4);
   EXPECT_EQ(lines.next(), "1234");
@@ -63,7 +67,8 @@ TEST(InputLinesTest, ALineIsKeptToTheLimitAndTheRestOfItIsDropped) {
   EXPECT_EQ(lines.lineNumber(), 2);
 }
 
-TEST(InputLinesTest, AReadErrorIsNotTheEndOfInput) {
+// A read error is not the end of input.
+TEST(InputLines, ReadErrorIsNotTheEnd) {
   const int directory = open("/", O_RDONLY | O_CLOEXEC);
   ASSERT_GE(directory, 0);
   InputLines lines(directory, "standard input");
@@ -78,7 +83,7 @@ TEST(InputLinesTest, AReadErrorIsNotTheEndOfInput) {
 
 // A descriptor another program left non-blocking: an empty pipe is waited on, not taken for the
 // end of input or an error.
-TEST(InputLinesTest, ANonBlockingPipeIsWaitedOn) {
+TEST(InputLines, NonBlockingPipeWaited) {
   Pipe pipe;
   fcntl(pipe.readEnd(), F_SETFL, O_NONBLOCK);
   std::thread writer([&pipe] {

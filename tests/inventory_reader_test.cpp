@@ -244,7 +244,8 @@ TEST_P(InventoryCase, TinyReads) {
 
 INSTANTIATE_TEST_SUITE_P(Csv, InventoryCase, testing::ValuesIn(kReaderCases));
 
-TEST(InventoryReaderTest, IgnoredDesignFlowsAreNotRead) {
+// Design flows that are to be ignored are not read.
+TEST(Inventory, IgnoredFlowsNotRead) {
   FixtureFile file(std::string(kHeader) + ",design_flow_cfs\nC-1," + kLevel + ",abc\n");
   auto opened = InventoryReader::open(file.fd(), "inv.csv", {DesignFlowColumn::Ignore});
   InventoryReader& reader = std::get<InventoryReader>(opened);
@@ -254,7 +255,7 @@ TEST(InventoryReaderTest, IgnoredDesignFlowsAreNotRead) {
   EXPECT_FALSE(reader.next().has_value());
 }
 
-TEST(InventoryReaderTest, NamesTheOptionalColumns) {
+TEST(Inventory, OptionalColumns) {
   FixtureFile file(std::string(kHeader) + ",Road_Elev_Ft\n");
   auto opened = InventoryReader::open(file.fd(), "inv.csv");
   const InventoryReader& reader = std::get<InventoryReader>(opened);
@@ -263,7 +264,7 @@ TEST(InventoryReaderTest, NamesTheOptionalColumns) {
   EXPECT_EQ(reader.fileName(), "inv.csv");
 }
 
-TEST(InventoryReaderTest, ReadErrorNamesTheFile) {
+TEST(Inventory, ReadErrorNamesFile) {
   const int directory = ::open(".", O_RDONLY | O_DIRECTORY);
   ASSERT_GE(directory, 0);
   auto opened = InventoryReader::open(directory, "data/\x1b.csv");
@@ -273,7 +274,7 @@ TEST(InventoryReaderTest, ReadErrorNamesTheFile) {
   EXPECT_EQ(error.message, "culverts: cannot read data/\\x1B.csv: Is a directory");
 }
 
-TEST(InventoryReaderTest, ErrorKinds) {
+TEST(Inventory, ErrorKinds) {
   const auto kindOf = [](std::string_view text) {
     FixtureFile file(text);
     auto opened = InventoryReader::open(file.fd(), "inv.csv");
@@ -286,7 +287,8 @@ TEST(InventoryReaderTest, ErrorKinds) {
             InventoryError::Kind::FieldTooLong);
 }
 
-TEST(InventoryReaderTest, RowPrefixForOtherMessages) {
+// The row prefix for the messages of other layers.
+TEST(Inventory, RowPrefix) {
   EXPECT_EQ(inventoryRowPrefix("inventory.csv", 17, "C-17"),
             "culverts: inventory.csv line 17 (id C-17)");
   EXPECT_EQ(inventoryRowPrefix("in\tv.csv", 3, ""), "culverts: in\\x09v.csv line 3");

@@ -45,7 +45,7 @@ const std::string kLevelCulvertScreen = picture({
     {24, kRule},
 });
 
-class MainCycleTest : public testing::Test {
+class Cycle : public testing::Test {
  protected:
   // Runs the cycle until the key script runs out.
   void runCycle() { EXPECT_THROW(runMainCycle(console), ScriptedConsole::ScriptEnded); }
@@ -53,7 +53,8 @@ class MainCycleTest : public testing::Test {
   ScriptedConsole console;
 };
 
-TEST_F(MainCycleTest, APassWritesTitleFormResultsAndFooter) {
+// A pass writes the title, the form, the results and the footer.
+TEST_F(Cycle, PassWritesAll) {
   console.typeEntries(kLevelCulvert);
   runPass(console);
   EXPECT_EQ(console.screen().picture(), kLevelCulvertScreen);
@@ -63,7 +64,8 @@ TEST_F(MainCycleTest, APassWritesTitleFormResultsAndFooter) {
   EXPECT_EQ(console.alerts(), 0);
 }
 
-TEST_F(MainCycleTest, TheFormAsksEachValueAtItsPlaceWithTheCursorShown) {
+// The form asks each value at its place with the cursor shown.
+TEST_F(Cycle, AsksEachValueInPlace) {
   console.type("36");
   runCycle();
   EXPECT_EQ(console.screen().picture(), picture({{1, "                                  CULVERTS"},
@@ -74,7 +76,8 @@ TEST_F(MainCycleTest, TheFormAsksEachValueAtItsPlaceWithTheCursorShown) {
   EXPECT_TRUE(console.screen().cursorVisible());
 }
 
-TEST_F(MainCycleTest, ReturnStartsAPassThatLooksLikeTheFirst) {
+// Return starts a pass that looks like the first.
+TEST_F(Cycle, ReturnStartsAfresh) {
   console.typeEntries(kLevelCulvert);
   console.press("\r");
   console.type("36");
@@ -85,7 +88,8 @@ TEST_F(MainCycleTest, ReturnStartsAPassThatLooksLikeTheFirst) {
   EXPECT_TRUE(console.screen().cursorVisible());
 }
 
-TEST_F(MainCycleTest, ASecondPassGivesTheSameScreenAsTheFirst) {
+// A second pass gives the same screen as the first.
+TEST_F(Cycle, SecondPassSameScreen) {
   console.typeEntries(kLevelCulvert);
   console.press("\r");
   console.typeEntries(kLevelCulvert);
@@ -93,7 +97,8 @@ TEST_F(MainCycleTest, ASecondPassGivesTheSameScreenAsTheFirst) {
   EXPECT_EQ(console.screen().picture(), kLevelCulvertScreen);
 }
 
-TEST_F(MainCycleTest, EveryOtherKeyAtTheWaitGetsOneAlertAndChangesNothing) {
+// Every other key at the wait gets one alert and changes nothing.
+TEST_F(Cycle, OtherKeyAlertsOnce) {
   console.typeEntries(kLevelCulvert);
   for (const char* key : {"x", "7", "^[", "KEY_UP", "KEY_F(1)", "\r\r", "  ", "\n"}) {
     console.press(key);
@@ -105,7 +110,8 @@ TEST_F(MainCycleTest, EveryOtherKeyAtTheWaitGetsOneAlertAndChangesNothing) {
   EXPECT_TRUE(console.handOvers().empty());
 }
 
-TEST_F(MainCycleTest, SpaceHandsOverToTheMenuWithTheResultsStillShowing) {
+// Space hands over to the menu with the results still showing.
+TEST_F(Cycle, SpaceHandsOver) {
   console.typeEntries(kLevelCulvert);
   console.press(" ");
   runCycle();
@@ -114,7 +120,8 @@ TEST_F(MainCycleTest, SpaceHandsOverToTheMenuWithTheResultsStillShowing) {
   EXPECT_EQ(console.handOvers()[0].screen, kLevelCulvertScreen);
 }
 
-TEST_F(MainCycleTest, AHandOverThatComesBackIsARefusedKeyAndTheWaitGoesOn) {
+// A hand-over that comes back is a refused key, and the wait goes on.
+TEST_F(Cycle, FailedHandOverWaits) {
   console.typeEntries(kLevelCulvert);
   console.press(" ");
   console.press(" ");
@@ -132,9 +139,10 @@ struct ZeroStepCase {
   double step;
 };
 
-class ZeroStepTest : public testing::TestWithParam<ZeroStepCase> {};
+class ZeroStep : public testing::TestWithParam<ZeroStepCase> {};
 
-TEST_P(ZeroStepTest, OnlyAnExactZeroBecomesOneAndTheScreenShowsTheStepInUse) {
+// Only an exact zero becomes 1, and the screen shows the step in use.
+TEST_P(ZeroStep, OnlyZeroIsOne) {
   ScriptedConsole console;
   console.typeEntries({"24", "100", "0.012", "1", "0.6", "100", "101", "0", GetParam().entry});
   const CulvertInput input = readCulvertInput(console);
@@ -144,7 +152,7 @@ TEST_P(ZeroStepTest, OnlyAnExactZeroBecomesOneAndTheScreenShowsTheStepInUse) {
   EXPECT_EQ(console.screen().row(13), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, ZeroStepTest,
+INSTANTIATE_TEST_SUITE_P(Steps, ZeroStep,
                          testing::Values(ZeroStepCase{"0", "1", 1}, ZeroStepCase{"0.0", "1", 1},
                                          ZeroStepCase{"00", "1", 1}, ZeroStepCase{"-0", "1", 1},
                                          ZeroStepCase{"0e5", "1", 1},
@@ -154,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, ZeroStepTest,
                                          ZeroStepCase{"0.001", "0.001", 0.001},
                                          ZeroStepCase{"1e-300", "1e-300", 1e-300}));
 
-TEST(InputFormTest, ValuesGoToTheirFieldsAsTyped) {
+// Values go to their fields as typed.
+TEST(InputForm, ValuesInTheirFields) {
   ScriptedConsole console;
   console.typeEntries({"0", "-5", "-0.012", "0", "-1", "1e10", "-7.5", ".25", "3"});
   const CulvertInput input = readCulvertInput(console);

@@ -13,9 +13,9 @@ struct TakenCase {
   double value;
 };
 
-class TakenEntryTest : public testing::TestWithParam<TakenCase> {};
+class TakenEntry : public testing::TestWithParam<TakenCase> {};
 
-TEST_P(TakenEntryTest, ConvertsExactly) {
+TEST_P(TakenEntry, Exact) {
   const ParsedEntry parsed = parseEntry(GetParam().text);
   ASSERT_EQ(parsed.problem, EntryProblem::None) << GetParam().text;
   EXPECT_EQ(parsed.value, GetParam().value) << GetParam().text;
@@ -23,7 +23,7 @@ TEST_P(TakenEntryTest, ConvertsExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Numbers, TakenEntryTest,
+    Numbers, TakenEntry,
     testing::Values(TakenCase{"36", 36}, TakenCase{"-0.5", -0.5}, TakenCase{".012", 0.012},
                     TakenCase{"5.", 5}, TakenCase{"1.5e2", 150}, TakenCase{"1.5E-2", 0.015},
                     TakenCase{"+7", 7}, TakenCase{"-0", -0.0}, TakenCase{"0e5", 0},
@@ -41,14 +41,15 @@ struct RefusedCase {
   EntryProblem problem;
 };
 
-class RefusedEntryTest : public testing::TestWithParam<RefusedCase> {};
+class RefusedEntry : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedEntryTest, NamesTheProblem) {
+// The refusal names the problem.
+TEST_P(RefusedEntry, Named) {
   EXPECT_EQ(parseEntry(GetParam().text).problem, GetParam().problem) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Refusals, RefusedEntryTest,
+    Refusals, RefusedEntry,
     testing::Values(
         RefusedCase{"", EntryProblem::Empty}, RefusedCase{"   ", EntryProblem::Empty},
         RefusedCase{"abc", EntryProblem::NotANumber},
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"1e-400", EntryProblem::OutOfRange},
         RefusedCase{"1234567890123456789", EntryProblem::TooLong}));
 
-TEST(EntryMessagesTest, HintsFitOnOneRow) {
+TEST(EntryMessages, HintsFitOnOneRow) {
   for (const EntryProblem problem : {EntryProblem::Empty, EntryProblem::NotANumber,
                                      EntryProblem::OutOfRange, EntryProblem::TooLong}) {
     EXPECT_LE(entryHint(problem).size(), 80U);
@@ -75,7 +76,8 @@ TEST(EntryMessagesTest, HintsFitOnOneRow) {
   EXPECT_EQ(entryHint(EntryProblem::Empty), "Enter a number, for example 36 or 0.012");
 }
 
-TEST(EntryMessagesTest, RefusalsQuoteTheTextWithControlCharactersEscaped) {
+// Refusals quote the text with control characters escaped.
+TEST(EntryMessages, QuotesEscaped) {
   EXPECT_EQ(describeRefusal("0,012", EntryProblem::NotANumber), "\"0,012\" is not a number");
   EXPECT_EQ(describeRefusal("", EntryProblem::Empty), "an empty entry is not a number");
   EXPECT_EQ(describeRefusal("\x1b[2J\x07", EntryProblem::NotANumber),

@@ -28,7 +28,7 @@ std::string failureOf(OutputFile& output, const std::string& text) {
   return "";
 }
 
-TEST(OutputFileTest, WritesEverythingInOrder) {
+TEST(OutputFile, WritesAllInOrder) {
   const TempFile file;
   OutputFile output(file.fd(), "standard output");
   output.write("one\n");
@@ -37,7 +37,8 @@ TEST(OutputFileTest, WritesEverythingInOrder) {
   EXPECT_EQ(file.contents(), "one\n" + std::string(100'000, 'x'));
 }
 
-TEST(OutputFileTest, AFullDiskIsAFailureNamedWithTheDestination) {
+// A full disk is a failure named with the destination.
+TEST(OutputFile, FullDiskNamed) {
   const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(full, 0);
   OutputFile output(full, "'table.txt'");
@@ -45,7 +46,7 @@ TEST(OutputFileTest, AFullDiskIsAFailureNamedWithTheDestination) {
   close(full);
 }
 
-TEST(OutputFileTest, AClosedDescriptorIsAFailure) {
+TEST(OutputFile, ClosedDescriptorFails) {
   Pipe pipe;
   const int closed = pipe.writeEnd();
   pipe.closeWriteEnd();
@@ -53,7 +54,8 @@ TEST(OutputFileTest, AClosedDescriptorIsAFailure) {
   EXPECT_EQ(failureOf(output, "36\n"), "cannot write standard output: Bad file descriptor");
 }
 
-TEST(OutputFileTest, WithSigpipeIgnoredAGoneReaderIsAFailure) {
+// With SIGPIPE ignored, a reader that has gone is a failure.
+TEST(OutputFile, GoneReaderFails) {
   Pipe pipe;
   pipe.closeReadEnd();
   const auto previous = std::signal(SIGPIPE, SIG_IGN);
@@ -62,9 +64,9 @@ TEST(OutputFileTest, WithSigpipeIgnoredAGoneReaderIsAFailure) {
   std::signal(SIGPIPE, previous);
 }
 
-// A pipe left non-blocking takes a part of a large write, then refuses more until the reader
-// catches up: every byte must still arrive, once and in order.
-TEST(OutputFileTest, ANonBlockingPipeTakesAllOfALargeWrite) {
+// A pipe left non-blocking takes all of a large write. It takes a part, then refuses more until
+// the reader catches up: every byte must still arrive, once and in order.
+TEST(OutputFile, NonBlockingPipeTakesAll) {
   Pipe pipe;
   fcntl(pipe.writeEnd(), F_SETFL, O_NONBLOCK);
   std::string text;
@@ -85,7 +87,8 @@ TEST(OutputFileTest, ANonBlockingPipeTakesAllOfALargeWrite) {
   EXPECT_EQ(received, text);
 }
 
-TEST(OutputFileTest, ACreatedFileIsEmptiedWrittenAndClosed) {
+// A created file is emptied, written and closed.
+TEST(OutputFile, CreatedFileReplaced) {
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("culverts-output-" + std::to_string(getpid()));
   std::ofstream(path) << "an older and longer text\n";
@@ -100,7 +103,8 @@ TEST(OutputFileTest, ACreatedFileIsEmptiedWrittenAndClosed) {
   std::filesystem::remove(path);
 }
 
-TEST(OutputFileTest, AFileThatCannotBeCreatedIsNamed) {
+// A file that cannot be created is named.
+TEST(OutputFile, UncreatableFileNamed) {
   try {
     OutputFile::create("/no-such-folder/table.txt");
     ADD_FAILURE() << "created a file in a missing folder";

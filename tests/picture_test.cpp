@@ -13,13 +13,14 @@ struct FixedCase {
   const char* text;
 };
 
-class FormatFixedTest : public testing::TestWithParam<FixedCase> {};
+class FormatFixed : public testing::TestWithParam<FixedCase> {};
 
-TEST_P(FormatFixedTest, RoundsToTwoDecimalsHalvesAwayFromZero) {
+// Rounds to two decimals, halves away from zero.
+TEST_P(FormatFixed, HalvesAway) {
   EXPECT_EQ(formatFixed(GetParam().value, 2), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatFixedTest,
+INSTANTIATE_TEST_SUITE_P(Values, FormatFixed,
                          testing::Values(FixedCase{0, "0.00"}, FixedCase{-0.0, "0.00"},
                                          FixedCase{0.5, "0.50"}, FixedCase{12.3456, "12.35"},
                                          // Exact halves go away from zero.
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatFixedTest,
                                          FixedCase{-0.004, "0.00"}, FixedCase{-0.005, "-0.01"},
                                          FixedCase{1e15, "1000000000000000.00"}));
 
-TEST(FormatFixedTest, HalvesAtOtherPlaces) {
+TEST(FormatFixed, HalvesAtOtherPlaces) {
   EXPECT_EQ(formatFixed(0.5, 0), "1");
   EXPECT_EQ(formatFixed(2.5, 0), "3");
   EXPECT_EQ(formatFixed(-2.5, 0), "-3");
@@ -51,16 +52,16 @@ struct RowCase {
   const char* text;  // the row from column 46
 };
 
-class RowFormatTest : public testing::TestWithParam<RowCase> {};
+class RowFormat : public testing::TestWithParam<RowCase> {};
 
-TEST_P(RowFormatTest, FillsThePicture) {
+TEST_P(RowFormat, FillsThePicture) {
   const RowCase& row = GetParam();
   EXPECT_EQ(formatUsing(kRowFormat, {row.headwater, std::string_view(row.label), row.flowrate}),
             row.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, RowFormatTest,
+    Rows, RowFormat,
     testing::Values(RowCase{105.5, "IC", 12.3456, "    105.50     IC     12.35"},
                     RowCase{103, "OC", 0, "    103.00     OC      0.00"},
                     RowCase{0.5, "IC", 0.125, "      0.50     IC      0.13"},
@@ -75,13 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{-1.7976931348623157e308, "IC", 0, " %-1.80e+308     IC      0.00"},
                     RowCase{1234567890.125, "IC", 0, " %1234567890.13     IC      0.00"}));
 
-TEST(FormatUsingTest, TextFieldIsCutOrPaddedToItsWidth) {
+// Text field is cut or padded to its width.
+TEST(FormatUsing, TextCutOrPadded) {
   EXPECT_EQ(formatUsing("[\\\\]", {std::string_view("X")}), "[X ]");
   EXPECT_EQ(formatUsing("[\\\\]", {std::string_view("ABC")}), "[AB]");
   EXPECT_EQ(formatUsing("a.b #", {7.0}), "a.b 7");
 }
 
-TEST(FormatUsingTest, ItemsThatDoNotMatchTheFieldsAreAFault) {
+// Items that do not match the fields are a fault.
+TEST(FormatUsing, MismatchIsAFault) {
   EXPECT_THROW(formatUsing("##.##", {std::string_view("IC")}), ConsoleFault);
   EXPECT_THROW(formatUsing("##.## ##.##", {1.0}), ConsoleFault);
   EXPECT_THROW(formatUsing("##.##", {1.0, 2.0}), ConsoleFault);

@@ -17,7 +17,7 @@ CulvertInput pipeOf(double diameterInches) {
   return input;
 }
 
-TEST(PipeSectionTest, ThirtySixInchPipe) {
+TEST(PipeSection, ThirtySixInchPipe) {
   const PipeSection section = derivePipeSection(pipeOf(36));
   EXPECT_TRUE(sameBits(section.diameterFt, 3));
   EXPECT_EQ(fixedText(section.area, 10), "7.0685834715");
@@ -28,7 +28,7 @@ TEST(PipeSectionTest, ThirtySixInchPipe) {
 
 // The radius is area / perimeter, so their rounding carries into it: for 15 in it lands one bit
 // below diameterFt / 4 = 0.3125.
-TEST(PipeSectionTest, TheHydraulicRadiusComesFromAreaOverPerimeter) {
+TEST(PipeSection, RadiusAreaOverPerimeter) {
   const PipeSection section = derivePipeSection(pipeOf(15));
   EXPECT_TRUE(sameBits(section.diameterFt, 1.25));
   EXPECT_TRUE(sameBits(section.area, 0x1.3a28c59e04626p+0));
@@ -38,7 +38,7 @@ TEST(PipeSectionTest, TheHydraulicRadiusComesFromAreaOverPerimeter) {
 
 // A negative diameter passes here: the area stays positive, the perimeter and the radius turn
 // negative, and the fault comes later, at the fractional power of the radius.
-TEST(PipeSectionTest, ANegativeDiameterGivesANegativeRadiusAndNoFault) {
+TEST(PipeSection, NegativeDiameter) {
   const PipeSection section = derivePipeSection(pipeOf(-36));
   EXPECT_TRUE(sameBits(section.diameterFt, -3));
   EXPECT_TRUE(sameBits(section.area, 0x1.c463abedc8dfap+2));
@@ -52,7 +52,8 @@ struct SectionFault {
   const char* kind;
 };
 
-TEST(PipeSectionTest, ADiameterWithNoSectionOrTooLargeASectionFaults) {
+// A diameter with no section or too large a section faults.
+TEST(PipeSection, NoOrHugeSectionFaults) {
   const SectionFault cases[] = {
       {0, "arithmetic fault: diameter 0 gives no pipe section (division by zero)",
        "division by zero"},

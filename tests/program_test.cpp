@@ -15,7 +15,8 @@ const std::vector<std::string> kZeroDiameter = {"0",   "100", "0.012", "1.0", "0
 const char* const kZeroDiameterReport =
     "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)";
 
-TEST(ProgramTest, AFaultIsReportedOnTheConsoleAndEndsTheRunWithStatusOne) {
+// A fault is reported on the console and ends the run with status one.
+TEST(Program, FaultEndsWithStatus1) {
   ScriptedConsole console;
   console.typeEntries(kZeroDiameter);
   const RunOutcome outcome = runProgram(console);
@@ -31,7 +32,8 @@ class InterruptedReportConsole : public ScriptedConsole {
   void reportFault(const Fault& /*fault*/) override { throw RunEnded(130, SIGINT, ""); }
 };
 
-TEST(ProgramTest, ASignalWhileTheReportWaitsEndsTheRunByThatSignalAndKeepsTheReport) {
+// A signal while the report waits ends the run by that signal and keeps the report.
+TEST(Program, SignalDuringReport) {
   InterruptedReportConsole console;
   console.typeEntries(kZeroDiameter);
   const RunOutcome outcome = runProgram(console);
@@ -40,7 +42,8 @@ TEST(ProgramTest, ASignalWhileTheReportWaitsEndsTheRunByThatSignalAndKeepsTheRep
   EXPECT_EQ(outcome.message, kZeroDiameterReport);
 }
 
-TEST(ProgramTest, TheEndOfTheConsolesInputEndsTheRunAsTheConsoleSays) {
+// The end of the console's input ends the run as the console says.
+TEST(Program, InputEndEndsTheRun) {
   struct ClosingConsole : ScriptedConsole {
     std::string pollKey() override { throw RunEnded(0, 0, "done"); }
   } console;

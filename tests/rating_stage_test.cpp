@@ -32,7 +32,8 @@ std::vector<std::string> headwaterColumn(const Screen& screen) {
   return column;
 }
 
-TEST(RatingStageTest, TheRowPictureSitsUnderTheHeadingsColumnForColumn) {
+// The row picture sits under the headings column for column.
+TEST(RatingStage, RowUnderHeadings) {
   ScriptedConsole console;
   writeResultsHeadings(console);
   const RatingRange range{105.5, 120.5, 1};
@@ -49,7 +50,8 @@ TEST(RatingStageTest, TheRowPictureSitsUnderTheHeadingsColumnForColumn) {
   EXPECT_EQ(console.screen().row(5).substr(69, 1), ".");
 }
 
-TEST(RatingStageTest, ARowChangesOnlyColumns46To72OfItsRow) {
+// A row changes only columns 46 to 72 of its row.
+TEST(RatingStage, RowTouchesColumns46To72) {
   ScriptedConsole console;
   for (int row = 1; row <= 25; ++row) {
     console.locate(row, 1);
@@ -69,15 +71,16 @@ struct PlaceCase {
   int row;
 };
 
-class RatingRowPlaceTest : public testing::TestWithParam<PlaceCase> {};
+class RowPlace : public testing::TestWithParam<PlaceCase> {};
 
-TEST_P(RatingRowPlaceTest, RoundsThePlaceValueToTheNearestRow) {
+// Rounds the place value to the nearest row.
+TEST_P(RowPlace, Rounds) {
   const PlaceCase& place = GetParam();
   const RatingRange range{place.startElev, place.step * 15 + place.startElev, place.step};
   EXPECT_EQ(ratingScreenRow(place.headwater, range), std::optional<int>(place.row));
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, RatingRowPlaceTest,
+INSTANTIATE_TEST_SUITE_P(Places, RowPlace,
                          testing::Values(PlaceCase{100, 100, 1, 5}, PlaceCase{103, 100, 1, 8},
                                          PlaceCase{115, 100, 1, 20},
                                          // q just under and just over 8.
@@ -89,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Places, RatingRowPlaceTest,
                                          PlaceCase{103, 103, -0.0625, 5},
                                          PlaceCase{102.8125, 103, -0.0625, 8}));
 
-TEST(RatingRowPlaceTest, NoRowOutsideTheTable) {
+TEST(RowPlace, NoneOutsideTable) {
   const RatingRange range{100, 115, 1};
   EXPECT_EQ(ratingScreenRow(116, range), std::nullopt);
   EXPECT_EQ(ratingScreenRow(99, range), std::nullopt);
@@ -102,9 +105,10 @@ struct SweepScreenCase {
   std::vector<std::string> headwaters;  // rows 5 to 20
 };
 
-class SweepScreenTest : public testing::TestWithParam<SweepScreenCase> {};
+class SweepRows : public testing::TestWithParam<SweepScreenCase> {};
 
-TEST_P(SweepScreenTest, WritesOneRowPerHeadwaterOnRows5To20) {
+// Writes one row per headwater on rows 5 to 20.
+TEST_P(SweepRows, Fill) {
   ScriptedConsole console;
   rateCulvert(console, GetParam().input);
   EXPECT_EQ(headwaterColumn(console.screen()), GetParam().headwaters);
@@ -114,7 +118,7 @@ TEST_P(SweepScreenTest, WritesOneRowPerHeadwaterOnRows5To20) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sweeps, SweepScreenTest,
+    Cases, SweepRows,
     testing::Values(
         // Fifteen additions of 0.1 carry the headwater just past 2.5: row 20 stays blank.
         SweepScreenCase{"FifteenRows",
@@ -127,17 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
             {"103.00", "103.06", "103.13", "103.19", "103.25", "103.31", "103.38", "103.44",
              "103.50", "103.56", "103.63", "103.69", "103.75", "103.81", "103.88", "103.94"}},
         SweepScreenCase{
-            "TailwaterAboveCrowns",
+            "TailwaterAbove",
             culvert(24, 100, 101, 110, 0.0625),
             {"110.00", "110.06", "110.13", "110.19", "110.25", "110.31", "110.38", "110.44",
              "110.50", "110.56", "110.63", "110.69", "110.75", "110.81", "110.88", "110.94"}},
         // A step below the spacing of doubles at the start: one row, then the pass goes on.
-        SweepScreenCase{"StepTooSmallToMove",
+        SweepScreenCase{"StepTooSmall",
                         culvert(24, 100, 101, 0, 1e-20),
                         {"103.00", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(SweepScreenTest, ANegativeStepRunsDownward) {
+TEST(SweepRows, NegativeStepGoesDown) {
   ScriptedConsole console;
   rateCulvert(console, culvert(24, 100, 101, 0, -0.0625));
   EXPECT_EQ(headwaterColumn(console.screen()),
@@ -146,7 +150,8 @@ TEST(SweepScreenTest, ANegativeStepRunsDownward) {
                                       "102.25", "102.19", "102.13", "102.06"}));
 }
 
-TEST(SweepScreenTest, ANegativeStepFaultsAtTheFirstHeadwaterBelowTheInletCentre) {
+// A negative step faults at the first headwater below the inlet centre.
+TEST(SweepRows, NegativeStepFaults) {
   ScriptedConsole console;
   // Down from the inlet crown 103; the centre of the inlet end is 102, so 101.875 faults.
   try {
@@ -162,7 +167,8 @@ TEST(SweepScreenTest, ANegativeStepFaultsAtTheFirstHeadwaterBelowTheInletCentre)
                                       "102.25", "102.13", "102.00", "", "", "", "", "", "", ""}));
 }
 
-TEST(SweepScreenTest, AStepOfAnUlpOrTwoNeverWritesPastRow20) {
+// A step of an ulp or two never writes past row 20.
+TEST(SweepRows, UlpStepStopsAtRow20) {
   for (const double step : {1.5e-14, 2.5e-14, 1e-14, 3e-14}) {
     ScriptedConsole console;
     rateCulvert(console, culvert(24, 100, 101, 0, step));
@@ -172,7 +178,8 @@ TEST(SweepScreenTest, AStepOfAnUlpOrTwoNeverWritesPastRow20) {
   }
 }
 
-TEST(SweepScreenTest, ADiameterOfZeroFaultsAfterTheHeadingsAndBeforeAnyRow) {
+// A diameter of zero faults after the headings and before any row.
+TEST(SweepRows, ZeroDiameterNoRow) {
   ScriptedConsole console;
   try {
     rateCulvert(console, culvert(0, 100, 100, 100, 1));
@@ -185,7 +192,8 @@ TEST(SweepScreenTest, ADiameterOfZeroFaultsAfterTheHeadingsAndBeforeAnyRow) {
             picture({{2, kHeadings2}, {3, kHeadings3}, {4, kHeadings4}}));
 }
 
-TEST(FaultReportTest, TheReportTakesRow25AndTheRowsWrittenStay) {
+// The report takes row 25 and the rows written stay.
+TEST(FaultReport, OnRow25RowsStay) {
   ScriptedConsole console;
   console.typeEntries({"0", "100", "0.012", "1", "0.6", "100", "100", "100", "1"});
   try {

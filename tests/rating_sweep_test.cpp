@@ -46,7 +46,7 @@ void expectSameHeadwaters(const std::vector<double>& actual, const std::vector<d
 // 0.1 is not exact in binary: fifteen additions carry the headwater to 2.5000000000000013, just
 // above endElev = 2.5, so the sixteenth elevation is not rated. 1 + 15 x 0.1 would give 2.5
 // exactly and rate sixteen.
-TEST(RatingSweepTest, Diameter12Step01RatesFifteenElevations) {
+TEST(Sweep, Diameter12Step01Rates15) {
   const RatingRange range = rangeOf(culvert(12, 0, 0, 0, 0.1));
   EXPECT_TRUE(sameBits(range.startElev, 1));
   EXPECT_TRUE(sameBits(range.endElev, 2.5));
@@ -68,7 +68,7 @@ struct EndCase {
 
 // endElev is step x 15, rounded, then plus startElev, rounded: a fused multiply-add rounds once and
 // moves the end by a bit, and from -2.5 that changes the number of rows (16 for 0.2, 15 for 0.3).
-TEST(RatingRangeTest, TheEndIsFifteenStepsRoundedThenAddedToTheStart) {
+TEST(Range, EndIs15StepsPlusStart) {
   const EndCase cases[] = {{0.2, 0.5, 15}, {0.3, 2, 16}, {0.7, 8, 16}};
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.step);
@@ -91,11 +91,11 @@ void PrintTo(const ExactSweep& c, std::ostream* out) {
   *out << c.name;
 }
 
-class ExactSweepTest : public ::testing::TestWithParam<ExactSweep> {};
+class ExactSteps : public ::testing::TestWithParam<ExactSweep> {};
 
 // Steps of a power of two on these elevations add without rounding, so every headwater is
 // exactly startElev + k x step and all sixteen are rated.
-TEST_P(ExactSweepTest, RatesSixteenElevationsFromTheStartToTheEnd) {
+TEST_P(ExactSteps, Rows) {
   const ExactSweep& c = GetParam();
   const RatingRange range = rangeOf(c.input);
   EXPECT_TRUE(sameBits(range.startElev, c.startElev));
@@ -109,12 +109,12 @@ TEST_P(ExactSweepTest, RatesSixteenElevationsFromTheStartToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sweeps, ExactSweepTest,
+    Cases, ExactSteps,
     ::testing::Values(
         // 24 in, outlet invert 100, inlet invert 101: the inlet crown 103 is the start.
         ExactSweep{"Upward", culvert(24, 100, 101, 0, 0.0625), 103, 103.9375},
         ExactSweep{"Downward", culvert(24, 100, 101, 0, -0.0625), 103, 102.0625},
-        ExactSweep{"TailwaterAboveBothCrowns", culvert(24, 100, 101, 110, 0.0625), 110, 110.9375},
+        ExactSweep{"TailwaterAbove", culvert(24, 100, 101, 110, 0.0625), 110, 110.9375},
         // A zero step reaches the sweep as 1.
         ExactSweep{"StepOfOne", culvert(24, 100, 101, 0, 1), 103, 118},
         ExactSweep{"LevelCulvert", culvert(36, 100, 100, 100, 1), 103, 118}),
@@ -130,7 +130,7 @@ struct StartCase {
 
 // Elevations that tie compare equal, so only the sign of a zero shows which one was kept: a
 // candidate replaces the held start only when strictly higher.
-TEST(RatingRangeTest, StartIsTheHighestCandidateAndATieKeepsTheEarlierOne) {
+TEST(Range, StartHighestTieEarlier) {
   const StartCase cases[] = {
       {0, 100, 101, 2, 103},  // the inlet crown
       {0, 101, 100, 2, 103},  // the outlet crown
@@ -154,7 +154,8 @@ TEST(RatingRangeTest, StartIsTheHighestCandidateAndATieKeepsTheEarlierOne) {
   }
 }
 
-TEST(RatingSweepTest, AStepTooSmallToMoveTheHeadwaterRatesOneElevation) {
+// A step too small to move the headwater rates one elevation.
+TEST(Sweep, TinyStepRatesOne) {
   for (const double step : {1e-20, -1e-20, 0.0}) {
     SCOPED_TRACE(step);
     const RatingRange range = rangeOf(culvert(24, 100, 101, 0, step));
@@ -166,7 +167,7 @@ TEST(RatingSweepTest, AStepTooSmallToMoveTheHeadwaterRatesOneElevation) {
 // A step of 1.25 units in the last place at 1: each addition rounds down to one unit, so the
 // headwaters creep while endElev lies 19 units on, and twenty would fall in the range. The sweep
 // stops at sixteen.
-TEST(RatingSweepTest, NeverRatesMoreThanSixteenElevations) {
+TEST(Sweep, AtMostSixteen) {
   const RatingRange range = rangeOf(culvert(12, 0, 0, 0, 0x1.4p-52));
   EXPECT_TRUE(sameBits(range.startElev, 1));
   EXPECT_TRUE(sameBits(range.endElev, 0x1.0000000000013p+0));
@@ -178,7 +179,8 @@ TEST(RatingSweepTest, NeverRatesMoreThanSixteenElevations) {
   EXPECT_EQ(kMaxRatingRows, 16);
 }
 
-TEST(RatingSweepTest, KeepsItsOwnCopyOfTheRange) {
+// Keeps its own copy of the range.
+TEST(Sweep, KeepsItsOwnRange) {
   RatingRange range = rangeOf(culvert(24, 100, 101, 0, 0.0625));
   RatingSweep sweep(range);
   range = RatingRange{0, 0, 1};
@@ -191,7 +193,7 @@ TEST(RatingSweepTest, KeepsItsOwnCopyOfTheRange) {
   EXPECT_TRUE(sameBits(rated.back(), 103.9375));
 }
 
-TEST(RatingSweepTest, StaysFinishedOnceOver) {
+TEST(Sweep, StaysFinishedOnceOver) {
   RatingSweep sweep(rangeOf(culvert(12, 0, 0, 0, 0.1)));
   int rated = 0;
   while (sweep.next()) {
@@ -204,7 +206,7 @@ TEST(RatingSweepTest, StaysFinishedOnceOver) {
 
 // A crown cannot overflow through derivePipeSection (the area overflows first), so the section is
 // given directly here.
-TEST(RatingRangeTest, ARangeBeyondTheLargestDoubleFaults) {
+TEST(Range, BeyondLargestDoubleFaults) {
   struct Case {
     CulvertInput input;
     double diameterFt;

@@ -79,7 +79,7 @@ void CsvWriter::writeRow(std::string_view id, const DesignRow& row) {
     out_ << NumberText(*row.freeboard).view();
   }
   out_ << ',';
-  writeCsvField(out_, joinedNotes(rowNotes(row)));
+  writeCsvField(out_, joinedNotes(designRowNotes(row)));
   out_ << '\n';
 }
 

@@ -73,7 +73,7 @@ std::string designLine(const DesignRow& row) {
   return tableLine({twoPlaces(row.flow), twoPlaces(headwaters.inletHeadwater),
                     twoPlaces(headwaters.outletHeadwater), control, twoPlaces(headwaters.headwater),
                     twoPlaces(row.hwOverD), row.freeboard ? twoPlaces(*row.freeboard) : ""},
-                   joinedNotes(rowNotes(row)));
+                   joinedNotes(designRowNotes(row)));
 }
 
 std::string culvertLine(std::string_view id, const std::optional<double>& roadElev) {

@@ -139,7 +139,7 @@ void JsonWriter::writeRow(const DesignRow& row) {
   out_ << ", ";
   writeOptionalMember(out_, "freeboard_ft", row.freeboard);
   out_ << ", ";
-  writeNotes(out_, rowNotes(row));
+  writeNotes(out_, designRowNotes(row));
   out_ << '}';
 }
 

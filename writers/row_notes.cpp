@@ -10,7 +10,7 @@ std::vector<std::string_view> rowNotes(const RatedHeadwater& row) {
   return notes;
 }
 
-std::vector<std::string_view> rowNotes(const DesignRow& row) {
+std::vector<std::string_view> designRowNotes(const DesignRow& row) {
   std::vector<std::string_view> notes;
   if (row.overtops) {
     notes.push_back(kOvertopsNote);

@@ -49,9 +49,10 @@ void PrintTo(const SignalCase& signalCase, std::ostream* out) {
   *out << signalCase.name;
 }
 
-class EndedBySignal : public ::testing::TestWithParam<SignalCase> {};
+class Signal : public ::testing::TestWithParam<SignalCase> {};
 
-TEST_P(EndedBySignal, EndsAtOnceWithItsStatusAndGivesTheTerminalBack) {
+// A signal ends the run at once with its status and gives the terminal back.
+TEST_P(Signal, Ends) {
   const SignalCase& signalCase = GetParam();
   TmuxSession session;
   session.startProgram();
@@ -81,14 +82,13 @@ TEST_P(EndedBySignal, EndsAtOnceWithItsStatusAndGivesTheTerminalBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Signals, EndedBySignal,
-    ::testing::Values(SignalCase{"CtrlCInTheForm", Phase::Form, Interrupt::CtrlC, 130},
-                      SignalCase{"CtrlCAtTheKeyWait", Phase::KeyWait, Interrupt::CtrlC, 130},
-                      SignalCase{"TerminateInTheForm", Phase::Form, Interrupt::Terminate, 143},
-                      SignalCase{"TerminateAtTheKeyWait", Phase::KeyWait, Interrupt::Terminate,
-                                 143},
-                      SignalCase{"HangUpInTheForm", Phase::Form, Interrupt::HangUp, 129},
-                      SignalCase{"HangUpAtTheKeyWait", Phase::KeyWait, Interrupt::HangUp, 129}),
+    Cases, Signal,
+    ::testing::Values(SignalCase{"CtrlCInForm", Phase::Form, Interrupt::CtrlC, 130},
+                      SignalCase{"CtrlCAtWait", Phase::KeyWait, Interrupt::CtrlC, 130},
+                      SignalCase{"TermInForm", Phase::Form, Interrupt::Terminate, 143},
+                      SignalCase{"TermAtWait", Phase::KeyWait, Interrupt::Terminate, 143},
+                      SignalCase{"HangUpInForm", Phase::Form, Interrupt::HangUp, 129},
+                      SignalCase{"HangUpAtWait", Phase::KeyWait, Interrupt::HangUp, 129}),
     [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
 
 enum class Closing { KillPane, KillWindow, KillServer };
@@ -106,9 +106,10 @@ void PrintTo(const ClosedCase& closedCase, std::ostream* out) {
   *out << closedCase.name;
 }
 
-class TerminalClosed : public ::testing::TestWithParam<ClosedCase> {};
+class Closed : public ::testing::TestWithParam<ClosedCase> {};
 
-TEST_P(TerminalClosed, EndsTheRunInsteadOfSpinning) {
+// A closed terminal ends the run instead of spinning.
+TEST_P(Closed, Ends) {
   const ClosedCase& closedCase = GetParam();
   TmuxSession session;
   session.startProgram({closedCase.ownSession ? "setsid -w" : "", ""});
@@ -139,17 +140,17 @@ TEST_P(TerminalClosed, EndsTheRunInsteadOfSpinning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Closings, TerminalClosed,
-    ::testing::Values(
-        ClosedCase{"PaneKilledInTheForm", Phase::Form, Closing::KillPane, false},
-        ClosedCase{"PaneKilledAtTheKeyWait", Phase::KeyWait, Closing::KillPane, false},
-        ClosedCase{"WindowKilledInTheForm", Phase::Form, Closing::KillWindow, false},
-        ClosedCase{"ServerKilledAtTheKeyWait", Phase::KeyWait, Closing::KillServer, false},
-        ClosedCase{"KeyboardGoneInTheForm", Phase::Form, Closing::KillPane, true},
-        ClosedCase{"KeyboardGoneAtTheKeyWait", Phase::KeyWait, Closing::KillPane, true}),
+    Cases, Closed,
+    ::testing::Values(ClosedCase{"PaneInForm", Phase::Form, Closing::KillPane, false},
+                      ClosedCase{"PaneAtWait", Phase::KeyWait, Closing::KillPane, false},
+                      ClosedCase{"WindowInForm", Phase::Form, Closing::KillWindow, false},
+                      ClosedCase{"ServerAtWait", Phase::KeyWait, Closing::KillServer, false},
+                      ClosedCase{"KeysGoneInForm", Phase::Form, Closing::KillPane, true},
+                      ClosedCase{"KeysGoneAtWait", Phase::KeyWait, Closing::KillPane, true}),
     [](const ::testing::TestParamInfo<ClosedCase>& info) { return info.param.name; });
 
-TEST(Suspended, GivesTheShellItsTerminalAndComesBackAsItWasAfterFg) {
+// Suspended, the program gives the shell its terminal and comes back as it was after fg.
+TEST(Suspended, ComesBackAfterFg) {
   TmuxSession session;
   session.startProgram();
   ASSERT_TRUE(bringTo(session, Phase::Form));
@@ -176,7 +177,8 @@ TEST(Suspended, GivesTheShellItsTerminalAndComesBackAsItWasAfterFg) {
 
 class Idle : public ::testing::TestWithParam<Phase> {};
 
-TEST_P(Idle, UsesAlmostNoCpuWhileWaitingForTheUser) {
+// Uses almost no CPU while waiting for the user.
+TEST_P(Idle, NoCpu) {
   TmuxSession session;
   session.startProgram();
   ASSERT_TRUE(bringTo(session, GetParam()));

@@ -29,9 +29,10 @@ void PrintTo(const RefusedEntry& entry, std::ostream* out) {
   *out << entry.name;
 }
 
-class Refused : public ::testing::TestWithParam<RefusedEntry> {};
+class BadEntry : public ::testing::TestWithParam<RefusedEntry> {};
 
-TEST_P(Refused, IsAskedAgainAndTheValidEntryAfterItIsTaken) {
+// A refused entry is asked again, and the valid entry after it is taken.
+TEST_P(BadEntry, Again) {
   const RefusedEntry& entry = GetParam();
   const int row = kPromptRows[entry.prompt];
   const Cursor atEntry{row, 28, true};
@@ -84,30 +85,29 @@ const std::string kControlLine =
     "\x17\x18\x19\x1d\x1e\x1f";
 
 INSTANTIATE_TEST_SUITE_P(
-    Entries, Refused,
+    Cases, BadEntry,
     ::testing::Values(RefusedEntry{"Empty", 0, "", false, kNotANumber},
                       RefusedEntry{"Letters", 0, "abc", false, kNotANumber},
-                      RefusedEntry{"DecimalComma", 0, "1,5", false, kNotANumber},
-                      RefusedEntry{"TrailingLetters", 0, "12abc", false, kNotANumber},
+                      RefusedEntry{"Comma", 0, "1,5", false, kNotANumber},
+                      RefusedEntry{"Trailing", 0, "12abc", false, kNotANumber},
                       RefusedEntry{"Infinity", 0, "inf", false, kNotANumber},
                       RefusedEntry{"NotANumber", 0, "nan", false, kNotANumber},
                       RefusedEntry{"LonePoint", 0, ".", false, kNotANumber},
-                      RefusedEntry{"ExponentWithoutDigits", 0, "1e", false, kNotANumber},
+                      RefusedEntry{"ExpNoDigits", 0, "1e", false, kNotANumber},
                       RefusedEntry{"TwoSigns", 0, "+-1", false, kNotANumber},
-                      RefusedEntry{"BeyondADouble", 0, "1e400", false, kOutOfRange},
-                      RefusedEntry{"NineteenCharacters", 0, "1234567890123456789", false, kTooLong},
-                      RefusedEntry{"PastedColourSequence", 0, "\x1b[31m", true, kNotANumber},
-                      RefusedEntry{"PastedBracketStart", 0, "\x1b[200~", true, kNotANumber},
+                      RefusedEntry{"TooLarge", 0, "1e400", false, kOutOfRange},
+                      RefusedEntry{"TooLong", 0, "1234567890123456789", false, kTooLong},
+                      RefusedEntry{"ColourPaste", 0, "\x1b[31m", true, kNotANumber},
+                      RefusedEntry{"BracketSeq", 0, "\x1b[200~", true, kNotANumber},
                       // What the Up key sends with the keypad in application mode.
                       RefusedEntry{"ArrowKey", 0, "\x1bOA", true, kNotANumber},
-                      RefusedEntry{"PastedLongColourSequence", 0,
-                                   "\x1b[38;2;255;255;255;48;2;100;100;100;1m", true, kNotANumber},
-                      RefusedEntry{"PastedTitleSequence", 0, "\x1b]0;hello\x07", true, kNotANumber},
-                      RefusedEntry{"PastedControlCharacters", 0, kControlLine, true, kNotANumber},
-                      RefusedEntry{"PastedAccentedLetters", 0, "\u00e9\u00b0\u00b5\u20ac", true,
-                                   kNotANumber},
-                      RefusedEntry{"CommaAtFrictionCoefficient", 2, "0,012", false, kNotANumber},
-                      RefusedEntry{"BeyondADoubleAtStep", 8, "-1e999", false, kOutOfRange}),
+                      RefusedEntry{"LongColour", 0, "\x1b[38;2;255;255;255;48;2;100;100;100;1m",
+                                   true, kNotANumber},
+                      RefusedEntry{"TitlePaste", 0, "\x1b]0;hello\x07", true, kNotANumber},
+                      RefusedEntry{"ControlKeys", 0, kControlLine, true, kNotANumber},
+                      RefusedEntry{"Accented", 0, "\u00e9\u00b0\u00b5\u20ac", true, kNotANumber},
+                      RefusedEntry{"NComma", 2, "0,012", false, kNotANumber},
+                      RefusedEntry{"HugeStep", 8, "-1e999", false, kOutOfRange}),
     [](const ::testing::TestParamInfo<RefusedEntry>& info) { return info.param.name; });
 
 }  // namespace

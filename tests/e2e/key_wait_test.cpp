@@ -1,12 +1,11 @@
 // The key wait after the rated screen, on a real terminal: refused keys ring the bell once each,
-// Return starts a new pass, Space hands over to the menu program or, when it cannot be started,
-// rings the bell and waits on.
+// Return starts a new pass, and Space, when the menu program cannot be started, rings the bell
+// and the wait goes on (the hand-over itself: hand_over_test.cpp).
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <filesystem>
-#include <sstream>
 
 #include "tests/e2e/tmux_session.h"
 
@@ -15,16 +14,6 @@ namespace {
 
 constexpr Cursor kAtFirstEntry{3, 28, true};
 constexpr Cursor kAfterFooter{24, 80, false};
-
-bool hasWord(const std::string& text, const std::string& word) {
-  std::istringstream words(text);
-  for (std::string each; words >> each;) {
-    if (each == word || each == word + ";") {
-      return true;
-    }
-  }
-  return false;
-}
 
 // A session with the level culvert rated and the program at the key wait.
 class KeyWait : public ::testing::Test {
@@ -41,7 +30,8 @@ class KeyWait : public ::testing::Test {
 
 class RefusedKey : public KeyWait, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(RefusedKey, RingsTheBellOnceAndLeavesTheScreenAsItWas) {
+// A refused key at the wait rings the bell once and leaves the screen as it was.
+TEST_P(RefusedKey, Bell) {
   session.press(GetParam());
   ASSERT_TRUE(session.waitForBells(1));
   // A second refused key: its bell comes after anything the first one could have drawn.
@@ -78,7 +68,8 @@ void PrintTo(const ReturnCase& returnCase, std::ostream* out) {
 
 class ReturnKey : public ::testing::TestWithParam<ReturnCase> {};
 
-TEST_P(ReturnKey, AtTheKeyWaitStartsAPassThatGivesTheSameScreenAgain) {
+// Return at the key wait starts a pass that gives the same screen again.
+TEST_P(ReturnKey, Again) {
   TmuxSession session(GetParam().terminalType);
   session.startProgram();
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
@@ -100,48 +91,17 @@ TEST_P(ReturnKey, AtTheKeyWaitStartsAPassThatGivesTheSameScreenAgain) {
 // Return, Ctrl+M (which sends what Return sends) and the keypad's Enter. With the keypad in
 // application mode, tmux sends the keypad's Enter as Escape O M, which the xterm terminal type
 // describes and the tmux one does not.
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ReturnKey,
-    ::testing::Values(ReturnCase{"Return", "Enter", kTerminalType},
-                      ReturnCase{"CtrlM", "C-m", kTerminalType},
-                      ReturnCase{"KeypadEnterInXterm", "KPEnter", "xterm-256color"},
-                      ReturnCase{"KeypadEnterInTmux", "KPEnter", "tmux-256color"}),
-    [](const ::testing::TestParamInfo<ReturnCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keys, ReturnKey,
+                         ::testing::Values(ReturnCase{"Return", "Enter", kTerminalType},
+                                           ReturnCase{"CtrlM", "C-m", kTerminalType},
+                                           ReturnCase{"XtermEnter", "KPEnter", "xterm-256color"},
+                                           ReturnCase{"TmuxEnter", "KPEnter", "tmux-256color"}),
+                         [](const ::testing::TestParamInfo<ReturnCase>& info) {
+                           return info.param.name;
+                         });
 
-TEST_F(KeyWait, SpaceHandsTheTerminalOverToTheMenuProgramWithTheResultsStillShown) {
-  const std::string started = (session.dir() / "menu-started").string();
-  const std::string pid = (session.dir() / "menu-pid").string();
-  const std::string modes = (session.dir() / "menu-modes").string();
-  // The stand-in records its process and the terminal's modes, then waits for a line so that the
-  // screen it started on can be looked at.
-  writeScript(session.binDir() / "ZORVAN",
-              "#!/bin/sh\n"
-              "echo $$ > " +
-                  shellQuote(pid) +
-                  "\n"
-                  "stty -a > " +
-                  shellQuote(modes) +
-                  "\n"
-                  ": > " +
-                  shellQuote(started) +
-                  "\n"
-                  "read line\n");
-  session.press("Space");
-  ASSERT_TRUE(session.waitFor([&](const Snapshot&) { return std::filesystem::exists(started); },
-                              "the menu program"));
-  const Snapshot atHandOver = session.snapshot();
-  EXPECT_TRUE(samePicture(levelCulvertScreen(), atHandOver.screen));
-  EXPECT_TRUE(atHandOver.cursor.shown) << describe(atHandOver.cursor);
-  // The menu program took the place of this one, in the terminal's normal modes.
-  EXPECT_EQ(std::stol(readFile(pid)), session.programPid());
-  EXPECT_TRUE(showsLineModeAndEcho(readFile(modes))) << readFile(modes);
-  EXPECT_EQ(session.bells(), 0);
-
-  session.press("Enter");
-  EXPECT_TRUE(session.waitForExitStatus(0));
-}
-
-TEST_F(KeyWait, SpaceWithoutTheMenuProgramRingsTheBellAndTheWaitGoesOn) {
+// Space without the menu program rings the bell and the wait goes on.
+TEST_F(KeyWait, NoMenuRingsBell) {
   for (const char* folder : {"/usr/bin", "/bin"}) {
     ASSERT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "ZORVAN"))
         << "this test needs a PATH without ZORVAN";
@@ -153,7 +113,7 @@ TEST_F(KeyWait, SpaceWithoutTheMenuProgramRingsTheBellAndTheWaitGoesOn) {
   ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
   // Back in the program's own modes: keys one at a time, not echoed by the terminal.
   const std::string modes = session.terminalModes();
-  EXPECT_TRUE(hasWord(modes, "-icanon") && hasWord(modes, "-echo")) << modes;
+  EXPECT_TRUE(sttyShows(modes, "-icanon") && sttyShows(modes, "-echo")) << modes;
 
   session.press("Enter");
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));

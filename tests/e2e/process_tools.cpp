@@ -292,4 +292,14 @@ bool showsLineModeAndEcho(const std::string& sttyOutput) {
   return lineMode && echo;
 }
 
+bool sttyShows(const std::string& sttyOutput, const std::string& setting) {
+  std::istringstream words(sttyOutput);
+  for (std::string word; words >> word;) {
+    if (word == setting || word == setting + ";") {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace culverts::e2e

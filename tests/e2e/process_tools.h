@@ -86,5 +86,7 @@ long clockTicksPerSecond();
 // True when `stty -a` output shows the terminal's line mode and echo on (icanon and echo without
 // a leading minus).
 bool showsLineModeAndEcho(const std::string& sttyOutput);
+// True when `stty -a` output holds the setting (such as "-icanon") as one word.
+bool sttyShows(const std::string& sttyOutput, const std::string& setting);
 
 }  // namespace culverts::e2e

@@ -36,7 +36,8 @@ class Resized : public ::testing::TestWithParam<Shrink> {
   TmuxSession session;
 };
 
-TEST_P(Resized, DuringTheFormKeepsTheScreenAndTheEntryBeingTyped) {
+// Resized during the form, the program keeps the screen and the entry being typed.
+TEST_P(Resized, InForm) {
   const Shrink& shrink = GetParam();
   session.enter("36");
   session.type("10");
@@ -59,7 +60,8 @@ TEST_P(Resized, DuringTheFormKeepsTheScreenAndTheEntryBeingTyped) {
   EXPECT_EQ(session.bells(), 0);
 }
 
-TEST_P(Resized, AtTheKeyWaitKeepsTheResultsAndTheWaitGoesOn) {
+// Resized at the key wait, it keeps the results, and the wait goes on.
+TEST_P(Resized, AtWait) {
   const Shrink& shrink = GetParam();
   session.enterAll(levelCulvertEntries());
   ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false}));
@@ -75,14 +77,14 @@ TEST_P(Resized, AtTheKeyWaitKeepsTheResultsAndTheWaitGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Resized,
-                         ::testing::Values(Shrink{"Smaller", 60, 15},
-                                           Shrink{"OneColumnShort", 79, 25},
-                                           Shrink{"OneRowShort", 80, 24}),
+                         ::testing::Values(Shrink{"Smaller", 60, 15}, Shrink{"ColumnShort", 79, 25},
+                                           Shrink{"RowShort", 80, 24}),
                          [](const ::testing::TestParamInfo<Shrink>& info) {
                            return info.param.name;
                          });
 
-TEST(LargerTerminal, ShowsTheScreenAtTheTopLeftAndTheSameScreenAfterShrinkingTo80By25) {
+// Shows the screen at the top left and the same screen after shrinking to 80 by 25.
+TEST(LargerTerminal, TopLeftThenShrunk) {
   TmuxSession session;
   session.resize(100, 30);
   session.startProgram();

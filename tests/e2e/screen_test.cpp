@@ -1,5 +1,6 @@
 // The screens of a pass on a real terminal: the first screen, the form as it fills, the rated
-// culvert with its footer, the zero-step rule and the fault report.
+// culvert with its footer, the zero-step rule and the fault report, which leaves the screen as it
+// stood on the shell's screen.
 
 #include <gtest/gtest.h>
 
@@ -13,14 +14,16 @@ constexpr Cursor kAfterFooter{24, 80, false};
 // The row of each prompt, in the order of asking.
 constexpr int kPromptRows[] = {3, 4, 6, 7, 8, 10, 11, 12, 13};
 
-TEST(FirstScreen, ShowsTheTitleAndAsksTheDiameterWithTheCursorAtTheEntry) {
+// Shows the title and asks the diameter with the cursor at the entry.
+TEST(FirstScreen, AsksTheDiameter) {
   TmuxSession session;
   session.startProgram();
   // The title in columns 35 to 42 of row 1, the prompt on row 3 and nothing else.
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
 }
 
-TEST(LevelCulvert, EachPromptIsAskedAtItsPlaceAndTheRatedScreenFollows) {
+// Each prompt is asked at its place and the rated screen follows.
+TEST(LevelCulvert, PromptsThenTable) {
   TmuxSession session;
   session.startProgram();
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
@@ -49,7 +52,8 @@ void PrintTo(const ZeroEntry& entry, std::ostream* out) {
 
 class ZeroStep : public ::testing::TestWithParam<ZeroEntry> {};
 
-TEST_P(ZeroStep, ShowsOneAndSweepsByOne) {
+// A zero step shows 1 and sweeps by 1.
+TEST_P(ZeroStep, IsOne) {
   TmuxSession session;
   session.startProgram();
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
@@ -60,16 +64,17 @@ TEST_P(ZeroStep, ShowsOneAndSweepsByOne) {
   ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, ZeroStep,
+INSTANTIATE_TEST_SUITE_P(Steps, ZeroStep,
                          ::testing::Values(ZeroEntry{"Zero", "0"}, ZeroEntry{"TwoZeros", "00"},
-                                           ZeroEntry{"ZeroWithExponent", "0e5"},
+                                           ZeroEntry{"Exponent", "0e5"},
                                            ZeroEntry{"MinusZero", "-0"},
-                                           ZeroEntry{"ZeroWithDecimals", "0.000"}),
+                                           ZeroEntry{"Decimals", "0.000"}),
                          [](const ::testing::TestParamInfo<ZeroEntry>& info) {
                            return info.param.name;
                          });
 
-TEST(FaultReport, DiameterZeroKeepsTheHeadingsReportsOnRow25AndEndsWithStatus1AfterAKey) {
+// A diameter of 0 keeps the headings, reports on row 25 and ends with status 1 after a key.
+TEST(FaultReport, Row25ThenStatus1) {
   TmuxSession session;
   session.startProgram({"", "2> fault-report"});
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
@@ -91,6 +96,67 @@ TEST(FaultReport, DiameterZeroKeepsTheHeadingsReportsOnRow25AndEndsWithStatus1Af
             "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n");
   EXPECT_TRUE(session.waitFor([](const Snapshot& now) { return now.cursor.shown; },
                               "the cursor to be shown in the shell"));
+}
+
+// The rows stay on the shell's screen.
+TEST(FaultReport, RowsStayOnShell) {
+  TmuxSession session;
+  session.startProgram();
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  // Stepping down, the second headwater is below the outlet crown: one row is rated.
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries.back() = "-1";
+  session.enterAll(entries);
+  const Picture faulted = pictureOf({
+      "                                  CULVERTS",
+      "                                                         RESULTS",
+      "DIAMETER (IN)            ? 36                HEADWATER (FT)    FLOWRATE (CFS)",
+      "LENGTH (FT)              ? 100               ================================",
+      "                                                 103.00     OC      0.00",
+      "FRICTION COEFF (FT^1/6)  ? 0.012",
+      "ENT+EXIT COEFF           ? 1.0",
+      "INLET CONTROL COEFF      ? 0.6",
+      "",
+      "INV ELEV OUT (FT)        ? 100",
+      "INV ELEV IN (FT)         ? 100",
+      "TAILWATER ELEV (FT)      ? 100",
+      "ELEV INCREMENT (FT)      ? -1",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "arithmetic fault: headwater 102 is below the outlet crown 103 - press any key",
+  });
+  ASSERT_TRUE(session.waitForScreen(faulted));
+
+  session.press("x");
+  ASSERT_TRUE(session.waitForExitStatus(1));
+  // The program's command, the screen as it stood, the report line, the shell's next prompt.
+  std::vector<std::string> expected{"$ ./launch"};
+  for (const std::string& line : linesOf(faulted)) {
+    expected.push_back(line);
+  }
+  expected.push_back(
+      "culverts: arithmetic fault: headwater 102 is below the outlet crown 103 (square root of a "
+      "negative number)");
+  expected.push_back("$");
+  EXPECT_TRUE(session.waitFor(
+      [&](const Snapshot&) {
+        std::vector<std::string> shown = session.history();
+        while (!shown.empty() && shown.back().empty()) {
+          shown.pop_back();
+        }
+        return shown == expected;
+      },
+      "the shell's screen to hold the faulted screen and the report"))
+      << ::testing::PrintToString(session.history());
 }
 
 }  // namespace

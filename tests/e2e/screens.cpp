@@ -24,6 +24,15 @@ Picture withRow(Picture picture, int row, std::string_view text) {
   return picture;
 }
 
+std::vector<std::string> linesOf(const Picture& picture) {
+  std::vector<std::string> lines;
+  for (std::string row : picture) {
+    row.erase(row.find_last_not_of(' ') + 1);
+    lines.push_back(row);
+  }
+  return lines;
+}
+
 std::string describe(const Picture& picture) {
   std::string text;
   for (std::size_t i = 0; i < picture.size(); ++i) {
@@ -53,6 +62,22 @@ const std::vector<std::string>& levelCulvertEntries() {
   static const std::vector<std::string> entries{"36",  "100", "0.012", "1.0", "0.6",
                                                 "100", "100", "100",   "1"};
   return entries;
+}
+
+std::string entryLines(const std::vector<std::string>& entries) {
+  std::string text;
+  for (const std::string& entry : entries) {
+    text += entry + "\n";
+  }
+  return text;
+}
+
+std::string writtenScreen(const Picture& picture) {
+  std::string text;
+  for (const std::string& row : picture) {
+    text += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
+  }
+  return text + "\n";
 }
 
 Picture firstScreen() {

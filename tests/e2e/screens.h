@@ -23,6 +23,8 @@ Picture pictureOf(std::initializer_list<std::string_view> rows, int height = kRo
                   int width = kColumns);
 // The same picture with one row (1-based) replaced by `text`, padded to the width.
 Picture withRow(Picture picture, int row, std::string_view text);
+// The rows without their trailing blanks, as lines of text written out or kept in a history.
+std::vector<std::string> linesOf(const Picture& picture);
 // The picture with row numbers, for failure messages.
 std::string describe(const Picture& picture);
 // Passes when both are the same, else names every differing row.
@@ -31,6 +33,12 @@ std::string describe(const Picture& picture);
 // The nine entries of the level culvert: diameter 36, length 100, n 0.012, Ke 1.0, Ci 0.6,
 // inverts 100 and 100, tailwater 100, step 1.
 const std::vector<std::string>& levelCulvertEntries();
+
+// The entries as lines of a file, each ended by a newline.
+std::string entryLines(const std::vector<std::string>& entries);
+// The screen as the program writes it out when standard input is not a terminal: each row
+// without its trailing blanks, then one empty line.
+std::string writtenScreen(const Picture& picture);
 
 // The screen of a new pass: the title and the first prompt.
 Picture firstScreen();

@@ -10,24 +10,6 @@
 namespace culverts::e2e {
 namespace {
 
-std::string lines(const std::vector<std::string>& entries) {
-  std::string text;
-  for (const std::string& entry : entries) {
-    text += entry + "\n";
-  }
-  return text;
-}
-
-// The screen as the program writes it out: each row without its trailing blanks, then one empty
-// line.
-std::string written(const Picture& picture) {
-  std::string text;
-  for (const std::string& row : picture) {
-    text += row.substr(0, row.find_last_not_of(' ') + 1) + "\n";
-  }
-  return text + "\n";
-}
-
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> result;
   std::istringstream in(text);
@@ -50,21 +32,23 @@ class FromAFile : public ::testing::Test {
   TempDir dir;
 };
 
-TEST_F(FromAFile, LevelCulvertWritesTheRatedScreenAndEndsWithStatus0AtTheEndOfInput) {
-  const ProcessResult result = run(lines(levelCulvertEntries()));
+// The level culvert writes the rated screen and ends with status 0 at the end of input.
+TEST_F(FromAFile, LevelCulvert) {
+  const ProcessResult result = run(entryLines(levelCulvertEntries()));
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, written(levelCulvertScreen()));
+  EXPECT_EQ(result.out, writtenScreen(levelCulvertScreen()));
   EXPECT_EQ(result.err, "");
 }
 
-TEST_F(FromAFile, EmptyLineRatesAgainAndARefusedKeyLineIsReportedOnce) {
+// An empty line rates again, and a refused key line is reported once.
+TEST_F(FromAFile, EmptyLineRatesAgain) {
   std::vector<std::string> input = levelCulvertEntries();
   input.push_back("x");
   input.push_back("");
   input.insert(input.end(), levelCulvertEntries().begin(), levelCulvertEntries().end());
-  const ProcessResult result = run(lines(input));
+  const ProcessResult result = run(entryLines(input));
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, written(levelCulvertScreen()) + written(levelCulvertScreen()));
+  EXPECT_EQ(result.out, writtenScreen(levelCulvertScreen()) + writtenScreen(levelCulvertScreen()));
   const std::vector<std::string> errors = linesOf(result.err);
   ASSERT_EQ(errors.size(), 1u) << result.err;
   EXPECT_EQ(errors[0].rfind("culverts: line 10: \"x\"", 0), 0u) << errors[0];
@@ -81,21 +65,20 @@ void PrintTo(const RefusedLine& line, std::ostream* out) {
   *out << line.name;
 }
 
-class RefusedLineOnStandardInput : public FromAFile,
-                                   public ::testing::WithParamInterface<RefusedLine> {};
+class BadLine : public FromAFile, public ::testing::WithParamInterface<RefusedLine> {};
 
 // Taking the next line for the same prompt would move every later value one prompt up: the run
 // ends at the refused line, naming the line, its text and the label, and only a culvert whose
 // values all came before it is rated.
-TEST_P(RefusedLineOnStandardInput, EndsTheRun) {
+TEST_P(BadLine, EndsTheRun) {
   const RefusedLine& refused = GetParam();
   std::vector<std::string> input = levelCulvertEntries();
   input.push_back("");
   input.insert(input.end(), levelCulvertEntries().begin(), levelCulvertEntries().end());
   input.insert(input.begin() + refused.line - 1, refused.text);
-  const ProcessResult result = run(lines(input));
+  const ProcessResult result = run(entryLines(input));
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, refused.line > 10 ? written(levelCulvertScreen()) : "");
+  EXPECT_EQ(result.out, refused.line > 10 ? writtenScreen(levelCulvertScreen()) : "");
   const std::vector<std::string> errors = linesOf(result.err);
   ASSERT_EQ(errors.size(), 1u) << result.err;
   const std::string start =
@@ -107,45 +90,50 @@ TEST_P(RefusedLineOnStandardInput, EndsTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, RefusedLineOnStandardInput,
+    Lines, BadLine,
     ::testing::Values(RefusedLine{"Letters", 1, "abc", "DIAMETER (IN)"},
                       RefusedLine{"DecimalComma", 3, "0,012", "FRICTION COEFF (FT^1/6)"},
-                      RefusedLine{"BeyondADouble", 6, "1e400", "INV ELEV OUT (FT)"},
-                      RefusedLine{"NineteenCharacters", 9, "1234567890123456789",
+                      RefusedLine{"TooLarge", 6, "1e400", "INV ELEV OUT (FT)"},
+                      RefusedLine{"TooLong", 9, "1234567890123456789",
                                   "ELEV INCREMENT (FT)"},
-                      RefusedLine{"InTheSecondCulvert", 13, "0,012", "FRICTION COEFF (FT^1/6)"}));
+                      RefusedLine{"SecondCulvert", 13, "0,012", "FRICTION COEFF (FT^1/6)"}),
+    [](const ::testing::TestParamInfo<RefusedLine>& info) { return info.param.name; });
 
-TEST_F(FromAFile, DecimalCommaIsReportedInTheseWords) {
+// A decimal comma is reported in these words.
+TEST_F(FromAFile, DecimalCommaWords) {
   std::vector<std::string> input = levelCulvertEntries();
   input.insert(input.begin() + 2, "0,012");
-  const ProcessResult result = run(lines(input));
+  const ProcessResult result = run(entryLines(input));
   EXPECT_EQ(result.err,
             "culverts: line 3: \"0,012\" is not a number for FRICTION COEFF (FT^1/6); enter a "
             "number, for example 36 or 0.012\n");
 }
 
-TEST_F(FromAFile, InputEndedBeforeTheNinthValueEndsWithStatus1AndOneLine) {
+// Input ended before the ninth value ends with status 1 and one line.
+TEST_F(FromAFile, EndBeforeNinth) {
   const std::vector<std::string>& entries = levelCulvertEntries();
-  const ProcessResult result = run(lines({entries.begin(), entries.end() - 1}));
+  const ProcessResult result = run(entryLines({entries.begin(), entries.end() - 1}));
   EXPECT_EQ(result.status, 1);
   const std::vector<std::string> errors = linesOf(result.err);
   ASSERT_EQ(errors.size(), 1u) << result.err;
   EXPECT_NE(errors[0].find("ELEV INCREMENT (FT)"), std::string::npos) << errors[0];
 }
 
-TEST_F(FromAFile, EmptyInputEndsWithStatus1) {
+// Empty input ends with status 1.
+TEST_F(FromAFile, EmptyInput) {
   const ProcessResult result = run("");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(linesOf(result.err).size(), 1u) << result.err;
 }
 
-TEST_F(FromAFile, FaultWritesTheScreenSoFarThenTheReportAndEndsWithStatus1) {
+// A fault writes the screen so far, then the report, and ends with status 1.
+TEST_F(FromAFile, FaultThenStatus1) {
   std::vector<std::string> entries = levelCulvertEntries();
   entries.front() = "0";
-  const ProcessResult result = run(lines(entries));
+  const ProcessResult result = run(entryLines(entries));
   EXPECT_EQ(result.status, 1);
   const Picture expected = zeroDiameterScreen();
-  EXPECT_EQ(result.out, written(expected));
+  EXPECT_EQ(result.out, writtenScreen(expected));
   EXPECT_EQ(result.err,
             "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n");
 }
@@ -161,9 +149,10 @@ void PrintTo(const RefusedTerminal& refused, std::ostream* out) {
   *out << refused.name;
 }
 
-class TerminalRefused : public ::testing::TestWithParam<RefusedTerminal> {};
+class TermRefused : public ::testing::TestWithParam<RefusedTerminal> {};
 
-TEST_P(TerminalRefused, EndsWithStatus2AndOneLineLeavingTheTerminalAsItWas) {
+// A refused terminal ends with status 2 and one line, leaving the terminal as it was.
+TEST_P(TermRefused, Is2) {
   TmuxSession session;
   session.startProgram(GetParam().launch);
   ASSERT_TRUE(session.waitForProgramEnd());
@@ -177,14 +166,14 @@ TEST_P(TerminalRefused, EndsWithStatus2AndOneLineLeavingTheTerminalAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TerminalRefused,
-    ::testing::Values(
-        RefusedTerminal{"OutputNotATerminal", {"", "> screen.txt 2> errors.txt"}},
-        RefusedTerminal{"UnknownTerminalType", {"env TERM=no-such-terminal", "2> errors.txt"}},
-        RefusedTerminal{"TerminalWithoutCursorPlacing", {"env TERM=dumb", "2> errors.txt"}}),
+    Cases, TermRefused,
+    ::testing::Values(RefusedTerminal{"OutputFile", {"", "> screen.txt 2> errors.txt"}},
+                      RefusedTerminal{"Unknown", {"env TERM=no-such-terminal", "2> errors.txt"}},
+                      RefusedTerminal{"NoCursor", {"env TERM=dumb", "2> errors.txt"}}),
     [](const ::testing::TestParamInfo<RefusedTerminal>& info) { return info.param.name; });
 
-TEST(OutputNotATerminal, WritesNothingToTheRedirectedOutput) {
+// Writes nothing to the redirected output.
+TEST(OutputNotATerminal, WritesNothing) {
   TmuxSession session;
   session.startProgram({"", "> screen.txt 2> errors.txt"});
   ASSERT_TRUE(session.waitForExitStatus(2));

@@ -1,6 +1,8 @@
 #include "tests/e2e/tmux_session.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -207,6 +209,34 @@ std::string TmuxSession::terminalModes() {
     throw std::runtime_error("stty -F " + paneTty_ + " failed: " + result.err);
   }
   return result.out;
+}
+
+void TmuxSession::writeToTerminal(std::string_view text) {
+  const int fd = open(paneTty_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    throw std::runtime_error("cannot open " + paneTty_);
+  }
+  const ssize_t written = write(fd, text.data(), text.size());
+  close(fd);
+  if (written != static_cast<ssize_t>(text.size())) {
+    throw std::runtime_error("cannot write to " + paneTty_);
+  }
+}
+
+std::vector<std::string> TmuxSession::history() {
+  std::istringstream lines(tmux({"capture-pane", "-p", "-J", "-S", "-", "-t", kTarget}));
+  std::vector<std::string> result;
+  for (std::string line; std::getline(lines, line);) {
+    line.erase(line.find_last_not_of(' ') + 1);
+    result.push_back(line);
+  }
+  return result;
+}
+
+std::string TmuxSession::paneFormat(std::string_view format) {
+  std::string value = tmux({"display", "-p", "-t", kTarget, std::string(format)});
+  value.erase(value.find_last_not_of('\n') + 1);
+  return value;
 }
 
 void TmuxSession::resize(int columns, int rows) {

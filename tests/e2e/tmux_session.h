@@ -84,6 +84,15 @@ class TmuxSession {
   int bells();
   // `stty -a` of the pane's terminal, read from outside while the program runs.
   std::string terminalModes();
+  // The pane's terminal device, such as /dev/pts/3.
+  const std::string& terminalPath() const { return paneTty_; }
+  // Writes to the pane's terminal from outside, as a broadcast message or a background job does.
+  void writeToTerminal(std::string_view text);
+  // The lines that scrolled off the pane's normal screen, then the lines of the screen, each
+  // without its trailing blanks and with a line the terminal wrapped joined again.
+  std::vector<std::string> history();
+  // A tmux format (such as "#{alternate_on}") of the pane, without the line end.
+  std::string paneFormat(std::string_view format);
 
   void resize(int columns, int rows);
   // Runs a tmux command on this session's server; throws when it fails.

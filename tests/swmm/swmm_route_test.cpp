@@ -136,11 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The level culvert of the examples, its curve (0, 0), (3, 0), (4, 44.6), ...: outlet
         // control between depths 4 and 5, inlet control between 7 and 8.
-        RouteCase{"outlet_control", {36, 100, 0.012, 1, 0.6, 100, 100, 100, 1}, 2, 0.5, "4.50"},
-        RouteCase{"inlet_control", {36, 100, 0.012, 1, 0.6, 100, 100, 100, 1}, 5, 0.5, "7.50"},
+        RouteCase{"outlet", {36, 100, 0.012, 1, 0.6, 100, 100, 100, 1}, 2, 0.5, "4.50"},
+        RouteCase{"inlet", {36, 100, 0.012, 1, 0.6, 100, 100, 100, 1}, 5, 0.5, "7.50"},
         // Rated downward to a fault: the rows go in rising order.
-        RouteCase{
-            "rated_downward", {24, 100, 0.012, 1, 0.6, 100, 101, 0, -0.125}, 5, 0.56, "1.57"}),
+        RouteCase{"downward", {24, 100, 0.012, 1, 0.6, 100, 101, 0, -0.125}, 5, 0.56, "1.57"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

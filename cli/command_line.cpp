@@ -1,0 +1,204 @@
+#include "cli/command_line.h"
+
+#include <getopt.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace culverts {
+
+namespace {
+
+// One option: how it is written, one line of help, and what it does to the command line. An
+// option that takes an argument names it (FILE, Q) and may refuse it by returning the reason.
+struct Option {
+  const char* longName;
+  char shortName;            // '\0' for a long option only
+  const char* argumentName;  // nullptr for an option without an argument
+  const char* help;
+  std::string (*apply)(CommandLine& line, const char* argument);
+};
+
+constexpr Option kOptions[] = {
+    {"help", 'h', nullptr, "show this help and exit",
+     [](CommandLine& line, const char*) {
+       line.action = CommandLine::Action::ShowHelp;
+       return std::string();
+     }},
+    {"version", 'V', nullptr, "show the version and exit",
+     [](CommandLine& line, const char*) {
+       line.action = CommandLine::Action::ShowVersion;
+       return std::string();
+     }},
+};
+
+// The ways the program runs, one paragraph each in the help.
+constexpr const char* kWaysItRuns[] = {
+    "In a terminal, with no FILE: a form asks for the nine values and shows the\n"
+    "rating table. Return rates another culvert, Space hands over to ZORVAN,\n"
+    "Ctrl+C ends the run.\n",
+    "From FILE, or from standard input when it is not a terminal (FILE \"-\" is\n"
+    "standard input): one value a line, as typed at the form; the screen is\n"
+    "written to standard output at each key wait, and the line after it is the key.\n",
+};
+
+constexpr const char* kExitStatuses =
+    "Exit status:\n"
+    "  0      the entries ended at the key wait; the help or the version was shown\n"
+    "  1      an arithmetic fault; the entries ended before a culvert's ninth value;\n"
+    "         the terminal closed; standard output could not be written\n"
+    "  2      a wrong command line, a FILE that cannot be opened, or no terminal\n"
+    "         that can hold the form\n"
+    "  128+N  ended by signal N: 129 hang-up, 130 Ctrl+C, 131 quit, 143 termination\n";
+
+// The value getopt_long returns for an option: its letter, or a number past every letter.
+int optionValue(std::size_t index) {
+  const char letter = kOptions[index].shortName;
+  return letter != '\0' ? static_cast<unsigned char>(letter) : 256 + static_cast<int>(index);
+}
+
+const Option* optionOfValue(int value) {
+  for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+    if (optionValue(i) == value) {
+      return &kOptions[i];
+    }
+  }
+  return nullptr;
+}
+
+std::string shortOptions() {
+  std::string letters = ":";  // a missing argument is told apart from an unknown option
+  for (const Option& option : kOptions) {
+    if (option.shortName != '\0') {
+      letters += option.shortName;
+      letters += option.argumentName != nullptr ? ":" : "";
+    }
+  }
+  return letters;
+}
+
+std::vector<option> longOptions() {
+  std::vector<option> table;
+  for (std::size_t i = 0; i < std::size(kOptions); ++i) {
+    const int argument = kOptions[i].argumentName != nullptr ? required_argument : no_argument;
+    table.push_back({kOptions[i].longName, argument, nullptr, optionValue(i)});
+  }
+  table.push_back({nullptr, 0, nullptr, 0});
+  return table;
+}
+
+// "--fo" that starts more than one long option, in the words getopt_long uses.
+std::string ambiguity(const std::string& word) {
+  const std::string name = word.substr(2, word.find('=') - 2);
+  std::string possibilities;
+  int matches = 0;
+  for (const Option& option : kOptions) {
+    if (std::string_view(option.longName).starts_with(name)) {
+      possibilities += std::string(" '--") + option.longName + "'";
+      ++matches;
+    }
+  }
+  return matches > 1 ? "option '" + word.substr(0, word.find('=')) +
+                           "' is ambiguous; possibilities:" + possibilities
+                     : "";
+}
+
+// Why getopt_long refused the option it just read ('?' or ':').
+std::string refusalOf(int result, const char* word) {
+  const std::string text = word;
+  const Option* known = optionOfValue(optopt);
+  if (result == ':') {
+    return text.starts_with("--")
+               ? "option '--" + std::string(known->longName) + "' requires an argument"
+               : "option requires an argument -- '" + std::string(1, static_cast<char>(optopt)) +
+                     "'";
+  }
+  if (known != nullptr) {
+    return "option '--" + std::string(known->longName) + "' doesn't allow an argument";
+  }
+  if (optopt != 0) {
+    return "invalid option -- '" + std::string(1, static_cast<char>(optopt)) + "'";
+  }
+  const std::string ambiguous = ambiguity(text);
+  return ambiguous.empty() ? "unrecognized option '" + text + "'" : ambiguous;
+}
+
+std::string optionsHelp() {
+  std::vector<std::string> spellings;
+  for (const Option& option : kOptions) {
+    std::string spelling =
+        option.shortName != '\0' ? std::string("-") + option.shortName + ", " : std::string("    ");
+    spelling += std::string("--") + option.longName;
+    if (option.argumentName != nullptr) {
+      spelling += std::string("=") + option.argumentName;
+    }
+    spellings.push_back(spelling);
+  }
+  std::size_t width = 0;
+  for (const std::string& spelling : spellings) {
+    width = std::max(width, spelling.size());
+  }
+  std::string text;
+  for (std::size_t i = 0; i < spellings.size(); ++i) {
+    text += "  " + spellings[i] + std::string(width - spellings[i].size() + 2, ' ') +
+            kOptions[i].help + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
+  // getopt_long moves the operands behind the options: it gets a copy of the list to reorder.
+  std::vector<char*> words;
+  for (int i = 0; i < argc; ++i) {
+    words.push_back(const_cast<char*>(argv[i]));
+  }
+  words.push_back(nullptr);
+  const std::string letters = shortOptions();
+  const std::vector<option> longs = longOptions();
+  optind = 0;  // a fresh scan, as if no command line had been read before
+  opterr = 0;  // the refusal is returned, not printed
+  CommandLine line;
+  int result = 0;
+  while ((result = getopt_long(argc, words.data(), letters.c_str(), longs.data(), nullptr)) != -1) {
+    const Option* chosen = result == '?' || result == ':' ? nullptr : optionOfValue(result);
+    if (chosen == nullptr) {
+      return CommandLineRefusal{refusalOf(result, words[optind - 1])};
+    }
+    if (std::string refused = chosen->apply(line, optarg); !refused.empty()) {
+      return CommandLineRefusal{refused};
+    }
+    if (line.action != CommandLine::Action::Rate) {
+      return line;  // --help and --version answer at once, whatever follows
+    }
+  }
+  if (argc - optind > 1) {
+    return CommandLineRefusal{"extra operand '" + std::string(words[optind + 1]) + "'"};
+  }
+  if (argc - optind == 1 && std::string_view(words[optind]) != "-") {
+    line.entriesFile = words[optind];
+  }
+  return line;
+}
+
+std::string helpText() {
+  std::string text =
+      "Usage: culverts [OPTION]... [FILE]\n"
+      "Rate a circular culvert barrel: the inlet-control and the outlet-control flow at\n"
+      "sixteen headwater elevations, and which of the two controls.\n"
+      "\n"
+      "Options:\n" +
+      optionsHelp() + "\n";
+  for (const char* way : kWaysItRuns) {
+    text += std::string(way) + "\n";
+  }
+  return text + kExitStatuses + "\nFull documentation: man culverts\n";
+}
+
+std::string versionText() {
+  return std::string("culverts ") + CULVERTS_VERSION + "\n";
+}
+
+}  // namespace culverts

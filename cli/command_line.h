@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace culverts {
+
+// What the command line asks for.
+struct CommandLine {
+  enum class Action { Rate, ShowHelp, ShowVersion };
+  Action action = Action::Rate;
+  // The file the entries come from; empty for standard input (no FILE, or "-").
+  std::string entriesFile;
+};
+
+// A command line that cannot be run: the first of the two lines on standard error, without the
+// program's name (such as "unrecognized option '--bogus'").
+struct CommandLineRefusal {
+  std::string reason;
+};
+
+using ParsedCommandLine = std::variant<CommandLine, CommandLineRefusal>;
+
+// Reads `culverts [OPTION]... [FILE]` with getopt_long, in the GNU way: options and the operand
+// in any order, "--" ends the options, "-" is standard input. Leaves argv as it was.
+ParsedCommandLine parseCommandLine(int argc, const char* const argv[]);
+
+// The text of --help, and of --version.
+std::string helpText();
+std::string versionText();
+
+// The line after a refusal that points to the help.
+inline constexpr const char* kTryHelp = "Try 'culverts --help' for more information.";
+
+}  // namespace culverts

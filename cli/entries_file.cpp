@@ -1,0 +1,30 @@
+#include "cli/entries_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace culverts {
+
+std::string takeEntriesFrom(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY);
+  struct stat status {};
+  int error = file < 0 || fstat(file, &status) != 0 ? errno : 0;
+  if (error == 0 && S_ISDIR(status.st_mode)) {
+    error = EISDIR;
+  }
+  // The entries are the run's standard input, as with "culverts < FILE": the same reading of
+  // lines, and after a hand-over the menu program gets the rest of them.
+  if (error == 0 && file != STDIN_FILENO && dup2(file, STDIN_FILENO) < 0) {
+    error = errno;
+  }
+  if (file >= 0 && file != STDIN_FILENO) {
+    close(file);
+  }
+  return error == 0 ? "" : "cannot open '" + path + "': " + std::strerror(error);
+}
+
+}  // namespace culverts

@@ -1,0 +1,169 @@
+// The command line of the real program: each row gives the arguments, what standard input holds,
+// and the exact status, standard output and standard error.
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/process_tools.h"
+#include "tests/e2e/screens.h"
+
+namespace culverts::e2e {
+namespace {
+
+const std::string kHelp =
+    "Usage: culverts [OPTION]... [FILE]\n"
+    "Rate a circular culvert barrel: the inlet-control and the outlet-control flow at\n"
+    "sixteen headwater elevations, and which of the two controls.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and exit\n"
+    "\n"
+    "In a terminal, with no FILE: a form asks for the nine values and shows the\n"
+    "rating table. Return rates another culvert, Space hands over to ZORVAN,\n"
+    "Ctrl+C ends the run.\n"
+    "\n"
+    "From FILE, or from standard input when it is not a terminal (FILE \"-\" is\n"
+    "standard input): one value a line, as typed at the form; the screen is\n"
+    "written to standard output at each key wait, and the line after it is the key.\n"
+    "\n"
+    "Exit status:\n"
+    "  0      the entries ended at the key wait; the help or the version was shown\n"
+    "  1      an arithmetic fault; the entries ended before a culvert's ninth value;\n"
+    "         the terminal closed; standard output could not be written\n"
+    "  2      a wrong command line, a FILE that cannot be opened, or no terminal\n"
+    "         that can hold the form\n"
+    "  128+N  ended by signal N: 129 hang-up, 130 Ctrl+C, 131 quit, 143 termination\n"
+    "\n"
+    "Full documentation: man culverts\n";
+const std::string kVersion = std::string("culverts ") + CULVERTS_VERSION + "\n";
+
+std::string refusal(const std::string& reason) {
+  return "culverts: " + reason + "\nTry 'culverts --help' for more information.\n";
+}
+
+// What standard input holds for a row.
+enum class Input { Nothing, LevelCulvert, ZeroDiameter };
+
+struct Row {
+  const char* name;
+  std::vector<std::string> arguments;  // "LEVEL" stands for a file of the level culvert
+  Input input;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.name;
+}
+
+const std::string kLevelScreen = writtenScreen(levelCulvertScreen());
+const std::string kZeroDiameterReport =
+    "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n";
+
+class Cli : public ::testing::TestWithParam<Row> {
+ protected:
+  std::filesystem::path inputFile(Input input) {
+    std::vector<std::string> entries = levelCulvertEntries();
+    if (input == Input::ZeroDiameter) {
+      entries.front() = "0";
+    }
+    const std::filesystem::path file =
+        dir.path() / (input == Input::ZeroDiameter ? "zero.txt" : "level.txt");
+    writeFile(file, entryLines(entries));
+    return file;
+  }
+
+  TempDir dir;
+};
+
+TEST_P(Cli, Runs) {
+  const Row& row = GetParam();
+  std::vector<std::string> argv{programPath().string()};
+  for (const std::string& argument : row.arguments) {
+    argv.push_back(argument == "LEVEL" ? inputFile(Input::LevelCulvert).string() : argument);
+  }
+  ProcessOptions options;
+  if (row.input != Input::Nothing) {
+    options.input = inputFile(row.input);
+  }
+  const ProcessResult result = runProcess(argv, options);
+  EXPECT_EQ(result.status, row.status);
+  EXPECT_EQ(result.out, row.out);
+  EXPECT_EQ(result.err, row.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Cli,
+    ::testing::Values(
+        Row{"Help", {"--help"}, Input::Nothing, 0, kHelp, ""},
+        Row{"ShortHelp", {"-h"}, Input::Nothing, 0, kHelp, ""},
+        Row{"AbbreviatedHelp", {"--he"}, Input::Nothing, 0, kHelp, ""},
+        Row{"HelpThenBogus", {"--help", "--bogus"}, Input::Nothing, 0, kHelp, ""},
+        Row{"Version", {"--version"}, Input::Nothing, 0, kVersion, ""},
+        Row{"ShortVersion", {"-V"}, Input::Nothing, 0, kVersion, ""},
+        Row{"File", {"LEVEL"}, Input::Nothing, 0, kLevelScreen, ""},
+        Row{"FileOverInput", {"LEVEL"}, Input::ZeroDiameter, 0, kLevelScreen, ""},
+        Row{"Dash", {"-"}, Input::LevelCulvert, 0, kLevelScreen, ""},
+        Row{"NoFile",
+            {},
+            Input::ZeroDiameter,
+            1,
+            writtenScreen(zeroDiameterScreen()),
+            kZeroDiameterReport},
+        Row{"DoubleDash", {"--", "LEVEL"}, Input::Nothing, 0, kLevelScreen, ""},
+        Row{"DoubleDashThenHelp",
+            {"--", "--help"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("cannot open '--help': No such file or directory")},
+        Row{"UnknownOption",
+            {"--bogus"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("unrecognized option '--bogus'")},
+        Row{"UnknownWithValue",
+            {"--bogus=3"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("unrecognized option '--bogus=3'")},
+        Row{"BogusThenHelp",
+            {"--bogus", "--help"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("unrecognized option '--bogus'")},
+        Row{"UnknownLetter", {"-Q"}, Input::Nothing, 2, "", refusal("invalid option -- 'Q'")},
+        Row{"HelpWithValue",
+            {"--help=all"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("option '--help' doesn't allow an argument")},
+        Row{"ExtraOperand",
+            {"LEVEL", "b.txt", "c.txt"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("extra operand 'b.txt'")},
+        Row{"MissingFile",
+            {"no-such-file.txt"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("cannot open 'no-such-file.txt': No such file or directory")},
+        Row{"Folder", {"/"}, Input::Nothing, 2, "", refusal("cannot open '/': Is a directory")}),
+    [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+TEST(CliOutput, FullDiskIsAWriteError) {
+  const ProcessResult result =
+      runProcess({"sh", "-c", "exec " + shellQuote(programPath().string()) + " --help >/dev/full"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "culverts: cannot write standard output: No space left on device\n");
+}
+
+}  // namespace
+}  // namespace culverts::e2e

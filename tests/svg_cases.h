@@ -1,0 +1,48 @@
+#pragma once
+
+// Culverts whose pictures the svg tests draw: the usual ones and the ones that strain a chart
+// (no flow at all, one row, negative flows, elevations near the largest doubles).
+
+#include <string>
+#include <vector>
+
+#include "hydraulics/culvert_rating.h"
+#include "writers/svg_picture.h"
+
+namespace culverts::testing_support {
+
+struct SvgCase {
+  std::string name;  // the file name of its picture
+  std::string id;
+  CulvertInput input;
+  DesignMarks marks;
+};
+
+inline CulvertInput levelCulvert() {
+  return CulvertInput{36, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1};
+}
+
+inline std::vector<SvgCase> svgCases() {
+  return {
+      {"level", "1", levelCulvert(), {}},
+      {"sloped", "2", CulvertInput{24, 80, 0.013, 0.9, 0.62, 96.5, 98.2, 97, 0.5}, {}},
+      {"no-tailwater", "3", CulvertInput{48, 120, 0.024, 1.5, 0.6, 50, 51, 0, 0.25}, {}},
+      {"faulted", "C-4", CulvertInput{24, 100, 0.012, 1.0, 0.6, 100, 101, 0, -0.125}, {}},
+      {"negative-step", "C-5", CulvertInput{48, 120, 0.024, 1.5, 0.6, 90, 100, 0, -0.125}, {}},
+      {"faulted-at-start", "C-6", CulvertInput{48, 120, 0.024, 1.5, 0.6, 50, 51, 55, -0.25}, {}},
+      {"design", "Mill Creek & 5th <C-17>", levelCulvert(),
+       DesignMarks{{{44.62, 104}, {99.23, 110}, {150, 125.5}}, 112.5}},
+      {"no-rows",
+       "C-0 \x1b[31m\xff\xfe",
+       CulvertInput{0, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1},
+       {}},
+      {"no-flow", "Z-1", CulvertInput{36, 100, 0.012, 1.0, 0, 100, 100, 100, 1}, {}},
+      {"negative-flow", "Z-2", CulvertInput{36, 100, 0.012, 1.0, -0.6, 100, 100, 100, 1}, {}},
+      {"one-row", "Z-3", CulvertInput{36, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1e-300}, {}},
+      {"huge", "Z-4", CulvertInput{36, 100, 0.012, 1.0, 0.6, 1e307, 1e307, -1e307, 1e306}, {}},
+      {"huge-design", "Z-5", levelCulvert(),
+       DesignMarks{{{1e308, 1e308}, {-1e308, -1e308}}, -1e308}},
+  };
+}
+
+}  // namespace culverts::testing_support

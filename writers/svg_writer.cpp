@@ -1,0 +1,83 @@
+#include "writers/svg_writer.h"
+
+#include <string>
+
+#include "writers/svg_text.h"
+
+namespace culverts {
+
+namespace {
+
+constexpr std::string_view kClosingTag = "</svg>\n";
+
+// A rule between two stacked pictures, over the top edge of the lower one. Whole numbers: a
+// document of many thousands of pictures reaches millions of units down.
+void writeSeparator(std::ostream& out, long long top) {
+  out << "<rect x=\"0\" y=\"" << integerText(top) << "\" width=\"" << integerText(kSvgPictureWidth)
+      << "\" height=\"1\" fill=\"#b0b0b0\"/>\n";
+}
+
+}  // namespace
+
+void writeSvgDocumentBegin(std::ostream& out, bool reserveHeight) {
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+      << integerText(kSvgPictureWidth) << '"';
+  if (reserveHeight) {
+    out << std::string(kSvgRootHeightField, ' ');
+  }
+  out << ">\n";  // SvgWriter finds the blanks by the length of this end
+}
+
+void writeSvgDocumentEnd(std::ostream& out) {
+  out << kClosingTag;
+}
+
+std::string svgRootHeight(long long pictures) {
+  std::string field = " height=\"" + integerText(pictures * kSvgPictureHeight) + '"';
+  field.resize(kSvgRootHeightField, ' ');
+  return field;
+}
+
+void SvgWriter::beginDocument() {
+  const bool inPlace = rootHeight_ == SvgRootHeight::FixedInPlace;
+  writeSvgDocumentBegin(out_, inPlace);
+  const std::ostream::pos_type end = out_.tellp();
+  // A stream that cannot tell where it is cannot seek back either: its root keeps no height.
+  if (inPlace && end != std::ostream::pos_type(-1)) {
+    heightField_ = end - std::streamoff(kSvgRootHeightField + 2);  // the blanks, then ">\n"
+  }
+}
+
+void SvgWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
+                             const DesignMarks& marks) {
+  if (closingTag_) {
+    out_.seekp(*closingTag_);  // the new picture goes over the closing tag
+  }
+  const long long top = pictures_ * kSvgPictureHeight;
+  writeSvgPicture(out_, id, rating, marks, top);
+  if (pictures_ > 0) {
+    writeSeparator(out_, top);
+  }
+  ++pictures_;
+  if (heightField_) {
+    closeInPlace();
+  }
+}
+
+void SvgWriter::closeInPlace() {
+  closingTag_ = out_.tellp();
+  writeSvgDocumentEnd(out_);
+  const std::ostream::pos_type end = out_.tellp();
+  out_.seekp(*heightField_);
+  out_ << svgRootHeight(pictures_);
+  out_.seekp(end);
+}
+
+void SvgWriter::endDocument() {
+  if (!closingTag_) {
+    writeSvgDocumentEnd(out_);
+  }
+}
+
+}  // namespace culverts
