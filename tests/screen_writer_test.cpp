@@ -43,7 +43,7 @@ struct TypedCulvert {
 
 // Culverts typed at the form and the same culverts drawn by the writer give the same screens,
 // character for character: a step of 0 is shown as the 1 used, as the form corrects it.
-TEST(ScreenWriterTest, TheProgramsOwnScreens) {
+TEST(ScreenWriter, ProgramsOwnScreens) {
   const std::vector<TypedCulvert> typed{
       {"36\n100\n0.012\n1\n0.6\n100\n100\n100\n1\n", testing_support::kLevel},
       {"24\n80\n0.013\n0.9\n0.62\n96.5\n98.2\n97\n0.5\n", testing_support::kSloped},
@@ -64,7 +64,7 @@ TEST(ScreenWriterTest, TheProgramsOwnScreens) {
 // A fault keeps the rows before it and puts its report on row 25 in place of the footer: the
 // whole report, or the brief one where the whole does not fit. Values with no short text are cut
 // as an entry is, -0 keeps its sign.
-TEST(ScreenWriterTest, FaultsOnRow25) {
+TEST(ScreenWriter, FaultsOnRow25) {
   const CulvertInput awkwardValues{0, 0.1 + 0.2, 0.012, 1, 0.6, -0.0, 1e16, 100, 0};
   EXPECT_EQ(screens({{"1", testing_support::kFaultsDownward}, {"2", awkwardValues}}, false),
             R"out(                                  CULVERTS
@@ -122,7 +122,8 @@ arithmetic fault: diameter 0 gives no pipe section (division by zero)
 )out");
 }
 
-TEST(ScreenWriterTest, DesignTableAsPlainText) {
+// The design table as plain text.
+TEST(ScreenWriter, DesignTable) {
   EXPECT_EQ(screens(testing_support::kDesignCases, true), R"out(CULVERT 1    NO ROAD ELEV
 FLOW (CFS)  INLET HW (FT)  OUTLET HW (FT)  CONTROL  HEADWATER (FT)    HW/D  FREEBOARD (FT)  NOTE
 ================================================================================================

@@ -45,7 +45,8 @@ std::string writtenDesigns(const std::vector<DesignedCulvert>& culverts, Options
   return testing_support::written(writer, out, culverts, true);
 }
 
-TEST(CsvWriterTest, OneLinePerRowThenTheFault) {
+// One line per rated row, then the fault.
+TEST(Csv, RowsThenTheFault) {
   EXPECT_EQ(written<CsvWriter>({{"1", kLevel}, {kAwkwardId, kFaultsDownward}, {"3", kNoSection}}),
             R"out(culvert,headwater_ft,inlet_flow_cfs,outlet_flow_cfs,control,flow_cfs,note
 1,103,41.68427254366982,0,OC,0,inlet-unsubmerged
@@ -78,7 +79,8 @@ TEST(CsvWriterTest, OneLinePerRowThenTheFault) {
 )out");
 }
 
-TEST(CsvWriterTest, QuotesAFieldOnlyWhenItNeedsIt) {
+// A field is quoted only when it needs it.
+TEST(Csv, QuotesOnlyWhenNeeded) {
   struct Case {
     std::string_view field;
     std::string_view text;
@@ -92,7 +94,8 @@ TEST(CsvWriterTest, QuotesAFieldOnlyWhenItNeedsIt) {
   }
 }
 
-TEST(JsonWriterTest, OneObjectPerCulvertInTheDocument) {
+// One object per culvert in the document.
+TEST(Json, OneObjectPerCulvert) {
   EXPECT_EQ(written<JsonWriter>({{kAwkwardId, kFaultsDownward}, {"3", kNoSection}}),
             R"out({"culverts": [
   {"id": "C \"7\", east\t",
@@ -117,7 +120,8 @@ TEST(JsonWriterTest, OneObjectPerCulvertInTheDocument) {
 )out");
 }
 
-TEST(JsonWriterTest, NoCulvertsIsAnEmptyList) {
+// No culverts is an empty list.
+TEST(Json, NoCulverts) {
   EXPECT_EQ(written<JsonWriter>({}), "{\"culverts\": []}\n");
 }
 
@@ -144,7 +148,7 @@ void expectSameRow(const nlohmann::json& read, const RatedHeadwater& row) {
 }
 
 // A JSON reader gets back every double of the table, to the bit, -0 included.
-TEST(JsonWriterTest, ReadsBackAsTheCoresDoubles) {
+TEST(Json, ReadsBackToTheBit) {
   const std::vector<DesignedCulvert> culverts{
       {"1", kLevel},
       {kAwkwardId, kFaultsDownward},
@@ -170,7 +174,8 @@ TEST(JsonWriterTest, ReadsBackAsTheCoresDoubles) {
   EXPECT_TRUE(std::signbit(document["culverts"][3]["rows"][0]["inlet_flow_cfs"].get<double>()));
 }
 
-TEST(JsonWriterTest, BytesThatAreNotUtf8BecomeReplacementCharacters) {
+// Bytes that are not UTF-8 become replacement characters.
+TEST(Json, NonUtf8Replaced) {
   const nlohmann::json document =
       nlohmann::json::parse(written<JsonWriter>({{"caf\xe9", kNoSection}}));
   EXPECT_EQ(document["culverts"][0]["id"], "caf\xef\xbf\xbd");
@@ -181,7 +186,8 @@ using testing_support::kFaultsPartWay;
 using testing_support::kNoSectionDesign;
 using testing_support::kOvertops;
 
-TEST(CsvWriterTest, DesignTableInPlaceOfTheRating) {
+// The design table in place of the rating, under its own header.
+TEST(Csv, DesignTable) {
   EXPECT_EQ(
       writtenDesigns<CsvWriter>(kDesignCases, CsvTable::Design),
       R"out(culvert,flow_cfs,inlet_headwater_ft,outlet_headwater_ft,control,headwater_ft,hw_over_d,freeboard_ft,note
@@ -199,14 +205,15 @@ C-2,40,105.74863743128535,103.266677490113,IC,105.74863743128535,3.7743187156426
 }
 
 // The header is written before the first culvert, so a culvert's lines must match it.
-TEST(CsvWriterTest, RefusesATableOtherThanItsHeaders) {
+TEST(Csv, RefusesAnotherTable) {
   EXPECT_THROW(writtenDesigns<CsvWriter>({kOvertops}), std::logic_error);
   std::ostringstream out;
   CsvWriter designs(out, CsvTable::Design);
   EXPECT_THROW(testing_support::written(designs, out, {kOvertops}, false), std::logic_error);
 }
 
-TEST(JsonWriterTest, DesignTableInPlaceOfTheRows) {
+// The design table in place of the rows, with the road.
+TEST(Json, DesignTable) {
   EXPECT_EQ(writtenDesigns<JsonWriter>({kOvertops, kFaultsPartWay, kNoSectionDesign}),
             R"out({"culverts": [
   {"id": "C-2",
@@ -258,7 +265,8 @@ void expectSameDesignRow(const nlohmann::json& read, const DesignRow& row) {
   EXPECT_EQ(read.at("notes"), notes);
 }
 
-TEST(JsonWriterTest, DesignReadsBackAsTheCoresDoubles) {
+// A JSON reader gets back every double of the design table, to the bit.
+TEST(Json, DesignReadsBackToTheBit) {
   const nlohmann::json document = nlohmann::json::parse(writtenDesigns<JsonWriter>(kDesignCases));
   ASSERT_EQ(document.at("culverts").size(), kDesignCases.size());
   for (std::size_t i = 0; i < kDesignCases.size(); ++i) {
@@ -283,11 +291,12 @@ TEST(JsonWriterTest, DesignReadsBackAsTheCoresDoubles) {
 }
 
 // A curve is a rating: the design table is not part of the section (the caller refuses it).
-TEST(SwmmWriterTest, WritesTheRatingWhateverTheDesign) {
+TEST(Swmm, DesignNotWritten) {
   EXPECT_EQ(writtenDesigns<SwmmWriter>(kDesignCases), written<SwmmWriter>(kDesignCases));
 }
 
-TEST(SwmmWriterTest, RisingCurvesWithTheRowsLeftOutSaid) {
+// Rising curves, with the rows left out said.
+TEST(Swmm, RisingCurves) {
   EXPECT_EQ(
       written<SwmmWriter>(
           {{kAwkwardId, kFaultsDownward}, {"3", kNoSection}, {"neg", kNegativeFlows}}),
@@ -334,7 +343,8 @@ neg                        10000000000000100 -0
 )out");
 }
 
-TEST(SwmmWriterTest, NamesHoldOnlyLettersDigitsAndUnderscoreHyphenDot) {
+// Names hold only letters, digits and underscore, hyphen and dot.
+TEST(Swmm, CurveNames) {
   EXPECT_EQ(swmmCurveName("C-17.b_2"), "C-17.b_2");
   EXPECT_EQ(swmmCurveName("a b;c[d]"), "a_b_c_d_");
   EXPECT_EQ(swmmCurveName("caf\xc3\xa9"), "caf__");
