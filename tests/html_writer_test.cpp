@@ -116,7 +116,7 @@ TEST_F(HtmlPage, HeadingAndInputsAsUsed) {
 }
 
 // Every digit of the doubles the core works out, so that a reviewer can recompute the table.
-TEST_F(HtmlPage, WorkedQuantitiesToEveryDigit) {
+TEST_F(HtmlPage, WorkedQuantities) {
   const std::string html = page("1", kLevel);
   for (const std::string_view row : {
            "Diameter <i>D</i></th><td class=\"num\">3</td><td class=\"unit\">ft</td>",

@@ -20,7 +20,7 @@ std::string ticksOf(const PlotAxis& axis) {
 }
 
 // Round ticks, as few decimals as the step needs, and finite ends however wide or narrow.
-TEST(PlotAxisTest, TicksAtRoundNumbers) {
+TEST(PlotAxis, TicksAtRoundNumbers) {
   const struct {
     double least, most;
     std::string ticks;
@@ -41,7 +41,8 @@ TEST(PlotAxisTest, TicksAtRoundNumbers) {
   }
 }
 
-TEST(PlotAxisTest, PlacesValuesAlongTheAxisAndHoldsThoseOffIt) {
+// Places values along the axis and holds those off it.
+TEST(PlotAxis, PlacesValues) {
   const PlotAxis axis = makePlotAxis(0, 142.4);  // 0 to 160
   EXPECT_TRUE(sameBits(axis.position(0, 86, 548), 86));
   EXPECT_TRUE(sameBits(axis.position(80, 86, 548), 317));

@@ -62,7 +62,8 @@ std::string pictureOf(std::string_view caseName) {
   return pictureOf(sample.id, sample.input, sample.marks);
 }
 
-TEST(XmlTextTest, EscapesMarkupAndShowsWhatXmlCannotHold) {
+// Escapes markup and shows what xml cannot hold.
+TEST(XmlText, EscapesMarkup) {
   const struct {
     std::string text;
     std::string expected;
@@ -88,7 +89,8 @@ TEST(XmlTextTest, EscapesMarkupAndShowsWhatXmlCannotHold) {
   }
 }
 
-TEST(SvgPictureTest, TitlesThePictureWithTheEscapedIdDiameterAndLength) {
+// Titles the picture with the escaped id diameter and length.
+TEST(SvgPicture, TitleEscaped) {
   const std::string svg = pictureOf("<C&1>\x1b[2J", levelCulvert());
   EXPECT_THAT(svg, HasSubstr("<title>Rating curve of culvert &lt;C&amp;1&gt;\\x1B[2J</title>"));
   EXPECT_THAT(svg,
@@ -97,7 +99,7 @@ TEST(SvgPictureTest, TitlesThePictureWithTheEscapedIdDiameterAndLength) {
 
 // The level culvert's flows run from 0 to 138.25 cfs and its elevations from the tailwater at 100
 // to 118 ft: axes of 0 to 160 cfs on x = 86 to 548 and of 95 to 120 ft on y = 396 up to 70.
-TEST(SvgPictureTest, PlacesTheRatedPointsOnRoundAxes) {
+TEST(SvgPicture, PointsOnRoundAxes) {
   const std::string svg = pictureOf("level");
   EXPECT_THAT(svg, HasSubstr("points=\"86.00,291.68 214.84,278.64 "));  // 0 at 103, 44.62 at 104
   EXPECT_THAT(svg, HasSubstr(" 485.20,96.08\"/>"));                     // 138.25 at 118
@@ -109,7 +111,7 @@ TEST(SvgPictureTest, PlacesTheRatedPointsOnRoundAxes) {
 }
 
 // Three outlet-control rows, then thirteen under inlet control: squares, then circles.
-TEST(SvgPictureTest, MarksInletAndOutletControlApartWithALegend) {
+TEST(SvgPicture, ControlsApart) {
   const std::string svg = pictureOf("level");
   EXPECT_THAT(svg, HasSubstr(">IC  inlet control</text>"));
   EXPECT_THAT(svg, HasSubstr(">OC  outlet control</text>"));
@@ -123,7 +125,8 @@ TEST(SvgPictureTest, MarksInletAndOutletControlApartWithALegend) {
   EXPECT_THAT(svg, Not(HasSubstr("design flow")));
 }
 
-TEST(SvgPictureTest, LabelsTheReferenceLevels) {
+// Labels the reference levels.
+TEST(SvgPicture, ReferenceLevels) {
   const std::string level = pictureOf("level");
   EXPECT_THAT(level, HasSubstr(">inlet crown 103.00</text>"));
   EXPECT_THAT(level, HasSubstr(">outlet crown 103.00</text>"));
@@ -137,7 +140,8 @@ TEST(SvgPictureTest, LabelsTheReferenceLevels) {
   EXPECT_THAT(low, Not(HasSubstr("stroke=\"#2a7f9e\" stroke-width=\"1.20\"")));
 }
 
-TEST(SvgPictureTest, MarksTheDesignFlowsAndTheRoad) {
+// Marks the design flows and the road.
+TEST(SvgPicture, DesignAndRoad) {
   const std::string svg = pictureOf("design");
   EXPECT_THAT(svg, HasSubstr(">design flow and its headwater</text>"));
   EXPECT_THAT(svg, HasSubstr(">Q 44.62 cfs</text>"));
@@ -151,7 +155,8 @@ TEST(SvgPictureTest, MarksTheDesignFlowsAndTheRoad) {
   EXPECT_THAT(svg, HasSubstr("<path d=\"M519.12,105.91 L525.12,111.91 "));
 }
 
-TEST(SvgPictureTest, AFaultPartWayKeepsTheRowsAndShowsTheReport) {
+// A fault part way keeps the rows and shows the report.
+TEST(SvgPicture, FaultPartWay) {
   const std::string svg = pictureOf("faulted");
   const std::ptrdiff_t circles = occurrences(svg, "<circle ");
   EXPECT_EQ(circles, 9 + 1);
@@ -160,7 +165,8 @@ TEST(SvgPictureTest, AFaultPartWayKeepsTheRowsAndShowsTheReport) {
   EXPECT_THAT(svg, HasSubstr(">of the inlet end 102 (square root of a negative number)</text>"));
 }
 
-TEST(SvgPictureTest, ATableWithNoRowsSaysSo) {
+// A table with no rows says so.
+TEST(SvgPicture, NoRowsSaysSo) {
   const std::string svg = pictureOf("no-rows");
   EXPECT_THAT(svg, HasSubstr(">No headwater could be rated.</text>"));
   EXPECT_THAT(svg,
@@ -196,7 +202,7 @@ std::vector<std::pair<std::string, double>> placingNumbers(const std::string& sv
 
 // Every number that places something lies inside the picture, whatever the culvert: no flow at
 // all, one row, negative flows, elevations near the largest doubles.
-TEST(SvgPictureTest, EveryCoordinateIsInsideThePicture) {
+TEST(SvgPicture, CoordinatesInside) {
   for (const SvgCase& sample : svgCases()) {
     const std::string svg = pictureOf(sample.id, sample.input, sample.marks);
     EXPECT_THAT(svg, Not(HasSubstr("nan"))) << sample.name;
@@ -226,7 +232,7 @@ constexpr std::string_view kRootStart =
 
 // Each picture closes the document and writes the root's height in place: the file is complete
 // after every culvert.
-TEST(SvgWriterTest, StacksThePicturesAndFixesTheRootHeightInPlace) {
+TEST(SvgDoc, HeightFixedInPlace) {
   std::ostringstream out;
   SvgWriter writer(out, SvgRootHeight::FixedInPlace);
   writer.beginDocument();
@@ -256,7 +262,8 @@ class PipeBuffer : public std::stringbuf {
   }
 };
 
-TEST(SvgWriterTest, LeavesTheRootHeightToTheRendererWhereItCannotSeek) {
+// Leaves the root height to the renderer where it cannot seek.
+TEST(SvgDoc, HeightLeftIfNoSeek) {
   for (const SvgRootHeight rootHeight :
        {SvgRootHeight::FixedInPlace, SvgRootHeight::LeftToRenderer}) {
     PipeBuffer pipe;
