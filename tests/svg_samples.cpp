@@ -21,7 +21,7 @@ bool writeDocument(const std::string& path, const std::vector<SvgCase>& cases,
   culverts::SvgWriter writer(file, rootHeight);
   writer.beginDocument();
   for (const SvgCase& svgCase : cases) {
-    writer.writeCulvert(svgCase.id, culverts::computeRating(svgCase.input), svgCase.marks);
+    writer.writePicture(svgCase.id, culverts::computeRating(svgCase.input), svgCase.marks);
   }
   writer.endDocument();
   file.close();

@@ -220,8 +220,8 @@ std::string documentOf(SvgRootHeight rootHeight, std::stringbuf& buffer) {
   std::ostream out(&buffer);
   SvgWriter writer(out, rootHeight);
   writer.beginDocument();
-  writer.writeCulvert("1", computeRating(levelCulvert()));
-  writer.writeCulvert("2", computeRating(levelCulvert()));
+  writer.writeCulvert("1", computeRating(levelCulvert()), nullptr);
+  writer.writeCulvert("2", computeRating(levelCulvert()), nullptr);
   writer.endDocument();
   return buffer.str();
 }
@@ -236,14 +236,14 @@ TEST(SvgDoc, HeightFixedInPlace) {
   std::ostringstream out;
   SvgWriter writer(out, SvgRootHeight::FixedInPlace);
   writer.beginDocument();
-  writer.writeCulvert("A", computeRating(levelCulvert()));
+  writer.writeCulvert("A", computeRating(levelCulvert()), nullptr);
   const std::string one = out.str();
   EXPECT_EQ(one.substr(0, kRootStart.size() + 22),
             std::string(kRootStart) + " height=\"500\"         ");
   EXPECT_EQ(occurrences(one, "</svg>\n"), 2);
   EXPECT_EQ(one.substr(one.size() - 14), "</svg>\n</svg>\n");
-  writer.writeCulvert("B", computeRating(levelCulvert()));
-  writer.writeCulvert("C", computeRating(levelCulvert()));
+  writer.writeCulvert("B", computeRating(levelCulvert()), nullptr);
+  writer.writeCulvert("C", computeRating(levelCulvert()), nullptr);
   writer.endDocument();
   const std::string three = out.str();
   EXPECT_THAT(three, HasSubstr(std::string(kRootStart) + " height=\"1500\"" +

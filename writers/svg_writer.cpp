@@ -49,7 +49,24 @@ void SvgWriter::beginDocument() {
   }
 }
 
+DesignMarks designMarks(const CulvertDesign* design) {
+  DesignMarks marks;
+  if (design == nullptr) {
+    return marks;
+  }
+  marks.roadElev = design->roadElev;
+  for (const DesignRow& row : design->rows) {
+    marks.points.push_back({row.flow, row.headwaters.headwater});
+  }
+  return marks;
+}
+
 void SvgWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
+                             const CulvertDesign* design) {
+  writePicture(id, rating, designMarks(design));
+}
+
+void SvgWriter::writePicture(std::string_view id, const CulvertRating& rating,
                              const DesignMarks& marks) {
   if (closingTag_) {
     out_.seekp(*closingTag_);  // the new picture goes over the closing tag

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hydraulics/culvert_rating.h"
+#include "writers/rating_writer.h"
 #include "writers/svg_picture.h"
 
 namespace culverts {
@@ -28,17 +29,19 @@ enum class SvgRootHeight {
 // per culvert, stacked from the top in the order written, and nothing of a culvert kept once its
 // picture is written. It writes to the stream it was given and leaves the checking of that stream
 // (and the naming of a failure) to its owner, which checks it after each call.
-class SvgWriter {
+class SvgWriter : public RatingWriter {
  public:
   SvgWriter(std::ostream& out, SvgRootHeight rootHeight) : out_(out), rootHeight_(rootHeight) {}
 
   // The XML declaration and the root element's start.
-  void beginDocument();
-  // One culvert's picture under its id ("1", "2", ... for entries, the inventory's id).
+  void beginDocument() override;
+  // One culvert's picture under its id ("1", "2", ... for entries, the inventory's id), with its
+  // design flows marked when there are any.
   void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const DesignMarks& marks = {});
+                    const CulvertDesign* design) override;
+  void writePicture(std::string_view id, const CulvertRating& rating, const DesignMarks& marks);
   // The root element's end.
-  void endDocument();
+  void endDocument() override;
 
  private:
   void closeInPlace();
@@ -62,5 +65,9 @@ void writeSvgDocumentEnd(std::ostream& out);
 // The root's height for `pictures` stacked pictures, exactly kSvgRootHeightField characters, to
 // write over the blanks writeSvgDocumentBegin reserved.
 std::string svgRootHeight(long long pictures);
+
+// The marks of a design table on the rating curve: each flow at the headwater it needs, and the
+// road. Nothing for no design.
+DesignMarks designMarks(const CulvertDesign* design);
 
 }  // namespace culverts
