@@ -63,6 +63,8 @@ ParsedEntry parseEntry(std::string_view text) {
 
 std::string entryHint(EntryProblem problem) {
   switch (problem) {
+    case EntryProblem::NotANumber:
+      return "That is not a number: enter a number, for example 36 or 0.012";
     case EntryProblem::OutOfRange:
       return "That number is out of range: enter a number, for example 36 or 0.012";
     case EntryProblem::TooLong:
