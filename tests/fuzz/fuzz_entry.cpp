@@ -217,8 +217,10 @@ struct EntryModel {
     const std::size_t cursorBefore = cursor;
     const bool full = entry.size() == kMaxEntryLength;
     const bool character = key.size() == 1 && key[0] >= 0x20 && key[0] <= 0x7e;
+    const std::size_t recalledBefore = recalled;
     edit(key);
-    const bool changed = entry != before || cursor != cursorBefore;
+    // A step through the earlier entries does something even where it shows the same text.
+    const bool changed = entry != before || cursor != cursorBefore || recalled != recalledBefore;
     if (!changed && !(character && full && overflowing)) {
       ++alerts;
     }
