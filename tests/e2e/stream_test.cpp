@@ -144,11 +144,12 @@ TEST_F(FromAFile, FaultWritesTheScreenSoFarThenTheReportAndEndsWithStatus1) {
             "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n");
 }
 
-// Full-screen mode refused before it begins: standard output not a terminal, or a terminal type
-// that is unknown or cannot place the cursor.
+// Full-screen mode refused before it begins: standard output not a terminal, no terminal type, or
+// one that is unknown or cannot place the cursor.
 struct RefusedTerminal {
   const char* name;
   Launch launch;
+  const char* error;  // the one line on standard error
 };
 
 void PrintTo(const RefusedTerminal& refused, std::ostream* out) {
@@ -164,7 +165,7 @@ TEST_P(TerminalRefused, EndsWithStatus2AndOneLineLeavingTheTerminalAsItWas) {
   ASSERT_TRUE(session.waitForExitStatus(2));
   const std::vector<std::string> errors = linesOf(readFile(session.dir() / "errors.txt"));
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("culverts: ", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[0], GetParam().error);
   EXPECT_TRUE(showsLineModeAndEcho(session.modesAfterExit())) << session.modesAfterExit();
   const Picture shell = session.screen();
   EXPECT_EQ(shell[0].rfind("$ ./launch", 0), 0u) << describe(shell);
@@ -173,9 +174,21 @@ TEST_P(TerminalRefused, EndsWithStatus2AndOneLineLeavingTheTerminalAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TerminalRefused,
     ::testing::Values(
-        RefusedTerminal{"OutputNotATerminal", {"", "> screen.txt 2> errors.txt"}},
-        RefusedTerminal{"UnknownTerminalType", {"env TERM=no-such-terminal", "2> errors.txt"}},
-        RefusedTerminal{"TerminalWithoutCursorPlacing", {"env TERM=dumb", "2> errors.txt"}}),
+        RefusedTerminal{
+            "OutputNotATerminal",
+            {"", "> screen.txt 2> errors.txt"},
+            "culverts: standard output is not a terminal (from a file: culverts < file)"},
+        RefusedTerminal{
+            "TermNotSet", {"env -u TERM", "2> errors.txt"}, "culverts: TERM is not set"},
+        RefusedTerminal{"TermEmpty", {"env TERM=", "2> errors.txt"}, "culverts: TERM is not set"},
+        RefusedTerminal{"UnknownTerminalType",
+                        {"env TERM=no-such-terminal", "2> errors.txt"},
+                        "culverts: unknown terminal type \"no-such-terminal\"; try "
+                        "TERM=xterm-256color"},
+        RefusedTerminal{"TerminalWithoutCursorPlacing",
+                        {"env TERM=dumb", "2> errors.txt"},
+                        "culverts: terminal \"dumb\" cannot place the cursor; try "
+                        "TERM=xterm-256color"}),
     [](const ::testing::TestParamInfo<RefusedTerminal>& info) { return info.param.name; });
 
 TEST(OutputNotATerminal, WritesNothingToTheRedirectedOutput) {
