@@ -166,11 +166,34 @@ void TerminalConsole::drawScreen() {
   refresh();
 }
 
+// A byte that is a key by itself (printable ASCII) is read by curses without looking ahead, so it
+// takes exactly one byte from the terminal. While such bytes are known to wait there, curses may
+// read without first checking for input: a long paste then costs one read per byte, not two calls.
+int TerminalConsole::readCode() {
+  if (plainBytesWaiting_ <= 0) {
+    return getch();
+  }
+  nodelay(stdscr, FALSE);
+  const int code = getch();
+  nodelay(stdscr, TRUE);
+  return code;
+}
+
+void TerminalConsole::countPlainByte(int code) {
+  if (code < 0x20 || code >= 0x7f) {
+    plainBytesWaiting_ = 0;
+  } else if (--plainBytesWaiting_ <= 0) {
+    int pending = 0;
+    plainBytesWaiting_ = ioctl(STDIN_FILENO, FIONREAD, &pending) == 0 ? pending : 0;
+  }
+}
+
 std::string TerminalConsole::readKey() {
   for (;;) {
     // Keys already waiting, such as a paste, are taken before the screen is drawn again: the
     // drawing follows once per burst, not once per key.
-    const int code = getch();
+    const int code = readCode();
+    countPlainByte(code);
     if (code == ERR) {
       present();
       waitForInput();

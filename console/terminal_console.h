@@ -38,6 +38,8 @@ class TerminalConsole : public Console {
   void present();
   void drawScreen();
   void waitForInput();
+  int readCode();
+  void countPlainByte(int code);
   enum class SequenceKind { Control, String };
   std::string escapeKeyText();
   std::string readSequenceRest(SequenceKind kind);
@@ -47,7 +49,9 @@ class TerminalConsole : public Console {
   std::uint64_t presentedRevision_ = 0;
   bool redrawAll_ = true;
   bool showingNotice_ = false;
-  int cursorShown_ = -1;  // the visibility last set on the terminal, -1 before the first
+  int cursorShown_ = -1;
+  int plainBytesWaiting_ = 0;  // bytes known to wait on the keyboard, see readCode  // the
+                               // visibility last set on the terminal, -1 before the first
 };
 
 }  // namespace culverts
