@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/console_fault.h"
+#include "console/entry_editor.h"
 #include "console/number_entry.h"
 
 namespace culverts {
@@ -10,13 +11,7 @@ namespace culverts {
 namespace {
 
 constexpr int kMessageRow = 25;
-// Far beyond any number, so that an entry kept to this length is still refused as too long.
-constexpr std::size_t kMaxEntryKept = 256;
 constexpr std::string_view kPressAnyKey = " - press any key";
-
-bool isPrintable(std::string_view key) {
-  return key.size() == 1 && key[0] >= 0x20 && key[0] < 0x7f;
-}
 
 }  // namespace
 
@@ -70,36 +65,42 @@ std::string Console::charText(int code) {
 
 double Console::inputNumber(std::string_view prompt) {
   beginEntry(prompt);
-  std::string entry;
+  std::deque<std::string>& taken = taken_[std::string(prompt)];
+  EntryEditor editor(taken);
+  EntryEditor::Outcome last = EntryEditor::Outcome::Edited;
   for (;;) {
     const std::string key = readKey();
     if (key == charText(13)) {
-      const ParsedEntry parsed = parseEntry(entry);
+      const ParsedEntry parsed = parseEntry(editor.text());
       if (parsed.problem == EntryProblem::None) {
         clearMessage();
+        if (taken.empty() || taken.front() != editor.text()) {
+          taken.push_front(editor.text());
+        }
         return parsed.value;
       }
       alert();
       showMessage(entryHint(parsed.problem));
-      entry.clear();
-    } else if (key == kBackspaceKey) {
-      if (!entry.empty()) {
-        entry.pop_back();
-      }
-    } else if (isPrintable(key)) {
-      // Typed characters beyond the shown ones are kept, so an entry too long is refused whole
-      // instead of being cut to a different number; a long paste is kept only in part.
-      if (entry.size() == kMaxEntryLength) {
+      editor.moveToEnd();
+      last = EntryEditor::Outcome::Refused;
+    } else {
+      const EntryEditor::Outcome outcome = editor.apply(key);
+      // A paste that overflows the entry rings once, not once for each character left out.
+      const bool pasteGoesOn =
+          outcome == EntryEditor::Outcome::Overflow && last == EntryEditor::Outcome::Overflow;
+      if (outcome != EntryEditor::Outcome::Edited && !pasteGoesOn) {
         alert();
       }
-      if (entry.size() < kMaxEntryKept) {
-        entry += key;
-      }
-    } else {
-      alert();
+      last = outcome;
     }
-    showEntry(entry);
+    showEntry(editor.text(), editor.cursor());
   }
+}
+
+std::string Console::pollKey() {
+  std::string key = readKey();
+  clearMessage();
+  return key;
 }
 
 void Console::beginEntry(std::string_view prompt) {
@@ -109,15 +110,15 @@ void Console::beginEntry(std::string_view prompt) {
   entryColumn_ = screen_.cursorColumn();
 }
 
-void Console::showEntry(std::string_view text) {
+void Console::showEntry(std::string_view text, std::size_t cursor) {
   const std::size_t room = static_cast<std::size_t>(kScreenColumns + 1 - entryColumn_);
   const std::size_t width = std::min(kMaxEntryLength, room);
   const std::string_view shown = text.substr(0, width);
   std::string cells(shown);
   cells.resize(width, ' ');
   screen_.writeAt(entryRow_, entryColumn_, cells);
-  screen_.moveCursor(entryRow_,
-                     std::min(entryColumn_ + static_cast<int>(shown.size()), kScreenColumns));
+  const int place = static_cast<int>(std::min(cursor, shown.size()));
+  screen_.moveCursor(entryRow_, std::min(entryColumn_ + place, kScreenColumns));
 }
 
 void Console::showMessage(std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,12 +45,16 @@ class Console {
   static std::string charText(int code);
 
   // Writes the prompt and the entry mark, takes an entry from the column after the mark, and
-  // returns it as a number. Refused entries get an alert and a hint on row 25 and are asked
-  // again; the hint goes once a number is taken.
+  // returns it as a number. The entry is edited in place (see EntryEditor), and Up and Down recall
+  // what was taken at the same prompt before. A refused entry gets an alert and a hint on row 25
+  // and stays, with the cursor at its end, to be mended; the hint goes once a number is taken.
+  // Every key that does nothing gets an alert, except that a run of characters beyond the longest
+  // entry (a paste) gets one.
   virtual double inputNumber(std::string_view prompt);
   // One key's text: charText(13) for Return, charText(32) for Space, a printable key's character,
-  // and a longer text of its own for every other key. Blocks until a key arrives.
-  virtual std::string pollKey() { return readKey(); }
+  // and a longer text of its own for every other key. Blocks until a key arrives; a message on
+  // row 25 goes with the key.
+  virtual std::string pollKey();
   // Marks a refused key.
   virtual void alert() = 0;
   // Hands over to the named program, found on the PATH. Returns only if it cannot be started.
@@ -67,8 +73,9 @@ class Console {
 
   // Writes a prompt and the entry mark; the entry starts at the cursor.
   void beginEntry(std::string_view prompt);
-  // Shows the entry as typed, up to kMaxEntryLength characters, with the cursor after it.
-  void showEntry(std::string_view text);
+  // Shows the entry as typed, up to kMaxEntryLength characters, with the cursor before its
+  // character `cursor` (after the last one when omitted).
+  void showEntry(std::string_view text, std::size_t cursor = std::string_view::npos);
   // A one-line message on row 25; the cursor stays where it was.
   void showMessage(std::string_view text);
   void clearMessage();
@@ -80,12 +87,28 @@ class Console {
   Screen screen_;
 
  private:
+  // What was taken at each prompt in this run, the most recent first.
+  std::map<std::string, std::deque<std::string>, std::less<>> taken_;
   int entryRow_ = 1;
   int entryColumn_ = 1;
   bool messageShown_ = false;
 };
 
-// Key texts of keys other than Return and Space.
+// Key texts of keys other than Return and Space: the editing keys of an entry, as every backend
+// with a keyboard gives them.
 inline constexpr std::string_view kBackspaceKey = "KEY_BACKSPACE";
+inline constexpr std::string_view kDeleteKey = "KEY_DC";
+inline constexpr std::string_view kLeftKey = "KEY_LEFT";
+inline constexpr std::string_view kRightKey = "KEY_RIGHT";
+inline constexpr std::string_view kHomeKey = "KEY_HOME";
+inline constexpr std::string_view kEndKey = "KEY_END";
+inline constexpr std::string_view kUpKey = "KEY_UP";
+inline constexpr std::string_view kDownKey = "KEY_DOWN";
+// Control characters are written as a caret and a letter.
+inline constexpr std::string_view kCtrlAKey = "^A";
+inline constexpr std::string_view kCtrlEKey = "^E";
+inline constexpr std::string_view kCtrlKKey = "^K";
+inline constexpr std::string_view kCtrlUKey = "^U";
+inline constexpr std::string_view kCtrlWKey = "^W";
 
 }  // namespace culverts

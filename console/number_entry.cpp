@@ -63,6 +63,8 @@ ParsedEntry parseEntry(std::string_view text) {
 
 std::string entryHint(EntryProblem problem) {
   switch (problem) {
+    case EntryProblem::NotANumber:
+      return "That is not a number: " + std::string(kEntryAdvice);
     case EntryProblem::OutOfRange:
       return "That number is out of range: " + std::string(kEntryAdvice);
     case EntryProblem::TooLong:

@@ -9,8 +9,8 @@ void ScriptedConsole::type(std::string_view text) {
   keys_.push_back(charText(13));
 }
 
-void ScriptedConsole::press(std::string key) {
-  keys_.push_back(std::move(key));
+void ScriptedConsole::press(std::string_view key) {
+  keys_.emplace_back(key);
 }
 
 void ScriptedConsole::typeEntries(const std::vector<std::string>& entries) {

@@ -21,7 +21,7 @@ class ScriptedConsole : public Console {
   // Queues the characters of `text` one key each, then Return.
   void type(std::string_view text);
   // Queues one key text.
-  void press(std::string key);
+  void press(std::string_view key);
   // Queues nine entries, Return after each.
   void typeEntries(const std::vector<std::string>& entries);
 

@@ -15,13 +15,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "console/character_keys.h"
+#include "console/hand_over.h"
 #include "console/run_ended.h"
+#include "console/size_notice.h"
 
 namespace culverts {
 
 namespace {
-
-constexpr std::string_view kTooSmallNotice = "culverts needs a terminal of at least 80 x 25";
 
 // Long enough for the bytes of an escape sequence that arrive together, short enough that a lone
 // Escape is taken at once.
@@ -80,33 +81,52 @@ bool terminalFits() {
   return LINES >= kScreenRows && COLS >= kScreenColumns;
 }
 
-std::string functionKeyText(wint_t code) {
+std::string functionKeyText(int code) {
   if (code == KEY_ENTER) {
     return Console::charText(13);
   }
   if (code == KEY_BACKSPACE) {
     return std::string(kBackspaceKey);
   }
-  const char* name = keyname(static_cast<int>(code));
+  // The keypad's Home and End, and the sequences of Home and End that some types name Find and
+  // Select.
+  if (code == KEY_FIND || code == KEY_A1) {
+    return std::string(kHomeKey);
+  }
+  if (code == KEY_SELECT || code == KEY_C1) {
+    return std::string(kEndKey);
+  }
+  const char* name = keyname(code);
   return name != nullptr ? name : "KEY_" + std::to_string(code);
 }
 
-std::string characterText(wint_t code) {
-  if (code == '\r' || code == '\n') {
-    return Console::charText(13);
+// Editing keys as some terminals send them where the terminal type names another sequence (or
+// none): curses passes those on undecoded.
+std::string_view alternativeKey(std::string_view sequence) {
+  static constexpr std::pair<std::string_view, std::string_view> kAlternatives[] = {
+      {"^[[D", kLeftKey},   {"^[[C", kRightKey}, {"^[[A", kUpKey},    {"^[[B", kDownKey},
+      {"^[[H", kHomeKey},   {"^[OH", kHomeKey},  {"^[[1~", kHomeKey}, {"^[[7~", kHomeKey},
+      {"^[[F", kEndKey},    {"^[OF", kEndKey},   {"^[[4~", kEndKey},  {"^[[8~", kEndKey},
+      {"^[[3~", kDeleteKey}};
+  for (const auto& [sent, key] : kAlternatives) {
+    if (sent == sequence) {
+      return key;
+    }
   }
-  if (code == 127 || code == 8) {
-    return std::string(kBackspaceKey);
+  return sequence;
+}
+
+// The next byte already waiting, or -1; a decoded function key is left for the next read.
+int waitingByte() {
+  const int code = getch();
+  if (code == ERR) {
+    return -1;
   }
-  if (code >= 0x20 && code < 0x7f) {
-    return std::string(1, static_cast<char>(code));
+  if (code > 0xff) {
+    ungetch(code);
+    return -1;
   }
-  if (code < 0x20) {
-    return std::string{'^', static_cast<char>(code + '@')};
-  }
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(code));
-  return text;
+  return code;
 }
 
 }  // namespace
@@ -114,7 +134,11 @@ std::string characterText(wint_t code) {
 TerminalConsole::TerminalConsole() {
   // curses installs its own handlers for the ending signals only where none is set (or ignored);
   // the signal pipe is set first so that those signals end the run through readKey.
-  const std::string term = std::getenv("TERM") != nullptr ? std::getenv("TERM") : "";
+  const char* const type = std::getenv("TERM");
+  if (type == nullptr || *type == '\0') {
+    throw std::runtime_error("culverts: TERM is not set");
+  }
+  const std::string term = type;
   if (tcgetattr(STDOUT_FILENO, &shellModes_) != 0) {
     throw std::runtime_error(std::string("culverts: cannot read the terminal's modes: ") +
                              std::strerror(errno));
@@ -192,11 +216,13 @@ void TerminalConsole::leaveWithScreen() {
 
 void TerminalConsole::present() {
   if (!terminalFits()) {
-    if (!showingNotice_) {
+    // Again after each resize: the notice says the size it finds.
+    if (!showingNotice_ || redrawAll_) {
       erase();
       clearok(stdscr, TRUE);
-      mvaddnstr(0, 0, kTooSmallNotice.data(), std::min<int>(COLS, kTooSmallNotice.size()));
+      mvaddstr(0, 0, tooSmallNotice(COLS, LINES).c_str());
       showingNotice_ = true;
+      redrawAll_ = false;
       refresh();
     }
     return;
@@ -233,26 +259,52 @@ void TerminalConsole::drawScreen() {
   refresh();
 }
 
+// A byte that is a key by itself (printable ASCII) is read by curses without looking ahead, so it
+// takes exactly one byte from the terminal. While such bytes are known to wait there, curses may
+// read without first checking for input: a long paste then costs one read per byte, not two calls.
+int TerminalConsole::readCode() {
+  if (plainBytesWaiting_ <= 0) {
+    return getch();
+  }
+  nodelay(stdscr, FALSE);
+  const int code = getch();
+  nodelay(stdscr, TRUE);
+  return code;
+}
+
+void TerminalConsole::countPlainByte(int code) {
+  if (code < 0x20 || code >= 0x7f) {
+    plainBytesWaiting_ = 0;
+  } else if (--plainBytesWaiting_ <= 0) {
+    int pending = 0;
+    plainBytesWaiting_ = ioctl(STDIN_FILENO, FIONREAD, &pending) == 0 ? pending : 0;
+  }
+}
+
 std::string TerminalConsole::readKey() {
   for (;;) {
-    present();
-    wint_t code = 0;
-    const int status = get_wch(&code);
-    if (status == ERR) {
+    // Keys already waiting, such as a paste, are taken before the screen is drawn again: the
+    // drawing follows once per burst, not once per key.
+    const int code = readCode();
+    countPlainByte(code);
+    if (code == ERR) {
+      present();
       waitForInput();
-    } else if (status == KEY_CODE_YES && code == KEY_RESIZE) {
+    } else if (code == KEY_RESIZE) {
       redrawAll_ = true;
-    } else if (status == OK && code == 12) {
+    } else if (code == 12) {
       repaintAll();  // Ctrl+L, the usual key to have a screen drawn again
-    } else if (status == KEY_CODE_YES) {
+    } else if (code > 0xff) {
       return functionKeyText(code);
     } else if (code == 27) {
-      return escapeKeyText();
-    } else if (code == 0x9b) {
-      // The one-character control sequence introducer of 8-bit terminals.
-      return characterText(code) + readSequenceRest(SequenceKind::Control);
+      return std::string(alternativeKey(escapeKeyText()));
     } else {
-      return characterText(code);
+      std::string text = characterKeyText(code, waitingByte, [](int byte) { ungetch(byte); });
+      if (text == characterText(0x9b)) {
+        // The one-character control sequence introducer of 8-bit terminals.
+        text += readSequenceRest(SequenceKind::Control);
+      }
+      return text;
     }
   }
 }
@@ -262,11 +314,11 @@ std::string TerminalConsole::readKey() {
 // so it is one key text; only the bytes already waiting belong to it.
 std::string TerminalConsole::escapeKeyText() {
   std::string text = "^[";
-  wint_t code = 0;
-  if (get_wch(&code) != OK) {
+  int code = getch();
+  if (code == ERR) {
     return text;
   }
-  text += characterText(code);
+  text += characterText(static_cast<unsigned>(code));
   switch (code) {
     case '[':
       return text + readSequenceRest(SequenceKind::Control);
@@ -279,10 +331,11 @@ std::string TerminalConsole::escapeKeyText() {
     case 'O':
       // Keypad Enter in application mode; some terminal types do not list it, so curses passes it
       // on undecoded.
-      if (get_wch(&code) != OK) {
+      code = getch();
+      if (code == ERR) {
         return text;
       }
-      return code == 'M' ? charText(13) : text + characterText(code);
+      return code == 'M' ? charText(13) : text + characterText(static_cast<unsigned>(code));
     default:
       return text;
   }
@@ -293,21 +346,20 @@ std::string TerminalConsole::escapeKeyText() {
 // kept in the key text.
 std::string TerminalConsole::readSequenceRest(SequenceKind kind) {
   std::string rest;
-  wint_t code = 0;
-  while (get_wch(&code) == OK) {
+  for (int code = getch(); code != ERR; code = getch()) {
     if (kind == SequenceKind::Control && !(code >= 0x20 && code <= 0x7e)) {
-      unget_wch(static_cast<wchar_t>(code));  // not part of the sequence: a key of its own
+      ungetch(code);  // not part of the sequence: a key of its own
       break;
     }
     if (kind == SequenceKind::String && code == 27) {
-      get_wch(&code);  // the \ of the string terminator
+      getch();  // the \ of the string terminator
       break;
     }
     if (kind == SequenceKind::String && code == 7) {
       break;
     }
     if (rest.size() < kMaxSequenceKept) {
-      rest += characterText(code);
+      rest += characterText(static_cast<unsigned>(code));
     }
     if (kind == SequenceKind::Control && code >= 0x40) {
       break;
@@ -346,6 +398,7 @@ void TerminalConsole::chainTo(const std::string& program) {
   std::vector<char> name(program.begin(), program.end());
   name.push_back('\0');
   char* const argv[] = {name.data(), nullptr};
+  int startError = 0;
   {
     // Held back from here to just before exec, a signal waits until the dispositions found at
     // start are back, then acts as it would have on the program started.
@@ -359,12 +412,14 @@ void TerminalConsole::chainTo(const std::string& program) {
     atStart_.restoreDispositions();
     atStart_.restoreMask();
     execvp(name.data(), argv);
+    startError = errno;
     const SignalsHeldBack again;
     running.restoreDispositions();
   }
-  // It could not be started: full-screen mode again, with the screen as it was.
-  const int startError = errno;
+  // It could not be started: full-screen mode again, with the screen as it was and the reason on
+  // row 25 until the next key.
   enterFullScreen();
+  showMessage(handOverFailure(program, startError, std::getenv("PATH")));
   errno = startError;
 }
 

@@ -17,9 +17,9 @@ namespace culverts {
 
 // The console on a real terminal, through curses. The in-memory screen stays the truth: before
 // the program waits for a key, whatever changed is drawn, from the top-left of the terminal. A
-// terminal smaller than 80 x 25 shows a one-line notice instead, and the whole screen comes back
-// as soon as it is large enough again. Ctrl+L, a new pass and a continue after an outside stop
-// repaint the whole terminal from the screen, whatever else has written to it.
+// terminal smaller than 80 x 25 shows a one-line notice with its size instead, and the whole screen
+// comes back as soon as it is large enough again. Ctrl+L, a new pass and a continue after an
+// outside stop repaint the whole terminal from the screen, whatever else has written to it.
 class TerminalConsole : public Console {
  public:
   // Takes over the terminal on standard input and output. Throws std::runtime_error with a
@@ -34,7 +34,8 @@ class TerminalConsole : public Console {
   void alert() override;
   // Hands the terminal over in its normal modes, with this program's screen written on the
   // terminal's normal screen, and the signals as they were found at start. If the program cannot
-  // be started, the full-screen mode comes back as it was, and errno says why it could not.
+  // be started, the full-screen mode comes back as it was, row 25 says why until the next key,
+  // and errno says why it could not.
   void chainTo(const std::string& program) override;
   // Shows the report on row 25, waits for a key, then leaves the screen as it stands on the
   // terminal's normal screen.
@@ -56,6 +57,8 @@ class TerminalConsole : public Console {
   void leaveWithScreen();
   void leaveFullScreen();
   void enterFullScreen();
+  int readCode();
+  void countPlainByte(int code);
   enum class SequenceKind { Control, String };
   std::string escapeKeyText();
   std::string readSequenceRest(SequenceKind kind);
@@ -70,7 +73,8 @@ class TerminalConsole : public Console {
   std::uint64_t presentedRevision_ = 0;
   bool redrawAll_ = true;
   bool showingNotice_ = false;
-  int cursorShown_ = -1;  // the visibility last set on the terminal, -1 before the first
+  int cursorShown_ = -1;       // the visibility last set on the terminal, -1 before the first
+  int plainBytesWaiting_ = 0;  // bytes known to wait on the keyboard, see readCode
 };
 
 }  // namespace culverts

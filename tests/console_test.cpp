@@ -167,75 +167,122 @@ TEST_F(Keyboard, BackspaceEdits) {
 
 struct RefusalCase {
   std::vector<std::string> keys;  // before Return
+  std::string shown;              // the entry that stays
   int alerts;
+  std::string hint;
 };
 
 class KeyRefusal : public Keyboard, public testing::WithParamInterface<RefusalCase> {};
 
-// A refused entry is asked again in place, and the next entry is taken.
-TEST_P(KeyRefusal, AsksAgain) {
+// A refused entry stays with the cursor at its end, and the hint says what is wrong.
+TEST_P(KeyRefusal, KeepsEntry) {
+  console.press(kHomeKey);  // a refused entry is left with the cursor at its end wherever it was
   for (const std::string& key : GetParam().keys) {
     console.press(key);
   }
+  console.press(kHomeKey);
   console.press("\r");
-  console.type("36");
-  console.press("never read");
-  EXPECT_EQ(ask(), 36);
+  EXPECT_THROW(ask(), ScriptedConsole::ScriptEnded);
+  std::string hint = GetParam().hint;
+  hint.resize(80, ' ');
+  EXPECT_EQ(console.screen().picture(),
+            testing_support::picture({{3, entryRow(GetParam().shown)}, {25, hint}}));
+  EXPECT_EQ(console.screen().cursorRow(), 3);
+  EXPECT_EQ(console.screen().cursorColumn(), 28 + static_cast<int>(GetParam().shown.size()));
   EXPECT_EQ(console.alerts(), GetParam().alerts);
-  EXPECT_EQ(row(3), entryRow("36"));
+}
+
+const std::string kNotANumberHint = "That is not a number: enter a number, for example 36 or 0.012";
+const std::string kOutOfRangeHint =
+    "That number is out of range: enter a number, for example 36 or 0.012";
+
+// The Home keys ring on an empty entry: one alert each, before the one of Return.
+INSTANTIATE_TEST_SUITE_P(
+    Entries, KeyRefusal,
+    testing::Values(RefusalCase{{}, "", 3, "Enter a number, for example 36 or 0.012"},
+                    RefusalCase{{"a", "b", "c"}, "abc", 2, kNotANumberHint},
+                    RefusalCase{{"1", ",", "5"}, "1,5", 2, kNotANumberHint},
+                    RefusalCase{{"i", "n", "f"}, "inf", 2, kNotANumberHint},
+                    RefusalCase{{"1", "e", "4", "0", "0"}, "1e400", 2, kOutOfRangeHint},
+                    // Keys that cannot be part of an entry ring and are not echoed.
+                    RefusalCase{{"1", "^[", "KEY_F(1)", "\t", "\\xE9", "U+00E9", "x"},
+                                "1x",
+                                7,
+                                kNotANumberHint}));
+
+// A refused entry is mended and taken.
+TEST_F(Keyboard, RefusalMended) {
+  console.type("12abc");
+  for (int i = 0; i < 3; ++i) {
+    console.press(kBackspaceKey);
+  }
+  console.type("");
+  console.press("never read");
+  EXPECT_EQ(ask(), 12);
+  EXPECT_EQ(row(3), entryRow("12"));
   EXPECT_EQ(row(25), std::string(80, ' ')) << "the hint goes once a number is taken";
+  EXPECT_EQ(console.alerts(), 1);
   EXPECT_EQ(console.keysLeft(), 1U);
 }
 
-const std::vector<std::string> kNineteen(19, "1");
-
-INSTANTIATE_TEST_SUITE_P(
-    Entries, KeyRefusal,
-    testing::Values(RefusalCase{{}, 1}, RefusalCase{{"a", "b", "c"}, 1},
-                    RefusalCase{{"1", ",", "5"}, 1}, RefusalCase{{"i", "n", "f"}, 1},
-                    RefusalCase{{"1", "e", "4", "0", "0"}, 1},
-                    // The 19th character rings at once, and the whole entry is refused.
-                    RefusalCase{kNineteen, 2},
-                    // Keys that cannot be part of an entry ring and are not echoed.
-                    RefusalCase{{"^[", "KEY_UP", "^A", "\t"}, 5}));
-
-// A refused entry shows a hint and is cleared.
-TEST_F(Keyboard, RefusalShowsHint) {
-  console.type("12abc");
-  try {
-    ask();
-  } catch (const ScriptedConsole::ScriptEnded&) {
+// Typing inserts at the cursor, which stays at the editing place.
+TEST_F(Keyboard, EditsInPlace) {
+  for (const std::string_view key :
+       {std::string_view("3"), std::string_view("6"), kLeftKey, std::string_view(".")}) {
+    console.press(key);
   }
-  EXPECT_EQ(row(3), entryRow(""));
-  EXPECT_EQ(row(25).substr(0, 39), "Enter a number, for example 36 or 0.012");
-  EXPECT_EQ(console.screen().cursorRow(), 3);
-  EXPECT_EQ(console.screen().cursorColumn(), 28);
-  EXPECT_EQ(console.alerts(), 1);
+  EXPECT_THROW(ask(), ScriptedConsole::ScriptEnded);
+  EXPECT_EQ(row(3), entryRow("3.6"));
+  EXPECT_EQ(console.screen().cursorColumn(), 30);
 }
 
-// A long paste is refused whole.
-TEST_F(Keyboard, LongPasteRefused) {
+// A long paste keeps the 18 characters that fit and rings once.
+TEST_F(Keyboard, LongPasteKeeps18) {
   for (int i = 0; i < 100000; ++i) {
     console.press("7");
   }
   console.press("\r");
-  console.type("36");
-  EXPECT_EQ(ask(), 36);
-  EXPECT_EQ(console.alerts(), 2);
+  EXPECT_EQ(ask(), 777777777777777777.0);
+  EXPECT_EQ(row(3), entryRow(std::string(18, '7')));
+  EXPECT_EQ(console.alerts(), 1);
 }
 
-// An entry too long shows only 18 characters.
-TEST_F(Keyboard, Shows18Characters) {
+// Each run of characters beyond the limit rings once.
+TEST_F(Keyboard, OverflowRingsOnce) {
   for (int i = 0; i < 25; ++i) {
     console.press(std::to_string(i % 10));
   }
-  try {
-    ask();
-  } catch (const ScriptedConsole::ScriptEnded&) {
-  }
+  console.press(kLeftKey);
+  console.press("9");
+  console.press("9");
+  EXPECT_THROW(ask(), ScriptedConsole::ScriptEnded);
   EXPECT_EQ(row(3), entryRow("012345678901234567"));
-  EXPECT_EQ(console.screen().cursorColumn(), 46);
-  EXPECT_EQ(console.alerts(), 1) << "one alert when the entry first overflows";
+  EXPECT_EQ(console.screen().cursorColumn(), 45);
+  EXPECT_EQ(console.alerts(), 2);
+}
+
+// Up and Down recall what was taken at the same prompt, and only there, the most recent first.
+TEST_F(Keyboard, UpRecalls) {
+  console.type("36");
+  console.type("48");
+  console.type("48");
+  console.type("0.5");
+  EXPECT_EQ(ask(), 36);
+  EXPECT_EQ(ask(), 48);
+  EXPECT_EQ(ask(), 48);
+  console.locate(4, 1);
+  EXPECT_EQ(console.inputNumber("LENGTH (FT)              "), 0.5);
+
+  console.press(kUpKey);
+  console.type("");
+  EXPECT_EQ(ask(), 48) << "the most recent first";
+  for (const std::string_view key : {kUpKey, kUpKey, kUpKey, kDownKey}) {
+    console.press(key);
+  }
+  console.type("");
+  EXPECT_EQ(ask(), 48) << "a repeated entry is recalled once";
+  EXPECT_EQ(console.alerts(), 1) << "nothing older than 36";
+  EXPECT_EQ(row(3), entryRow("48"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Entries the form refuses, typed or pasted on a real terminal: each is refused with the bell and
-// a hint on row 25, the same prompt is asked again in place, and the valid entry that follows is
-// taken, the hint goes and the next prompt is asked. Control characters and escape sequences are
-// never shown.
+// a hint on row 25 and stays in place with the cursor at its end; cleared with Ctrl+U, the valid
+// entry that follows is taken, the hint goes and the next prompt is asked. Control characters and
+// escape sequences are never shown.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,10 @@ namespace culverts::e2e {
 namespace {
 
 constexpr int kPromptRows[] = {3, 4, 6, 7, 8, 10, 11, 12, 13};
-constexpr const char* kNotANumber = "Enter a number, for example 36 or 0.012";
+constexpr const char* kEmpty = "Enter a number, for example 36 or 0.012";
+constexpr const char* kNotANumber = "That is not a number: enter a number, for example 36 or 0.012";
 constexpr const char* kOutOfRange =
     "That number is out of range: enter a number, for example 36 or 0.012";
-constexpr const char* kTooLong =
-    "An entry has at most 18 characters: enter a number, for example 36 or 0.012";
 
 struct RefusedEntry {
   const char* name;
@@ -31,7 +30,7 @@ void PrintTo(const RefusedEntry& entry, std::ostream* out) {
 
 class BadEntry : public ::testing::TestWithParam<RefusedEntry> {};
 
-// A refused entry is asked again, and the valid entry after it is taken.
+// A refused entry stays to be cleared, and the valid entry after it is taken.
 TEST_P(BadEntry, Again) {
   const RefusedEntry& entry = GetParam();
   const int row = kPromptRows[entry.prompt];
@@ -56,17 +55,20 @@ TEST_P(BadEntry, Again) {
                                       Cursor{row, 29, true}));
     session.press("BSpace");
     ASSERT_TRUE(session.waitForScreen(asked, atEntry));
-  } else {
-    const std::string shown = entry.keys.substr(0, 18);
-    ASSERT_TRUE(session.waitForScreen(withRow(asked, row, asked[row - 1].substr(0, 27) + shown),
-                                      Cursor{row, 28 + static_cast<int>(shown.size()), true}));
   }
+  const std::string shown = entry.unprintable ? "" : entry.keys;
+  const Picture typed = withRow(asked, row, asked[row - 1].substr(0, 27) + shown);
+  const Cursor afterEntry{row, 28 + static_cast<int>(shown.size()), true};
+  ASSERT_TRUE(session.waitForScreen(typed, afterEntry));
   const int bellsBefore = session.bells();
   session.press("Enter");
-  ASSERT_TRUE(session.waitForScreen(withRow(asked, 25, entry.hint), atEntry));
+  ASSERT_TRUE(session.waitForScreen(withRow(typed, 25, entry.hint), afterEntry));
   EXPECT_GT(session.bells(), bellsBefore);
 
   const int bellsRefused = session.bells();
+  if (!shown.empty()) {
+    session.press("C-u");
+  }
   session.enter(valid[static_cast<std::size_t>(entry.prompt)]);
   if (entry.prompt < 8) {
     ASSERT_TRUE(session.waitForScreen(levelCulvertForm(entry.prompt + 1),
@@ -86,7 +88,7 @@ const std::string kControlLine =
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadEntry,
-    ::testing::Values(RefusedEntry{"Empty", 0, "", false, kNotANumber},
+    ::testing::Values(RefusedEntry{"Empty", 0, "", false, kEmpty},
                       RefusedEntry{"Letters", 0, "abc", false, kNotANumber},
                       RefusedEntry{"Comma", 0, "1,5", false, kNotANumber},
                       RefusedEntry{"Trailing", 0, "12abc", false, kNotANumber},
@@ -96,16 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedEntry{"ExpNoDigits", 0, "1e", false, kNotANumber},
                       RefusedEntry{"TwoSigns", 0, "+-1", false, kNotANumber},
                       RefusedEntry{"TooLarge", 0, "1e400", false, kOutOfRange},
-                      RefusedEntry{"TooLong", 0, "1234567890123456789", false, kTooLong},
-                      RefusedEntry{"ColourPaste", 0, "\x1b[31m", true, kNotANumber},
-                      RefusedEntry{"BracketSeq", 0, "\x1b[200~", true, kNotANumber},
+                      RefusedEntry{"ColourPaste", 0, "\x1b[31m", true, kEmpty},
+                      RefusedEntry{"BracketSeq", 0, "\x1b[200~", true, kEmpty},
                       // What the Up key sends with the keypad in application mode.
-                      RefusedEntry{"ArrowKey", 0, "\x1bOA", true, kNotANumber},
+                      RefusedEntry{"ArrowKey", 0, "\x1bOA", true, kEmpty},
                       RefusedEntry{"LongColour", 0, "\x1b[38;2;255;255;255;48;2;100;100;100;1m",
-                                   true, kNotANumber},
-                      RefusedEntry{"TitlePaste", 0, "\x1b]0;hello\x07", true, kNotANumber},
-                      RefusedEntry{"ControlKeys", 0, kControlLine, true, kNotANumber},
-                      RefusedEntry{"Accented", 0, "\u00e9\u00b0\u00b5\u20ac", true, kNotANumber},
+                                   true, kEmpty},
+                      RefusedEntry{"TitlePaste", 0, "\x1b]0;hello\x07", true, kEmpty},
+                      RefusedEntry{"ControlKeys", 0, kControlLine, true, kEmpty},
+                      RefusedEntry{"Accented", 0, "\u00e9\u00b0\u00b5\u20ac", true, kEmpty},
                       RefusedEntry{"NComma", 2, "0,012", false, kNotANumber},
                       RefusedEntry{"HugeStep", 8, "-1e999", false, kOutOfRange}),
     [](const ::testing::TestParamInfo<RefusedEntry>& info) { return info.param.name; });

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 
 #include "tests/e2e/tmux_session.h"
 
@@ -122,6 +123,51 @@ TEST_F(KeyWait, NoMenuRingsBell) {
   EXPECT_EQ(session.bells(), 2);
   EXPECT_FALSE(processEnded(session.programPid()));
 }
+
+// What stands first on the PATH under the menu program's name, and the reason row 25 gives.
+struct FailedHandOver {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> place;
+  const char* reason;
+};
+
+void PrintTo(const FailedHandOver& failed, std::ostream* out) {
+  *out << failed.name;
+}
+
+class NoStart : public KeyWait, public ::testing::WithParamInterface<FailedHandOver> {};
+
+// A hand-over that fails shows the reason on row 25 until the next key.
+TEST_P(NoStart, Reason) {
+  GetParam().place(session.binDir() / "ZORVAN");
+  session.press("Space");
+  ASSERT_TRUE(
+      session.waitForScreen(withRow(levelCulvertScreen(), 25, GetParam().reason), kAfterFooter));
+  EXPECT_TRUE(session.waitForBells(1));
+  session.press("q");
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), kAfterFooter));
+  EXPECT_TRUE(session.waitForBells(2));
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, NoStart,
+    ::testing::Values(FailedHandOver{"Missing", [](const std::filesystem::path&) {},
+                                     "cannot start ZORVAN: not found on the PATH"},
+                      FailedHandOver{"ReadOnly",
+                                     [](const std::filesystem::path& path) {
+                                       writeFile(path, "#!/bin/sh\n");
+                                       std::filesystem::permissions(
+                                           path, std::filesystem::perms::owner_read);
+                                     },
+                                     "cannot start ZORVAN: permission denied"},
+                      FailedHandOver{"Directory",
+                                     [](const std::filesystem::path& path) {
+                                       std::filesystem::create_directory(path);
+                                     },
+                                     "cannot start ZORVAN: is a directory"}),
+    [](const ::testing::TestParamInfo<FailedHandOver>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace culverts::e2e

@@ -1,6 +1,6 @@
 // A terminal that shrinks below 80 x 25 and grows back, during the form and at the key wait: a
-// one-line notice while it is too small, then the whole screen exactly as it was, and the run
-// goes on where it was.
+// one-line notice of the size it needs and the size it has, in fewer words where the width is
+// short, then the whole screen exactly as it was, and the run goes on where it was.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,11 @@
 namespace culverts::e2e {
 namespace {
 
-constexpr const char* kNotice = "culverts needs a terminal of at least 80 x 25";
-
 struct Shrink {
   const char* name;
   int columns;
   int rows;
+  const char* notice;
 };
 
 void PrintTo(const Shrink& shrink, std::ostream* out) {
@@ -22,8 +21,7 @@ void PrintTo(const Shrink& shrink, std::ostream* out) {
 }
 
 Picture noticeScreen(const Shrink& shrink) {
-  return pictureOf({std::string(kNotice).substr(0, static_cast<std::size_t>(shrink.columns))},
-                   shrink.rows, shrink.columns);
+  return pictureOf({shrink.notice}, shrink.rows, shrink.columns);
 }
 
 class Resized : public ::testing::TestWithParam<Shrink> {
@@ -76,12 +74,32 @@ TEST_P(Resized, AtWait) {
   EXPECT_EQ(session.bells(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Resized,
-                         ::testing::Values(Shrink{"Smaller", 60, 15}, Shrink{"ColumnShort", 79, 25},
-                                           Shrink{"RowShort", 80, 24}),
-                         [](const ::testing::TestParamInfo<Shrink>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Resized,
+    ::testing::Values(Shrink{"Smaller", 60, 15,
+                             "culverts needs at least 80 x 25; this one is 60 x 15"},
+                      Shrink{"ColumnShort", 79, 25,
+                             "culverts needs a terminal of at least 80 x 25; this one is "
+                             "79 x 25"},
+                      Shrink{"RowShort", 80, 24,
+                             "culverts needs a terminal of at least 80 x 25; this one is "
+                             "80 x 24"},
+                      Shrink{"Narrow", 20, 10, "needs 80x25"}),
+    [](const ::testing::TestParamInfo<Shrink>& info) { return info.param.name; });
+
+// The notice follows the size as the terminal shrinks again.
+TEST(TooSmallTwice, NoticeFollows) {
+  TmuxSession session;
+  session.startProgram();
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+  session.resize(60, 15);
+  ASSERT_TRUE(session.waitForScreen(
+      pictureOf({"culverts needs at least 80 x 25; this one is 60 x 15"}, 15, 60)));
+  session.resize(20, 10);
+  ASSERT_TRUE(session.waitForScreen(pictureOf({"needs 80x25"}, 10, 20)));
+  session.resize(kColumns, kRows);
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+}
 
 // Shows the screen at the top left and the same screen after shrinking to 80 by 25.
 TEST(LargerTerminal, TopLeftThenShrunk) {

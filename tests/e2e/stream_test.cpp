@@ -70,7 +70,7 @@ class BadLine : public FromAFile, public ::testing::WithParamInterface<RefusedLi
 // Taking the next line for the same prompt would move every later value one prompt up: the run
 // ends at the refused line, naming the line, its text and the label, and only a culvert whose
 // values all came before it is rated.
-TEST_P(BadLine, EndsTheRun) {
+TEST_P(BadLine, Ends) {
   const RefusedLine& refused = GetParam();
   std::vector<std::string> input = levelCulvertEntries();
   input.push_back("");
@@ -94,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedLine{"Letters", 1, "abc", "DIAMETER (IN)"},
                       RefusedLine{"DecimalComma", 3, "0,012", "FRICTION COEFF (FT^1/6)"},
                       RefusedLine{"TooLarge", 6, "1e400", "INV ELEV OUT (FT)"},
-                      RefusedLine{"TooLong", 9, "1234567890123456789",
-                                  "ELEV INCREMENT (FT)"},
+                      RefusedLine{"TooLong", 9, "1234567890123456789", "ELEV INCREMENT (FT)"},
                       RefusedLine{"SecondCulvert", 13, "0,012", "FRICTION COEFF (FT^1/6)"}),
     [](const ::testing::TestParamInfo<RefusedLine>& info) { return info.param.name; });
 
@@ -138,11 +137,12 @@ TEST_F(FromAFile, FaultThenStatus1) {
             "culverts: arithmetic fault: diameter 0 gives no pipe section (division by zero)\n");
 }
 
-// Full-screen mode refused before it begins: standard output not a terminal, or a terminal type
-// that is unknown or cannot place the cursor.
+// Full-screen mode refused before it begins: standard output not a terminal, no terminal type, or
+// one that is unknown or cannot place the cursor.
 struct RefusedTerminal {
   const char* name;
   Launch launch;
+  const char* error;  // the one line on standard error
 };
 
 void PrintTo(const RefusedTerminal& refused, std::ostream* out) {
@@ -159,7 +159,7 @@ TEST_P(TermRefused, Is2) {
   ASSERT_TRUE(session.waitForExitStatus(2));
   const std::vector<std::string> errors = linesOf(readFile(session.dir() / "errors.txt"));
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("culverts: ", 0), 0u) << errors[0];
+  EXPECT_EQ(errors[0], GetParam().error);
   EXPECT_TRUE(showsLineModeAndEcho(session.modesAfterExit())) << session.modesAfterExit();
   const Picture shell = session.screen();
   EXPECT_EQ(shell[0].rfind("$ ./launch", 0), 0u) << describe(shell);
@@ -167,9 +167,20 @@ TEST_P(TermRefused, Is2) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TermRefused,
-    ::testing::Values(RefusedTerminal{"OutputFile", {"", "> screen.txt 2> errors.txt"}},
-                      RefusedTerminal{"Unknown", {"env TERM=no-such-terminal", "2> errors.txt"}},
-                      RefusedTerminal{"NoCursor", {"env TERM=dumb", "2> errors.txt"}}),
+    ::testing::Values(
+        RefusedTerminal{"OutputFile",
+                        {"", "> screen.txt 2> errors.txt"},
+                        "culverts: standard output is not a terminal (from a file: culverts FILE)"},
+        RefusedTerminal{"Unset", {"env -u TERM", "2> errors.txt"}, "culverts: TERM is not set"},
+        RefusedTerminal{"Empty", {"env TERM=", "2> errors.txt"}, "culverts: TERM is not set"},
+        RefusedTerminal{"Unknown",
+                        {"env TERM=no-such-terminal", "2> errors.txt"},
+                        "culverts: unknown terminal type \"no-such-terminal\"; try "
+                        "TERM=xterm-256color"},
+        RefusedTerminal{"NoCursor",
+                        {"env TERM=dumb", "2> errors.txt"},
+                        "culverts: terminal \"dumb\" cannot place the cursor; try "
+                        "TERM=xterm-256color"}),
     [](const ::testing::TestParamInfo<RefusedTerminal>& info) { return info.param.name; });
 
 // Writes nothing to the redirected output.

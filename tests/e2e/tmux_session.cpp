@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -159,6 +160,16 @@ void TmuxSession::type(std::string_view text) {
 
 void TmuxSession::press(std::string_view key) {
   tmux({"send-keys", "-t", kTarget, std::string(key)});
+}
+
+void TmuxSession::typeBytes(std::string_view bytes) {
+  std::vector<std::string> args{"send-keys", "-t", kTarget, "-H"};
+  for (const char byte : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(byte));
+    args.emplace_back(hex);
+  }
+  tmux(args);
 }
 
 void TmuxSession::enter(std::string_view text) {

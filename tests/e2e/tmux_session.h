@@ -74,6 +74,8 @@ class TmuxSession {
   // name (Enter, Escape, Up, C-c, ...).
   void type(std::string_view text);
   void press(std::string_view key);
+  // Sends the bytes as they are, whether or not they are characters of the terminal's encoding.
+  void typeBytes(std::string_view bytes);
   // Types the text and Return.
   void enter(std::string_view text);
   void enterAll(const std::vector<std::string>& entries);

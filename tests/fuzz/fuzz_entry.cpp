@@ -2,9 +2,10 @@
 // in-memory screen.
 //
 // The input is any bytes. parseEntry is given the whole input and each piece between Return bytes
-// (13). The keyboard path takes every byte as one key: 13 is Return, 127 is Backspace, 255 is a key
-// with a long name (an arrow key), every other byte the one-character key of that code. Prompts
-// follow one another down the form rows until the keys run out.
+// (13). The keyboard path takes every byte as one key: 13 is Return, 127 is Backspace, the top
+// bytes from 249 are the editing keys with long names (Delete, Home, End, the arrows), the control
+// characters of Ctrl+A, E, K, U and W are those keys, every other byte the one-character key of
+// that code. Prompts follow one another down the form rows until the keys run out.
 
 #include <algorithm>
 #include <bit>
@@ -17,7 +18,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console/console.h"
 #include "console/number_entry.h"
 #include "console/scripted_console.h"
 #include "tests/fuzz/fuzz_checks.h"
@@ -139,51 +142,135 @@ constexpr int kLastFormRow = 13;
 constexpr int kMessageRow = 25;
 
 std::string keyText(unsigned char byte) {
-  if (byte == 127) {
-    return std::string(culverts::kBackspaceKey);
+  switch (byte) {
+    case 1:
+      return "^A";
+    case 5:
+      return "^E";
+    case 11:
+      return "^K";
+    case 21:
+      return "^U";
+    case 23:
+      return "^W";
+    case 127:
+      return std::string(culverts::kBackspaceKey);
+    case 249:
+      return std::string(culverts::kDeleteKey);
+    case 250:
+      return std::string(culverts::kHomeKey);
+    case 251:
+      return std::string(culverts::kEndKey);
+    case 252:
+      return std::string(culverts::kLeftKey);
+    case 253:
+      return std::string(culverts::kRightKey);
+    case 254:
+      return std::string(culverts::kDownKey);
+    case 255:
+      return std::string(culverts::kUpKey);
+    default:
+      return std::string(1, static_cast<char>(byte));
   }
-  if (byte == 255) {
-    return "KEY_UP";
-  }
-  return std::string(1, static_cast<char>(byte));
 }
 
-// What inputNumber should show and count after each key, worked out independently of it.
+// What inputNumber should show and count after each key, worked out independently of it: a line
+// editor over one string and a cursor, with the entries taken so far for recall.
 struct EntryModel {
   int row = kFirstFormRow;
   std::string entry;
+  std::size_t cursor = 0;
   std::string message;  // row 25, empty when blank
   int alerts = 0;
   std::optional<double> taken;
+  std::vector<std::string> earlier;  // oldest first, no entry twice in a row
+  std::size_t recalled = 0;          // how far back, 0 for the entry being typed
+  std::string typed;
+  bool overflowing = false;
 
   void begin(int entryRow) {
     row = entryRow;
     entry.clear();
+    cursor = 0;
+    recalled = 0;
+    overflowing = false;
     taken.reset();
   }
 
   void press(const std::string& key) {
     if (key == "\r") {
+      overflowing = false;
       const culverts::ParsedEntry parsed = culverts::parseEntry(entry);
       if (parsed.problem == EntryProblem::None) {
         taken = parsed.value;
         message.clear();
+        if (earlier.empty() || earlier.back() != entry) {
+          earlier.push_back(entry);
+        }
       } else {
         ++alerts;
         message = culverts::entryHint(parsed.problem);
-        entry.clear();
+        cursor = entry.size();
       }
-    } else if (key == culverts::kBackspaceKey) {
-      if (!entry.empty()) {
-        entry.pop_back();
-      }
-    } else if (key.size() == 1 && key[0] >= 0x20 && key[0] <= 0x7e) {
-      if (entry.size() == kMaxEntryLength) {
-        ++alerts;
-      }
-      entry += key;
-    } else {
+      return;
+    }
+    const std::string before = entry;
+    const std::size_t cursorBefore = cursor;
+    const bool full = entry.size() == kMaxEntryLength;
+    const bool character = key.size() == 1 && key[0] >= 0x20 && key[0] <= 0x7e;
+    const std::size_t recalledBefore = recalled;
+    edit(key);
+    // A step through the earlier entries does something even where it shows the same text.
+    const bool changed = entry != before || cursor != cursorBefore || recalled != recalledBefore;
+    if (!changed && !(character && full && overflowing)) {
       ++alerts;
+    }
+    overflowing = character && full;
+  }
+
+  void edit(const std::string& key) {
+    if (key.size() == 1 && key[0] >= 0x20 && key[0] <= 0x7e) {
+      if (entry.size() < kMaxEntryLength) {
+        entry.insert(entry.begin() + static_cast<std::ptrdiff_t>(cursor++), key[0]);
+      }
+    } else if (key == culverts::kBackspaceKey && cursor > 0) {
+      entry.erase(--cursor, 1);
+    } else if (key == culverts::kDeleteKey && cursor < entry.size()) {
+      entry.erase(cursor, 1);
+    } else if (key == culverts::kLeftKey && cursor > 0) {
+      --cursor;
+    } else if (key == culverts::kRightKey && cursor < entry.size()) {
+      ++cursor;
+    } else if (key == culverts::kHomeKey || key == "^A") {
+      cursor = 0;
+    } else if (key == culverts::kEndKey || key == "^E") {
+      cursor = entry.size();
+    } else if (key == "^U") {
+      entry.clear();
+      cursor = 0;
+    } else if (key == "^K") {
+      entry.resize(cursor);
+    } else if (key == "^W") {
+      std::size_t start = cursor;
+      while (start > 0 && entry[start - 1] == ' ') {
+        --start;
+      }
+      while (start > 0 && entry[start - 1] != ' ') {
+        --start;
+      }
+      entry.erase(start, cursor - start);
+      cursor = start;
+    } else if (key == culverts::kUpKey && recalled < earlier.size()) {
+      if (recalled == 0) {
+        typed = entry;
+      }
+      ++recalled;
+      entry = earlier[earlier.size() - recalled];
+      cursor = entry.size();
+    } else if (key == culverts::kDownKey && recalled > 0) {
+      --recalled;
+      entry = recalled == 0 ? typed : earlier[earlier.size() - recalled];
+      cursor = entry.size();
     }
   }
 };
@@ -213,10 +300,10 @@ class CheckedConsole : public culverts::ScriptedConsole {
             "nothing is written in columns 46 to 80 of the entry row");
     require(shown.row(kMessageRow) == padded(model.message, kScreenColumns),
             "row 25 holds the hint of the last refusal until a number is taken");
-    const std::size_t shownLength = std::min(model.entry.size(), kMaxEntryLength);
+    require(model.entry.size() <= kMaxEntryLength, "an entry never holds more than 18 characters");
     require(shown.cursorRow() == model.row &&
-                shown.cursorColumn() == kEntryColumn + static_cast<int>(shownLength),
-            "the cursor stands after the shown entry");
+                shown.cursorColumn() == kEntryColumn + static_cast<int>(model.cursor),
+            "the cursor stands at the editing place");
     require(alerts() == model.alerts, "one alert per refused key or entry");
   }
 
