@@ -97,4 +97,13 @@ std::string Screen::picture() const {
   return picture;
 }
 
+std::string Screen::writtenText() const {
+  std::string text;
+  for (const std::string& cells : rows_) {
+    text.append(cells, 0, cells.find_last_not_of(' ') + 1);
+    text += '\n';
+  }
+  return text + '\n';
+}
+
 }  // namespace culverts

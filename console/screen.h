@@ -38,6 +38,9 @@ class Screen {
   std::string_view row(int row) const;
   // The 25 rows joined by line ends, for tests and for writing the screen out.
   std::string picture() const;
+  // The screen as it is written to a file: each row without its trailing blanks and with a line
+  // end, then one empty line.
+  std::string writtenText() const;
   // Changes with every change of characters, cursor or visibility.
   std::uint64_t revision() const { return revision_; }
 
