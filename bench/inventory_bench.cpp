@@ -67,8 +67,8 @@ std::string inventoryText(long culverts) {
     const double tailwater = invOut + static_cast<int>(random.uniform() * diameter) / 12.0;
     const char* road = random.pick(roads);
     std::snprintf(line, sizeof line, "C-%ld,\"%s\",%s,%g,%g,%g,%g,%g,%.2f,%.2f,%.3f,%g,%.5f,%.5f\n",
-                  i + 1, road[0] == '"' ? "\"\"Old\"\" Mill Rd" : road,
-                  n == 0.024 ? "CMP" : "RCP", diameter, length, n, random.pick(entExit),
+                  i + 1, road[0] == '"' ? "\"\"Old\"\" Mill Rd" : road, n == 0.024 ? "CMP" : "RCP",
+                  diameter, length, n, random.pick(entExit),
                   0.6 + static_cast<int>(random.uniform() * 5) / 100.0, invOut, invIn, tailwater,
                   random.pick(steps), 40 + random.uniform(), -75 - random.uniform());
     text += line;

@@ -53,10 +53,10 @@ void CsvWriter::endDocument() {}
 void CsvWriter::writeRow(std::string_view idField, const RatedHeadwater& row) {
   const NumberText inlet(row.inletFlow);
   const NumberText outlet(row.outletFlow);
-  const bool flowIsInlet = std::bit_cast<std::uint64_t>(row.flowrate) ==
-                           std::bit_cast<std::uint64_t>(row.inletFlow);
-  const bool flowIsOutlet = std::bit_cast<std::uint64_t>(row.flowrate) ==
-                            std::bit_cast<std::uint64_t>(row.outletFlow);
+  const bool flowIsInlet =
+      std::bit_cast<std::uint64_t>(row.flowrate) == std::bit_cast<std::uint64_t>(row.inletFlow);
+  const bool flowIsOutlet =
+      std::bit_cast<std::uint64_t>(row.flowrate) == std::bit_cast<std::uint64_t>(row.outletFlow);
   line_.assign(idField);
   line_ += ',';
   line_ += NumberText(row.headwater).view();

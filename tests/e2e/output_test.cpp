@@ -52,10 +52,10 @@ const std::string kZeroDiameterFault =
     "arithmetic fault: diameter 0 gives no pipe section (division by zero)";
 
 // Words in a row's arguments that stand for files of the test's own folder.
-const std::string kEntries = "ENTRIES";      // the entries file
-const std::string kInventoryFile = "INV";    // the inventory file
-const std::string kOutput = "OUT";           // the -o file, read back after the run
-const std::string kFolder = "FOLDER";        // a folder, which no file can be created as
+const std::string kEntries = "ENTRIES";    // the entries file
+const std::string kInventoryFile = "INV";  // the inventory file
+const std::string kOutput = "OUT";         // the -o file, read back after the run
+const std::string kFolder = "FOLDER";      // a folder, which no file can be created as
 
 struct Row {
   const char* name;
@@ -125,20 +125,55 @@ const auto kBoth = std::vector<std::pair<std::string, CulvertInput>>{{"1", level
 INSTANTIATE_TEST_SUITE_P(
     Rows, Output,
     ::testing::Values(
-        Row{"CsvOut", {"-f", "csv", kEntries}, twoCulverts(), 0, expectedDocument("csv", kBoth),
-            "", ""},
-        Row{"JsonOut", {"--format=json", kEntries}, twoCulverts(), 0,
-            expectedDocument("json", kBoth), "", ""},
-        Row{"SwmmOut", {"--format", "swmm", kEntries}, twoCulverts(), 0,
-            expectedDocument("swmm", kBoth), "", ""},
-        Row{"CsvFile", {"-f", "csv", "-o", kOutput, kEntries}, twoCulverts(), 0, "",
-            expectedDocument("csv", kBoth), ""},
-        Row{"JsonFile", {"-fjson", "--output=OUT", kEntries}, twoCulverts(), 0, "",
-            expectedDocument("json", kBoth), ""},
-        Row{"SwmmFile", {"-o", kOutput, "-f", "swmm", kEntries}, twoCulverts(), 0, "",
-            expectedDocument("swmm", kBoth), ""},
-        Row{"ScreenFile", {"-o", kOutput, kEntries}, entryLines(levelCulvertEntries()), 0, "",
-            writtenScreen(levelCulvertScreen()), ""},
+        Row{"CsvOut",
+            {"-f", "csv", kEntries},
+            twoCulverts(),
+            0,
+            expectedDocument("csv", kBoth),
+            "",
+            ""},
+        Row{"JsonOut",
+            {"--format=json", kEntries},
+            twoCulverts(),
+            0,
+            expectedDocument("json", kBoth),
+            "",
+            ""},
+        Row{"SwmmOut",
+            {"--format", "swmm", kEntries},
+            twoCulverts(),
+            0,
+            expectedDocument("swmm", kBoth),
+            "",
+            ""},
+        Row{"CsvFile",
+            {"-f", "csv", "-o", kOutput, kEntries},
+            twoCulverts(),
+            0,
+            "",
+            expectedDocument("csv", kBoth),
+            ""},
+        Row{"JsonFile",
+            {"-fjson", "--output=OUT", kEntries},
+            twoCulverts(),
+            0,
+            "",
+            expectedDocument("json", kBoth),
+            ""},
+        Row{"SwmmFile",
+            {"-o", kOutput, "-f", "swmm", kEntries},
+            twoCulverts(),
+            0,
+            "",
+            expectedDocument("swmm", kBoth),
+            ""},
+        Row{"ScreenFile",
+            {"-o", kOutput, kEntries},
+            entryLines(levelCulvertEntries()),
+            0,
+            "",
+            writtenScreen(levelCulvertScreen()),
+            ""},
         // The faulted culvert is in the document with its report, and the document is whole.
         Row{"FaultInJson",
             {"-f", "json", kEntries},
@@ -156,13 +191,33 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "culverts: line 2: \"1,5\" is not a number for LENGTH (FT); enter a number, for "
             "example 36 or 0.012\n"},
-        Row{"FullDiskCsv", {"-f", "csv", "-o", "/dev/full", kEntries}, twoCulverts(), 1, "", "",
+        Row{"FullDiskCsv",
+            {"-f", "csv", "-o", "/dev/full", kEntries},
+            twoCulverts(),
+            1,
+            "",
+            "",
             "culverts: cannot write '/dev/full': No space left on device\n"},
-        Row{"FullDiskScreen", {"-o", "/dev/full", kEntries}, twoCulverts(), 1, "", "",
+        Row{"FullDiskScreen",
+            {"-o", "/dev/full", kEntries},
+            twoCulverts(),
+            1,
+            "",
+            "",
             "culverts: cannot write '/dev/full': No space left on device\n"},
-        Row{"FolderAsOutput", {"-f", "csv", "-o", kFolder, kEntries}, twoCulverts(), 2, "", "",
+        Row{"FolderAsOutput",
+            {"-f", "csv", "-o", kFolder, kEntries},
+            twoCulverts(),
+            2,
+            "",
+            "",
             refusal("cannot create 'FOLDER': Is a directory")},
-        Row{"UnknownFormat", {"-f", "xml", kEntries}, twoCulverts(), 2, "", "",
+        Row{"UnknownFormat",
+            {"-f", "xml", kEntries},
+            twoCulverts(),
+            2,
+            "",
+            "",
             refusal("invalid argument 'xml' for '--format'\nValid arguments are:\n  - 'screen'\n"
                     "  - 'csv'\n  - 'json'\n  - 'swmm'")},
         Row{"InventoryCsv",
@@ -191,8 +246,13 @@ INSTANTIATE_TEST_SUITE_P(
             "inv_out_ft, inv_in_ft, tailwater_ft and step_ft in the header; an inventory names "
             "id, diameter_in, length_ft, manning_n, ent_exit_coeff, inlet_coeff, inv_out_ft, "
             "inv_in_ft, tailwater_ft and step_ft, in any order\n"},
-        Row{"InventoryAndFile", {"--inventory", kInventoryFile, "-f", "csv", "x.txt"}, kInventory,
-            2, "", "", refusal("extra operand 'x.txt'")}),
+        Row{"InventoryAndFile",
+            {"--inventory", kInventoryFile, "-f", "csv", "x.txt"},
+            kInventory,
+            2,
+            "",
+            "",
+            refusal("extra operand 'x.txt'")}),
     [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 
 }  // namespace
@@ -239,10 +299,9 @@ TEST_F(HandOverDocument, WholeBeforeExec) {
 
 // On a file that seeks, the next culvert goes over the closing: one document of both.
 TEST_F(HandOverDocument, FailedThenFile) {
-  const ProcessResult result = run({"-f", "json", "-o", "out"},
-                                   entryLines(levelCulvertEntries()) + " \n\n" +
-                                       entryLines(slopedCulvertEntries()),
-                                   false);
+  const ProcessResult result =
+      run({"-f", "json", "-o", "out"},
+          entryLines(levelCulvertEntries()) + " \n\n" + entryLines(slopedCulvertEntries()), false);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, kMissingMenu);
   EXPECT_EQ(readFile(dir.path() / "out"), expectedDocument("json", kBoth));
@@ -250,10 +309,9 @@ TEST_F(HandOverDocument, FailedThenFile) {
 
 // On a pipe nothing can be gone over: the culverts after it make a document of their own.
 TEST_F(HandOverDocument, FailedThenPipe) {
-  const ProcessResult result = run({"-f", "json"},
-                                   entryLines(levelCulvertEntries()) + " \n\n" +
-                                       entryLines(slopedCulvertEntries()),
-                                   false);
+  const ProcessResult result =
+      run({"-f", "json"},
+          entryLines(levelCulvertEntries()) + " \n\n" + entryLines(slopedCulvertEntries()), false);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, kMissingMenu);
   EXPECT_EQ(result.out, expectedDocument("json", {{"1", levelCulvert()}}) +
@@ -264,13 +322,13 @@ TEST_F(HandOverDocument, FailedThenPipe) {
 TEST(JsonOutput, ReadBackByPython) {
   TempDir dir;
   writeFile(dir.path() / "entries.txt", twoCulverts());
-  const ProcessResult result = runProcess(
-      {"sh", "-c",
-       shellQuote(programPath().string()) + " -f json " +
-           shellQuote((dir.path() / "entries.txt").string()) +
-           " | python3 -c 'import json, sys; d = json.load(sys.stdin); "
-           "print([(c[\"id\"], len(c[\"input\"]), len(c[\"rows\"]), c[\"fault\"]) "
-           "for c in d[\"culverts\"]])'"});
+  const ProcessResult result =
+      runProcess({"sh", "-c",
+                  shellQuote(programPath().string()) + " -f json " +
+                      shellQuote((dir.path() / "entries.txt").string()) +
+                      " | python3 -c 'import json, sys; d = json.load(sys.stdin); "
+                      "print([(c[\"id\"], len(c[\"input\"]), len(c[\"rows\"]), c[\"fault\"]) "
+                      "for c in d[\"culverts\"]])'"});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, "[('1', 9, 16, None), ('2', 9, 16, None)]\n");
 }

@@ -74,7 +74,8 @@ TEST_F(Record, ScreensAfterTerm) {
 
 // The menu program finds the document whole: it reads the file before anything else happens.
 TEST_F(Record, JsonWholeAtHandOver) {
-  writeScript(session.binDir() / "ZORVAN", "#!/bin/sh\ncat record.json > seen-by-menu\nread line\n");
+  writeScript(session.binDir() / "ZORVAN",
+              "#!/bin/sh\ncat record.json > seen-by-menu\nread line\n");
   session.startProgram({"", "-f json -o record.json"});
   ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
   session.enterAll(levelCulvertEntries());
