@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             refusal("invalid argument 'xml' for '--format'\nValid arguments are:\n  - 'screen'\n"
                     "  - 'csv'\n  - 'json'\n  - 'swmm'")},
-        Row{"InventoryCsv",
+        Row{"InvCsv",
             {"--inventory", kInventoryFile, "-f", "csv"},
             kInventory,
             1,
@@ -229,14 +229,14 @@ INSTANTIATE_TEST_SUITE_P(
             "culverts: FOLDER/inv.csv line 3 (id B-2): manning_n \"0,013\" is not a number\n"
             "culverts: FOLDER/inv.csv line 4 (id Z-3): " +
                 kZeroDiameterFault + "\n"},
-        Row{"InventoryJsonFile",
+        Row{"InvJsonFile",
             {"--inventory=INV", "-f", "json", "-o", kOutput},
             kInventoryHeader + "Main St,L-1,36,100,0.012,1.0,0.6,100,100,100,1\n",
             0,
             "",
             expectedDocument("json", {{"L-1", levelCulvert()}}),
             ""},
-        Row{"InventoryNoColumn",
+        Row{"InvNoColumn",
             {"--inventory", kInventoryFile, "-f", "csv", "-o", kOutput},
             "id,diameter_in,length_ft\nA,36,100\n",
             2,
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
             "inv_out_ft, inv_in_ft, tailwater_ft and step_ft in the header; an inventory names "
             "id, diameter_in, length_ft, manning_n, ent_exit_coeff, inlet_coeff, inv_out_ft, "
             "inv_in_ft, tailwater_ft and step_ft, in any order\n"},
-        Row{"InventoryAndFile",
+        Row{"InvAndFile",
             {"--inventory", kInventoryFile, "-f", "csv", "x.txt"},
             kInventory,
             2,
