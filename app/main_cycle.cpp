@@ -8,12 +8,17 @@
 
 namespace culverts {
 
-void runPass(Console& console) {
+void runPass(Console& console, TableOutput& output, std::string_view id) {
   prepareScreen(console);
   writeTitle(console);
   const CulvertInput input = readCulvertInput(console);
-  rateCulvert(console, input);
+  const CulvertRating rating = showRating(console, input);
+  if (rating.fault) {
+    output.tableDone(id, rating, console.screen());
+    throw rating.fault->fault;
+  }
   writeFooter(console);
+  output.tableDone(id, rating, console.screen());
 }
 
 KeyChoice waitForChoice(Console& console) {
@@ -32,11 +37,12 @@ KeyChoice waitForChoice(Console& console) {
   }
 }
 
-void runMainCycle(Console& console) {
-  for (;;) {
-    runPass(console);
+void runMainCycle(Console& console, TableOutput& output) {
+  for (long pass = 1;; ++pass) {
+    runPass(console, output, std::to_string(pass));
     // A hand-over that comes back is a refused key: alert, and wait again.
     while (waitForChoice(console) == KeyChoice::BackToMenu) {
+      output.handingOver();
       console.chainTo(std::string(kMenuProgram));
       console.alert();
     }

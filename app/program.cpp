@@ -29,9 +29,9 @@ RunOutcome reportFault(Console& console, const Fault& fault) {
 
 }  // namespace
 
-RunOutcome runProgram(Console& console) {
+RunOutcome runProgram(Console& console, TableOutput& output) {
   try {
-    runMainCycle(console);
+    runMainCycle(console, output);
   } catch (const Fault& fault) {
     return reportFault(console, fault);
   } catch (const RunEnded& ended) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/table_output.h"
 #include "console/console.h"
 
 namespace culverts {
@@ -16,6 +17,7 @@ struct RunOutcome {
 // Runs the main cycle on the console until it ends: a fault is reported on the console and ends
 // the run with status 1, and so does a failed read or write (IoError); the end of the console's
 // input ends it as the console says.
-RunOutcome runProgram(Console& console);
+// Each table goes to the output as well; a failed write there ends the run as one on the screen.
+RunOutcome runProgram(Console& console, TableOutput& output = noTableOutput());
 
 }  // namespace culverts

@@ -5,10 +5,15 @@
 
 namespace culverts {
 
-void rateCulvert(Console& console, const CulvertInput& input) {
+CulvertRating showRating(Console& console, const CulvertInput& input) {
   writeResultsHeadings(console);
-  const CulvertRating rating = computeRating(input);
+  CulvertRating rating = computeRating(input);
   writeRatingTable(console, rating);
+  return rating;
+}
+
+void rateCulvert(Console& console, const CulvertInput& input) {
+  const CulvertRating rating = showRating(console, input);
   if (rating.fault) {
     throw rating.fault->fault;
   }

@@ -2,6 +2,7 @@
 
 #include "console/console.h"
 #include "hydraulics/culvert_input.h"
+#include "hydraulics/culvert_rating.h"
 
 namespace culverts {
 
@@ -9,5 +10,8 @@ namespace culverts {
 // A fault of the rating is thrown after the rows rated before it are written, so they stay on the
 // screen under its report.
 void rateCulvert(Console& console, const CulvertInput& input);
+
+// The same without the throw: the table written on the screen, and returned, fault and all.
+CulvertRating showRating(Console& console, const CulvertInput& input);
 
 }  // namespace culverts

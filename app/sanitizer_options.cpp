@@ -6,4 +6,6 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 // The program's standard error is part of its behaviour; the suppressions above stay silent.
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}

@@ -2,6 +2,7 @@
 // it cannot avoid, measured in the same run. At the end the reporter prints the two ratios:
 //   computeControlFlows / its bare library calls (three std::pow, two std::sqrt)
 //   one whole pass / the sixteen computeControlFlows calls it contains
+//   an inventory rated to csv / the computeControlFlows calls of its culverts (inventory_bench)
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -174,6 +175,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     printRatio("computeControlFlows / bare pow and sqrt", "BM_ComputeControlFlows",
                "BM_BarePowAndSqrt", 2.5);
     printRatio("whole pass / 16 computeControlFlows", "BM_WholePass", "BM_SixteenControlFlows", 10);
+    printRatio("inventory to csv / its computeControlFlows", "BM_InventoryToCsv",
+               "BM_InventoryControlFlows", 3);
   }
 
  private:

@@ -20,7 +20,32 @@ struct Option {
   std::string (*apply)(CommandLine& line, const char* argument);
 };
 
+// GNU's words for an argument that is none of an option's choices, then the choices.
+std::string invalidFormat(const char* argument) {
+  std::string reason =
+      "invalid argument '" + std::string(argument) + "' for '--format'\nValid arguments are:";
+  for (const OutputFormat& format : outputFormats()) {
+    reason += "\n  - '" + std::string(format.name) + "'";
+  }
+  return reason;
+}
+
 constexpr Option kOptions[] = {
+    {"format", 'f', "FORMAT", "write the tables in FORMAT (see Formats below)",
+     [](CommandLine& line, const char* argument) {
+       line.format = findOutputFormat(argument);
+       return line.format != nullptr ? std::string() : invalidFormat(argument);
+     }},
+    {"output", 'o', "FILE", "write to FILE, created or emptied, not standard output",
+     [](CommandLine& line, const char* argument) {
+       line.outputFile = argument;
+       return std::string();
+     }},
+    {"inventory", '\0', "FILE", "rate every culvert of the inventory CSV FILE",
+     [](CommandLine& line, const char* argument) {
+       line.inventoryFile = argument;
+       return std::string();
+     }},
     {"help", 'h', nullptr, "show this help and exit",
      [](CommandLine& line, const char*) {
        line.action = CommandLine::Action::ShowHelp;
@@ -37,19 +62,28 @@ constexpr Option kOptions[] = {
 constexpr const char* kWaysItRuns[] = {
     "In a terminal, with no FILE: a form asks for the nine values and shows the\n"
     "rating table. Return rates another culvert, Space hands over to ZORVAN,\n"
-    "Ctrl+C ends the run.\n",
+    "Ctrl+C ends the run. With -o FILE, every table rated is added to FILE in the\n"
+    "chosen format as soon as it is shown.\n",
     "From FILE, or from standard input when it is not a terminal (FILE \"-\" is\n"
-    "standard input): one value a line, as typed at the form; the screen is\n"
-    "written to standard output at each key wait, and the line after it is the key.\n",
+    "standard input): one value a line, as typed at the form; the screen, or each\n"
+    "culvert's table in the chosen format, is written at each key wait, and the\n"
+    "line after it is the key.\n",
+    "With --inventory FILE (\"-\" is standard input): a CSV file whose header names\n"
+    "the columns id, diameter_in, length_ft, manning_n, ent_exit_coeff, inlet_coeff,\n"
+    "inv_out_ft, inv_in_ft, tailwater_ft and step_ft; each row is rated and written\n"
+    "in the chosen format, and a row that cannot be read or rated is named on\n"
+    "standard error.\n",
 };
 
 constexpr const char* kExitStatuses =
     "Exit status:\n"
-    "  0      the entries ended at the key wait; the help or the version was shown\n"
+    "  0      the entries ended at the key wait; every row of the inventory was\n"
+    "         rated; the help or the version was shown\n"
     "  1      an arithmetic fault; the entries ended before a culvert's ninth value;\n"
-    "         the terminal closed; standard output could not be written\n"
-    "  2      a wrong command line, a FILE that cannot be opened, or no terminal\n"
-    "         that can hold the form\n"
+    "         a row of the inventory was skipped or faulted; the terminal closed;\n"
+    "         a read or a write failed\n"
+    "  2      a wrong command line, a FILE that cannot be opened or created, an\n"
+    "         inventory without its columns, or no terminal that can hold the form\n"
     "  128+N  ended by signal N: 129 hang-up, 130 Ctrl+C, 131 quit, 143 termination\n";
 
 // The value getopt_long returns for an option: its letter, or a number past every letter.
@@ -124,6 +158,19 @@ std::string refusalOf(int result, const char* word) {
   return ambiguous.empty() ? "unrecognized option '" + text + "'" : ambiguous;
 }
 
+std::string formatsHelp() {
+  std::size_t width = 0;
+  for (const OutputFormat& format : outputFormats()) {
+    width = std::max(width, format.name.size());
+  }
+  std::string text = "Formats:\n";
+  for (const OutputFormat& format : outputFormats()) {
+    text += "  " + std::string(format.name) + std::string(width - format.name.size() + 2, ' ') +
+            std::string(format.description) + "\n";
+  }
+  return text;
+}
+
 std::string optionsHelp() {
   std::vector<std::string> spellings;
   for (const Option& option : kOptions) {
@@ -174,8 +221,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
       return line;  // --help and --version answer at once, whatever follows
     }
   }
-  if (argc - optind > 1) {
-    return CommandLineRefusal{"extra operand '" + std::string(words[optind + 1]) + "'"};
+  // An inventory is the input: there is no room for an entries file beside it.
+  const int operandsAllowed = line.inventoryFile ? 0 : 1;
+  if (argc - optind > operandsAllowed) {
+    return CommandLineRefusal{"extra operand '" + std::string(words[optind + operandsAllowed]) +
+                              "'"};
   }
   if (argc - optind == 1 && std::string_view(words[optind]) != "-") {
     line.entriesFile = words[optind];
@@ -190,7 +240,7 @@ std::string helpText() {
       "sixteen headwater elevations, and which of the two controls.\n"
       "\n"
       "Options:\n" +
-      optionsHelp() + "\n";
+      optionsHelp() + "\n" + formatsHelp() + "\n";
   for (const char* way : kWaysItRuns) {
     text += std::string(way) + "\n";
   }

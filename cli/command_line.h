@@ -4,6 +4,8 @@
 #include <string>
 #include <variant>
 
+#include "writers/output_formats.h"
+
 namespace culverts {
 
 // What the command line asks for.
@@ -12,6 +14,12 @@ struct CommandLine {
   Action action = Action::Rate;
   // The file the entries come from; empty for standard input (no FILE, or "-").
   std::string entriesFile;
+  // The format of the tables (-f): never null.
+  const OutputFormat* format = &outputFormats().front();
+  // The file the output goes to (-o); empty for standard output.
+  std::string outputFile;
+  // The inventory to rate (--inventory), "-" for standard input; none to rate entries.
+  std::optional<std::string> inventoryFile;
 };
 
 // A command line that cannot be run: the first of the two lines on standard error, without the

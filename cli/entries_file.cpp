@@ -9,15 +9,15 @@
 
 namespace culverts {
 
-std::string takeEntriesFrom(const std::string& path) {
+std::string takeInputFrom(const std::string& path) {
   const int file = open(path.c_str(), O_RDONLY);
   struct stat status {};
   int error = file < 0 || fstat(file, &status) != 0 ? errno : 0;
   if (error == 0 && S_ISDIR(status.st_mode)) {
     error = EISDIR;
   }
-  // The entries are the run's standard input, as with "culverts < FILE": the same reading of
-  // lines, and after a hand-over the menu program gets the rest of them.
+  // The entries (or the inventory) are the run's standard input, as with "culverts < FILE": the
+  // same reading, and after a hand-over the menu program gets the rest of the entries.
   if (error == 0 && file != STDIN_FILENO && dup2(file, STDIN_FILENO) < 0) {
     error = errno;
   }

@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <iostream>
 
+#include "app/inventory_run.h"
 #include "app/program.h"
 #include "cli/entries_file.h"
 #include "console/stream_console.h"
@@ -12,6 +14,8 @@
 #include "io/input_lines.h"
 #include "io/io_error.h"
 #include "io/output_file.h"
+#include "output/rating_document.h"
+#include "output/table_outputs.h"
 
 namespace culverts {
 
@@ -33,9 +37,15 @@ int show(const std::string& text) {
   return 0;
 }
 
-RunOutcome runOnTerminal() {
+// Standard output, or the -o file, created or emptied. Throws IoError when it cannot be.
+OutputFile openOutput(const CommandLine& line) {
+  return line.outputFile.empty() ? OutputFile(STDOUT_FILENO, "standard output")
+                                 : OutputFile::create(line.outputFile);
+}
+
+RunOutcome runOnTerminal(TableOutput& tables) {
   TerminalConsole console;
-  return runProgram(console);
+  return runProgram(console, tables);
 }  // the terminal is given back here, before anything goes to standard error
 
 int finish(const RunOutcome& outcome) {
@@ -51,23 +61,119 @@ int finish(const RunOutcome& outcome) {
   return outcome.status;
 }
 
-int rate(const CommandLine& line) {
-  if (!line.entriesFile.empty()) {
-    if (const std::string refused = takeEntriesFrom(line.entriesFile); !refused.empty()) {
+// The output's last writes once the run has ended, however it ended: a failure is told after
+// the run's own message, and the status says so.
+void closeOutput(RunOutcome& outcome, const std::function<void()>& close) {
+  try {
+    close();
+  } catch (const IoError& error) {
+    outcome.message +=
+        (outcome.message.empty() ? "" : "\n") + std::string("culverts: ") + error.what();
+    outcome.status = 1;
+  }
+}
+
+// A run whose tables go into a document on `output`; `closing` says when the document's
+// closing is written. The document is closed however the run ends, then the file.
+template <typename Run>
+int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing closing, Run run) {
+  RunOutcome outcome;
+  try {
+    RatingDocument document(*line.format, output, closing);
+    outcome = run(document);
+    // A write that already failed is told once: the document cannot be closed either.
+    if (!document.failed()) {
+      closeOutput(outcome, [&] { document.close(); });
+    }
+  } catch (const IoError& error) {
+    outcome = {1, 0, std::string("culverts: ") + error.what()};
+  }
+  closeOutput(outcome, [&] { output.close(); });
+  return finish(outcome);
+}
+
+int rateEntries(const CommandLine& line, OutputFile& output) {
+  InputLines input(STDIN_FILENO, "standard input");
+  if (line.format->isScreen) {
+    StreamConsole console(input, output, std::cerr);
+    RunOutcome outcome = runProgram(console);
+    closeOutput(outcome, [&] { output.close(); });
+    return finish(outcome);
+  }
+  return runIntoDocument(line, output, DocumentClosing::AtEnd, [&](RatingDocument& document) {
+    DocumentOutput tables(document);
+    StreamConsole console(input, std::cerr);
+    return runProgram(console, tables);
+  });
+}
+
+// In a terminal, -o records the session: each table is in the file as soon as it is shown.
+int rateOnTerminal(const CommandLine& line, std::optional<OutputFile>& record) {
+  if (!record) {
+    return finish(runOnTerminal(noTableOutput()));
+  }
+  if (line.format->isScreen) {
+    ScreenOutput screens(*record);
+    RunOutcome outcome = runOnTerminal(screens);
+    closeOutput(outcome, [&] { record->close(); });
+    return finish(outcome);
+  }
+  return runIntoDocument(line, *record, DocumentClosing::AfterEachCulvert,
+                         [](RatingDocument& document) {
+                           DocumentOutput tables(document);
+                           return runOnTerminal(tables);
+                         });
+}
+
+int rateInventoryFile(const CommandLine& line) {
+  const std::string& path = *line.inventoryFile;
+  if (path != "-") {
+    if (const std::string refused = takeInputFrom(path); !refused.empty()) {
       return refuse(refused);
     }
   }
-  if (isatty(STDIN_FILENO) == 0) {
-    InputLines input(STDIN_FILENO, "standard input");
-    OutputFile output(STDOUT_FILENO, "standard output");
-    StreamConsole console(input, output, std::cerr);
-    return finish(runProgram(console));
+  auto opened = InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path);
+  if (const auto* error = std::get_if<InventoryError>(&opened)) {
+    std::cerr << error->message << '\n';
+    return inventoryRefusalStatus(*error);
   }
-  if (isatty(STDOUT_FILENO) == 0) {
+  InventoryReader& reader = std::get<InventoryReader>(opened);
+  std::optional<OutputFile> output;
+  try {
+    output.emplace(openOutput(line));  // only once the header is taken: a refusal writes nothing
+  } catch (const IoError& error) {
+    return refuse(error.what());
+  }
+  return runIntoDocument(line, *output, DocumentClosing::AtEnd, [&](RatingDocument& document) {
+    return RunOutcome{rateInventory(reader, document, std::cerr), 0, ""};
+  });
+}
+
+int rate(const CommandLine& line) {
+  if (line.inventoryFile) {
+    return rateInventoryFile(line);
+  }
+  if (!line.entriesFile.empty()) {
+    if (const std::string refused = takeInputFrom(line.entriesFile); !refused.empty()) {
+      return refuse(refused);
+    }
+  }
+  const bool fromTerminal = isatty(STDIN_FILENO) != 0;
+  if (fromTerminal && isatty(STDOUT_FILENO) == 0) {
     std::cerr << "culverts: standard output is not a terminal (from a file: culverts FILE)\n";
     return 2;
   }
-  return finish(runOnTerminal());
+  // A file that cannot be created refuses the run before it starts, as a FILE that cannot be
+  // opened does.
+  std::optional<OutputFile> output;
+  try {
+    if (!fromTerminal || !line.outputFile.empty()) {
+      output.emplace(openOutput(line));
+    }
+  } catch (const IoError& error) {
+    return refuse(error.what());
+  }
+  return fromTerminal ? rateOnTerminal(line, output) : rateEntries(line, *output);
 }
 
 }  // namespace

@@ -20,7 +20,10 @@ std::string promptLabel(std::string_view prompt) {
 }  // namespace
 
 StreamConsole::StreamConsole(InputLines& input, OutputFile& output, std::ostream& errors)
-    : input_(input), output_(output), errors_(errors) {}
+    : input_(input), output_(&output), errors_(errors) {}
+
+StreamConsole::StreamConsole(InputLines& input, std::ostream& errors)
+    : input_(input), output_(nullptr), errors_(errors) {}
 
 std::string StreamConsole::linePrefix() const {
   return "culverts: line " + std::to_string(input_.lineNumber()) + ": ";
@@ -111,14 +114,9 @@ void StreamConsole::reportFault(const Fault& /*fault*/) {
 }
 
 void StreamConsole::writeScreen() {
-  std::string text;
-  for (int row = 1; row <= kScreenRows; ++row) {
-    const std::string_view cells = screen_.row(row);
-    text.append(cells.substr(0, cells.find_last_not_of(' ') + 1));
-    text += '\n';
+  if (output_ != nullptr) {
+    output_->write(writtenScreen(screen_));
   }
-  text += '\n';
-  output_.write(text);
   written_ = true;
   writtenRevision_ = screen_.revision();
 }

@@ -19,12 +19,16 @@ namespace culverts {
 class StreamConsole : public Console {
  public:
   StreamConsole(InputLines& input, OutputFile& output, std::ostream& errors);
+  // The same reading of entries and keys, with the screen written nowhere: the culverts' tables
+  // go to the output of the main cycle instead.
+  StreamConsole(InputLines& input, std::ostream& errors);
 
   double inputNumber(std::string_view prompt) override;
   std::string pollKey() override;
   void alert() override;
   void chainTo(const std::string& program) override;
-  // Writes the screen as it stands; the report itself goes to standard error from the caller.
+  // Writes the screen as it stands (if it is written at all); the report itself goes to standard
+  // error from the caller.
   void reportFault(const Fault& fault) override;
 
  protected:
@@ -37,7 +41,7 @@ class StreamConsole : public Console {
   std::string linePrefix() const;
 
   InputLines& input_;
-  OutputFile& output_;
+  OutputFile* output_;  // where the screen is written, or null
   std::ostream& errors_;
   std::string lastKey_;
   bool repeatAsked_ = false;           // the last line read was an empty key line

@@ -67,4 +67,19 @@ void OutputFile::close() {
   }
 }
 
+bool OutputFile::canSeek() const {
+  const int flags = ::fcntl(fd_, F_GETFL);
+  return flags >= 0 && (flags & O_APPEND) == 0 && ::lseek(fd_, 0, SEEK_CUR) >= 0;
+}
+
+std::int64_t OutputFile::position() const {
+  return ::lseek(fd_, 0, SEEK_CUR);
+}
+
+void OutputFile::seekTo(std::int64_t offset) {
+  if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+    throw IoError("write", name_, errno);
+  }
+}
+
 }  // namespace culverts

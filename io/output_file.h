@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,14 @@ class OutputFile {
   // Closes a created file, and throws IoError if the system reports that the data did not get
   // there (a full disk on a network file system). Does nothing for a descriptor not owned.
   void close();
+
+  // Whether the text written can be written over later: a file, or a device, that seeks, and was
+  // not opened to append (where every write lands at the end whatever the offset says).
+  bool canSeek() const;
+  // The offset the next write lands at; only when canSeek().
+  std::int64_t position() const;
+  // Moves the offset the next write lands at; only when canSeek(). Throws IoError.
+  void seekTo(std::int64_t offset);
 
   const std::string& name() const { return name_; }
 

@@ -1,29 +1,37 @@
 #!/usr/bin/env bash
-# Checks that every screen the README shows is what the program prints for its example input.
-# A screen in the README follows a line "<!-- output of: examples/NAME.txt -->" and is the
-# fenced block right after it: the first 25 lines the program writes for that input.
+# Checks that every output the README shows is what the program prints. An output in the README
+# follows a marker line and is the fenced block right after it: the first lines the program
+# writes, as many as the block holds.
+#   <!-- output of: examples/NAME.txt -->   the program with that file on standard input
+#   <!-- output of: culverts ARGS... -->     the program with those arguments, in the source folder
 # Usage: readme_examples_test.sh <culverts binary> <source folder>
 set -euo pipefail
 program=$1
 source_dir=$2
 readme="$source_dir/README.md"
 checked=0
-while IFS= read -r input; do
-  expected=$(awk -v marker="<!-- output of: $input -->" '
+while IFS= read -r marker; do
+  expected=$(awk -v marker="<!-- output of: $marker -->" '
     $0 == marker { found = 1; next }
     found && /^```/ { if (inside) exit; inside = 1; next }
     inside { print }
   ' "$readme")
-  actual=$("$program" < "$source_dir/$input" | head -n 25)
+  lines=$(printf '%s\n' "$expected" | wc -l)
+  if [[ $marker == culverts\ * ]]; then
+    read -ra arguments <<< "${marker#culverts }"
+    actual=$(cd "$source_dir" && "$program" "${arguments[@]}" 2>/dev/null | head -n "$lines" || true)
+  else
+    actual=$("$program" < "$source_dir/$marker" | head -n "$lines")
+  fi
   if [ "$expected" != "$actual" ]; then
-    echo "README screen for $input differs from the program's output:"
+    echo "README output of '$marker' differs from the program's output:"
     diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual") || true
     exit 1
   fi
   checked=$((checked + 1))
 done < <(sed -n 's/^<!-- output of: \(.*\) -->$/\1/p' "$readme")
 if [ "$checked" -eq 0 ]; then
-  echo "no README screen found"
+  echo "no README output found"
   exit 1
 fi
-echo "$checked README screen(s) match the program"
+echo "$checked README output(s) match the program"

@@ -79,7 +79,8 @@ RunOutcome runOntoAFullDisk(const std::string& lines) {
   return outcome;
 }
 
-TEST(StreamConsoleTest, WritesTheScreenAtTheKeyWaitAndEndsWithStatusZeroAtTheEndOfInput) {
+// Writes the screen at the key wait, and ends with status 0 at the end of the input.
+TEST(Stream, ScreenAtKeyWaitThenZero) {
   const StreamRun run = runWith(kLevelCulvertLines);
   EXPECT_EQ(run.output, kLevelCulvertOutput);
   EXPECT_EQ(run.errors, "");
@@ -87,14 +88,16 @@ TEST(StreamConsoleTest, WritesTheScreenAtTheKeyWaitAndEndsWithStatusZeroAtTheEnd
   EXPECT_EQ(run.outcome.message, "");
 }
 
-TEST(StreamConsoleTest, AnEmptyLineRatesAnotherCulvert) {
+// An empty line rates another culvert.
+TEST(Stream, EmptyLineRatesAgain) {
   const StreamRun run = runWith(kLevelCulvertLines + "\n" + kLevelCulvertLines);
   EXPECT_EQ(run.output, kLevelCulvertOutput + kLevelCulvertOutput);
   EXPECT_EQ(run.outcome.status, 0);
 }
 
 // Blanks around an entry do not count towards its 18 characters; the file ends in one blank line.
-TEST(StreamConsoleTest, LinesWithCarriageReturnsAndBlanksAreTaken) {
+// Lines with carriage returns and blanks are taken.
+TEST(Stream, CrAndBlanksTaken) {
   const StreamRun run = runWith("36\r\n  100" + std::string(14, ' ') +
                                 "\t\n0.012\n1.0\n0.6\n100\n" + "100\n100\n1\r\n\r\n");
   EXPECT_EQ(run.output, kLevelCulvertOutput);
@@ -112,11 +115,11 @@ void PrintTo(const RefusedLineCase& line, std::ostream* out) {
   *out << line.name;
 }
 
-class RefusedLineTest : public testing::TestWithParam<RefusedLineCase> {};
+class RefusedLine : public testing::TestWithParam<RefusedLineCase> {};
 
 // The next line would be taken for the same prompt, and every later value would land one prompt
 // early: the run ends at the refused line instead, before anything is rated.
-TEST_P(RefusedLineTest, EndsTheRunAndRatesNothing) {
+TEST_P(RefusedLine, EndsRun) {
   const StreamRun run =
       runWith("36\n100\n" + GetParam().text + "\n0.012\n1.0\n0.6\n100\n100\n100\n1\n");
   EXPECT_EQ(run.outcome.status, 1);
@@ -128,21 +131,23 @@ TEST_P(RefusedLineTest, EndsTheRunAndRatesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, RefusedLineTest,
+    Lines, RefusedLine,
     testing::Values(RefusedLineCase{"DecimalComma", "0,012", "\"0,012\" is not a number"},
                     RefusedLineCase{"Empty", "", "an empty entry is not a number"},
                     RefusedLineCase{"Escape", "\x1b[2J", "\"\\x1B[2J\" is not a number"},
                     RefusedLineCase{"BeyondADouble", "1e400",
                                     "\"1e400\" is out of the range of numbers"}));
 
-TEST(StreamConsoleTest, AHugeLineIsRefusedInOneShortMessage) {
+// A huge line is refused in one short message.
+TEST(Stream, HugeLineShortRefusal) {
   const StreamRun run = runWith(std::string(1'000'000, '7') + "\n" + kLevelCulvertLines);
   EXPECT_EQ(run.outcome.message, "culverts: line 1: \"" + std::string(40, '7') +
                                      "...\" is longer than 18 characters for DIAMETER (IN); "
                                      "enter a number, for example 36 or 0.012");
 }
 
-TEST(StreamConsoleTest, ALastLineWithoutALineEndIsTaken) {
+// A last line without a line end is taken.
+TEST(Stream, LastLineWithoutEnd) {
   std::string lines = kLevelCulvertLines;
   lines.pop_back();
   const StreamRun run = runWith(lines);
@@ -150,7 +155,8 @@ TEST(StreamConsoleTest, ALastLineWithoutALineEndIsTaken) {
   EXPECT_EQ(run.outcome.status, 0);
 }
 
-TEST(StreamConsoleTest, ARefusedKeyLineIsNamedAndTheScreenIsNotWrittenAgain) {
+// A refused key line is named, and the screen is not written again.
+TEST(Stream, RefusedKeyNamedOnce) {
   const StreamRun run = runWith(kLevelCulvertLines + "x\n  \n");
   EXPECT_EQ(run.output, kLevelCulvertOutput);
   EXPECT_EQ(run.errors,
@@ -171,18 +177,18 @@ void PrintTo(const EndOfInputCase& end, std::ostream* out) {
   *out << end.name;
 }
 
-class EndOfInputTest : public testing::TestWithParam<EndOfInputCase> {};
+class EndOfInput : public testing::TestWithParam<EndOfInputCase> {};
 
 // At the key wait, or after one blank line there, the input may end; inside a culvert's nine
 // values it may not.
-TEST_P(EndOfInputTest, EndsAsItsPlaceSays) {
+TEST_P(EndOfInput, AsPlaceSays) {
   const StreamRun run = runWith(GetParam().lines);
   EXPECT_EQ(run.outcome.status, GetParam().status);
   EXPECT_EQ(run.outcome.message, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Places, EndOfInputTest,
+    Places, EndOfInput,
     testing::Values(
         EndOfInputCase{"AtTheKeyWait", kLevelCulvertLines, 0, ""},
         EndOfInputCase{"AfterOneBlankLine", kLevelCulvertLines + "\n", 0, ""},
@@ -196,13 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "culverts: line 11: an empty entry is not a number for DIAMETER (IN); "
                        "enter a number, for example 36 or 0.012"}));
 
-TEST(StreamConsoleTest, AFailedWriteEndsTheRunWithStatusOne) {
+// A failed write ends the run with status 1.
+TEST(Stream, FailedWriteIsOne) {
   const RunOutcome outcome = runOntoAFullDisk(kLevelCulvertLines + "\n" + kLevelCulvertLines);
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.message, "culverts: cannot write standard output: No space left on device");
 }
 
-TEST(StreamConsoleTest, AFaultWhoseScreenCannotBeWrittenTellsBoth) {
+// A fault whose screen cannot be written tells both.
+TEST(Stream, UnwritableFaultTellsBoth) {
   const RunOutcome outcome = runOntoAFullDisk("0\n100\n0.012\n1.0\n0.6\n100\n100\n100\n1\n");
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(outcome.message,
@@ -210,7 +218,8 @@ TEST(StreamConsoleTest, AFaultWhoseScreenCannotBeWrittenTellsBoth) {
             "culverts: cannot write standard output: No space left on device");
 }
 
-TEST(StreamConsoleTest, AFaultWritesTheScreenSoFarAndEndsWithStatusOne) {
+// A fault writes the screen so far and ends with status 1.
+TEST(Stream, FaultWritesScreenSoFar) {
   const StreamRun run = runWith("0\n100\n0.012\n1.0\n0.6\n100\n100\n100\n1\n");
   EXPECT_EQ(run.outcome.status, 1);
   EXPECT_EQ(run.outcome.message,

@@ -1,5 +1,8 @@
 #include "writers/csv_writer.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 #include "writers/number_text.h"
@@ -7,19 +10,38 @@
 
 namespace culverts {
 
-void writeCsvField(std::ostream& out, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out << field;
+namespace {
+
+bool sameDouble(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+void appendNumber(std::string& line, double value) {
+  line += NumberText(value).view();
+}
+
+}  // namespace
+
+void appendCsvField(std::string& line, std::string_view field) {
+  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(field.begin(), field.end(), special)) {
+    line += field;
     return;
   }
-  out << '"';
+  line += '"';
   for (const char c : field) {
     if (c == '"') {
-      out << '"';
+      line += '"';
     }
-    out << c;
+    line += c;
   }
-  out << '"';
+  line += '"';
+}
+
+void writeCsvField(std::ostream& out, std::string_view field) {
+  std::string text;
+  appendCsvField(text, field);
+  out << text;
 }
 
 void CsvWriter::beginDocument() {
@@ -41,9 +63,13 @@ void CsvWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
 
 void CsvWriter::endDocument() {}
 
+// An inventory makes millions of rows: the id is quoted once per culvert, and each row is put
+// together in one buffer and written in one go.
 void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& rating) {
+  std::string idField;
+  appendCsvField(idField, id);
   for (const RatedHeadwater& row : rating.rows) {
-    writeRow(id, row);
+    writeRow(idField, row);
   }
   if (rating.fault) {
     writeFault(id, rating.fault->headwater, rating.fault->fault, ",");
@@ -51,49 +77,93 @@ void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& ratin
 }
 
 void CsvWriter::writeDesignTable(std::string_view id, const CulvertDesign& design) {
+  std::string idField;
+  appendCsvField(idField, id);
   for (const DesignRow& row : design.rows) {
-    writeRow(id, row);
+    writeRow(idField, row);
   }
   if (design.fault) {
     writeFault(id, design.fault->flow, design.fault->fault, ",,,");
   }
 }
 
-void CsvWriter::writeRow(std::string_view id, const RatedHeadwater& row) {
-  writeCsvField(out_, id);
-  out_ << ',' << NumberText(row.headwater).view() << ',' << NumberText(row.inletFlow).view() << ','
-       << NumberText(row.outletFlow).view() << ',' << controlCode(row.control) << ','
-       << NumberText(row.flowrate).view() << ',';
-  writeCsvField(out_, joinedNotes(rowNotes(row)));
-  out_ << '\n';
+// The flow is the same double as the controlling one: its text is not worked out twice.
+void CsvWriter::writeRow(std::string_view idField, const RatedHeadwater& row) {
+  const NumberText inlet(row.inletFlow);
+  const NumberText outlet(row.outletFlow);
+  line_.assign(idField);
+  line_ += ',';
+  appendNumber(line_, row.headwater);
+  line_ += ',';
+  line_ += inlet.view();
+  line_ += ',';
+  line_ += outlet.view();
+  line_ += ',';
+  line_ += controlCode(row.control);
+  line_ += ',';
+  if (sameDouble(row.flowrate, row.inletFlow)) {
+    line_ += inlet.view();
+  } else if (sameDouble(row.flowrate, row.outletFlow)) {
+    line_ += outlet.view();
+  } else {
+    appendNumber(line_, row.flowrate);
+  }
+  line_ += ',';
+  appendCsvField(line_, joinedNotes(rowNotes(row)));
+  writeLine();
 }
 
-void CsvWriter::writeRow(std::string_view id, const DesignRow& row) {
+void CsvWriter::writeRow(std::string_view idField, const DesignRow& row) {
   const ControlHeadwaters& headwaters = row.headwaters;
-  writeCsvField(out_, id);
-  out_ << ',' << NumberText(row.flow).view() << ',' << NumberText(headwaters.inletHeadwater).view()
-       << ',' << NumberText(headwaters.outletHeadwater).view() << ','
-       << controlCode(headwaters.control) << ',' << NumberText(headwaters.headwater).view() << ','
-       << NumberText(row.hwOverD).view() << ',';
-  if (row.freeboard) {
-    out_ << NumberText(*row.freeboard).view();
+  const NumberText inlet(headwaters.inletHeadwater);
+  const NumberText outlet(headwaters.outletHeadwater);
+  line_.assign(idField);
+  line_ += ',';
+  appendNumber(line_, row.flow);
+  line_ += ',';
+  line_ += inlet.view();
+  line_ += ',';
+  line_ += outlet.view();
+  line_ += ',';
+  line_ += controlCode(headwaters.control);
+  line_ += ',';
+  if (sameDouble(headwaters.headwater, headwaters.inletHeadwater)) {
+    line_ += inlet.view();
+  } else if (sameDouble(headwaters.headwater, headwaters.outletHeadwater)) {
+    line_ += outlet.view();
+  } else {
+    appendNumber(line_, headwaters.headwater);
   }
-  out_ << ',';
-  writeCsvField(out_, joinedNotes(designRowNotes(row)));
-  out_ << '\n';
+  line_ += ',';
+  appendNumber(line_, row.hwOverD);
+  line_ += ',';
+  if (row.freeboard) {
+    appendNumber(line_, *row.freeboard);
+  }
+  line_ += ',';
+  appendCsvField(line_, joinedNotes(designRowNotes(row)));
+  writeLine();
+}
+
+void CsvWriter::writeLine() {
+  line_ += '\n';
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 void CsvWriter::writeFault(std::string_view id, const std::optional<double>& where,
                            const Fault& fault, std::string_view emptyFields) {
   // The two fields before the control are empty in both tables.
-  writeCsvField(out_, id);
-  out_ << ',';
+  line_.clear();
+  appendCsvField(line_, id);
+  line_ += ',';
   if (where) {
-    out_ << NumberText(*where).view();
+    appendNumber(line_, *where);
   }
-  out_ << ",,,FAULT" << emptyFields << ',';
-  writeCsvField(out_, fault.what());
-  out_ << '\n';
+  line_ += ",,,FAULT";
+  line_ += emptyFields;
+  line_ += ',';
+  appendCsvField(line_, fault.what());
+  writeLine();
 }
 
 }  // namespace culverts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "writers/rating_writer.h"
@@ -35,18 +36,23 @@ class CsvWriter : public RatingWriter {
  private:
   void writeRatingTable(std::string_view id, const CulvertRating& rating);
   void writeDesignTable(std::string_view id, const CulvertDesign& design);
-  void writeRow(std::string_view id, const RatedHeadwater& row);
-  void writeRow(std::string_view id, const DesignRow& row);
+  // idField: the id as its field is written.
+  void writeRow(std::string_view idField, const RatedHeadwater& row);
+  void writeRow(std::string_view idField, const DesignRow& row);
+  void writeLine();
   // emptyFields: the commas of the empty fields between the control and the note.
   void writeFault(std::string_view id, const std::optional<double>& where, const Fault& fault,
                   std::string_view emptyFields);
 
   std::ostream& out_;
   CsvTable table_;
+  std::string line_;  // the row being put together, kept for its room
 };
 
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a quote,
 // a CR or an LF; as it is otherwise.
 void writeCsvField(std::ostream& out, std::string_view field);
+// The same field added to the end of a line being put together.
+void appendCsvField(std::string& line, std::string_view field);
 
 }  // namespace culverts

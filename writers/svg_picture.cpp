@@ -186,7 +186,7 @@ void writeOpening(std::ostream& out, std::string_view id, long long top) {
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" x=\"0\" y=\"" << integerText(top)
       << "\" width=\"" << width << "\" height=\"" << height << "\" viewBox=\"0 0 " << width << ' '
       << height
-      << "\" font-family=\"sans-serif\" font-size=\"11\">\n<title>Rating curve of culvert ";
+      << "\" style=\"font-family: sans-serif; font-size: 11px\">\n<title>Rating curve of culvert ";
   writeXmlText(out, id);
   out << "</title>\n<rect width=\"" << width << "\" height=\"" << height << "\" fill=\"white\"/>\n";
 }

@@ -1,0 +1,60 @@
+#include "output/rating_document.h"
+
+namespace culverts {
+
+RatingDocument::RatingDocument(const OutputFormat& format, OutputFile& file,
+                               DocumentClosing closing, DocumentTable table)
+    : format_(format), table_(table), stream_(file), closing_(closing) {
+  begin();
+  if (closing_ == DocumentClosing::AfterEachCulvert && stream_.canSeek()) {
+    writeClosing();
+    stream_.writeOut();
+  }
+}
+
+void RatingDocument::begin() {
+  writer_ = format_.makeWriter(stream_, table_);
+  writer_->beginDocument();
+  stream_.check();
+  closingAt_.reset();
+  closed_ = false;
+}
+
+void RatingDocument::add(std::string_view id, const CulvertRating& rating,
+                         const CulvertDesign* design) {
+  if (closingAt_) {
+    stream_.seekp(*closingAt_);
+    closingAt_.reset();
+  } else if (closed_) {
+    begin();
+  }
+  writer_->writeCulvert(id, rating, design);
+  stream_.check();
+  if (closing_ == DocumentClosing::AfterEachCulvert) {
+    if (stream_.canSeek()) {
+      writeClosing();
+    }
+    stream_.writeOut();
+  }
+}
+
+void RatingDocument::close() {
+  if (!closingAt_ && !closed_) {
+    writeClosing();
+  }
+  stream_.writeOut();
+}
+
+// Where the file seeks, the closing is remembered to be gone over; where it cannot, it ends the
+// document for good.
+void RatingDocument::writeClosing() {
+  if (stream_.canSeek()) {
+    closingAt_ = static_cast<std::int64_t>(stream_.tellp());
+  } else {
+    closed_ = true;
+  }
+  writer_->endDocument();
+  stream_.check();
+}
+
+}  // namespace culverts

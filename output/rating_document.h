@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "hydraulics/culvert_rating.h"
+#include "io/output_file.h"
+#include "io/output_stream.h"
+#include "writers/output_formats.h"
+
+namespace culverts {
+
+// When the document's closing (json's "]}") goes into the file.
+enum class DocumentClosing {
+  // Once, by close(): a run that writes its culverts and ends.
+  AtEnd,
+  // After every culvert, each written out at once, so that the file is a whole document
+  // whenever the program ends, however it ends. Where the file can seek, the next culvert goes
+  // over the closing; where it cannot (a pipe), the closing waits for close().
+  AfterEachCulvert,
+};
+
+// One document of culverts' tables in a format that has a writer, on a file: every writer call
+// is made here, and the stream is checked after each. Throws IoError ("cannot write 'out.json':
+// No space left on device") from any call whose text did not get to the file.
+class RatingDocument {
+ public:
+  // Writes the document's start (and, after every culvert, its closing as well). `table` says
+  // whether the culverts come with design tables.
+  RatingDocument(const OutputFormat& format, OutputFile& file, DocumentClosing closing,
+                 DocumentTable table = DocumentTable::Rating);
+
+  // Writes one culvert's table under its id: its rating, and its design table (null for a
+  // document of ratings).
+  void add(std::string_view id, const CulvertRating& rating, const CulvertDesign* design = nullptr);
+  // Writes the closing, unless the file already ends in it, and writes everything out. A
+  // culvert added after it goes over the closing where the file can seek, and starts a
+  // document of its own after it where the file cannot.
+  void close();
+  // Whether a write has failed; then every call throws that failure again.
+  bool failed() const { return stream_.failed(); }
+
+ private:
+  void begin();
+  void writeClosing();
+
+  const OutputFormat& format_;
+  DocumentTable table_;
+  OutputStream stream_;
+  std::unique_ptr<RatingWriter> writer_;
+  DocumentClosing closing_;
+  std::optional<std::int64_t> closingAt_;  // where the closing at the file's end starts
+  bool closed_ = false;                    // the closing is written and cannot be gone over
+};
+
+}  // namespace culverts

@@ -1,0 +1,19 @@
+#include "output/table_outputs.h"
+
+namespace culverts {
+
+void DocumentOutput::tableDone(std::string_view id, const CulvertRating& rating,
+                               const Screen& /*screen*/) {
+  document_.add(id, rating);
+}
+
+void DocumentOutput::handingOver() {
+  document_.close();
+}
+
+void ScreenOutput::tableDone(std::string_view /*id*/, const CulvertRating& /*rating*/,
+                             const Screen& screen) {
+  file_.write(writtenScreen(screen));
+}
+
+}  // namespace culverts

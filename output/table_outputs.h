@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/table_output.h"
+#include "io/output_file.h"
+#include "output/rating_document.h"
+
+namespace culverts {
+
+// Each table into a document of a format with a writer; the document is closed before a
+// hand-over, so that the program taking over finds it whole.
+class DocumentOutput : public TableOutput {
+ public:
+  explicit DocumentOutput(RatingDocument& document) : document_(document) {}
+
+  void tableDone(std::string_view id, const CulvertRating& rating, const Screen& screen) override;
+  void handingOver() override;
+
+ private:
+  RatingDocument& document_;
+};
+
+// Each table's screen, written to the file as the screen is written in non-terminal use: the
+// record of an interactive session in the screen format.
+class ScreenOutput : public TableOutput {
+ public:
+  explicit ScreenOutput(OutputFile& file) : file_(file) {}
+
+  void tableDone(std::string_view id, const CulvertRating& rating, const Screen& screen) override;
+  void handingOver() override {}  // every screen is written out as it comes
+
+ private:
+  OutputFile& file_;
+};
+
+}  // namespace culverts

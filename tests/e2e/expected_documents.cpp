@@ -1,0 +1,41 @@
+#include "tests/e2e/expected_documents.h"
+
+#include <sstream>
+#include <stdexcept>
+
+#include "hydraulics/culvert_rating.h"
+#include "writers/output_formats.h"
+
+namespace culverts::e2e {
+
+CulvertInput levelCulvert() {
+  return {36, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1};
+}
+
+CulvertInput slopedCulvert() {
+  return {24, 80, 0.013, 1.2, 0.62, 96.5, 98.2, 97, 0.5};
+}
+
+const std::vector<std::string>& slopedCulvertEntries() {
+  static const std::vector<std::string> entries{"24",   "80",   "0.013", "1.2", "0.62",
+                                                "96.5", "98.2", "97",    "0.5"};
+  return entries;
+}
+
+std::string expectedDocument(const std::string& format,
+                             const std::vector<std::pair<std::string, CulvertInput>>& culverts) {
+  const OutputFormat* chosen = findOutputFormat(format);
+  if (chosen == nullptr) {
+    throw std::invalid_argument("no writer for " + format);
+  }
+  std::ostringstream out;
+  const auto writer = chosen->makeWriter(out, DocumentTable::Rating);
+  writer->beginDocument();
+  for (const auto& [id, input] : culverts) {
+    writer->writeCulvert(id, computeRating(input), nullptr);
+  }
+  writer->endDocument();
+  return out.str();
+}
+
+}  // namespace culverts::e2e

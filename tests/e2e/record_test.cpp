@@ -1,0 +1,116 @@
+// The record of a session at the keyboard (-o FILE): every table rated is in the file as soon as
+// it is shown, and the file is a whole document however the session ends.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/e2e/expected_documents.h"
+#include "tests/e2e/tmux_session.h"
+
+namespace culverts::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRule(79, '-');
+
+bool tableShown(const Snapshot& snapshot) {
+  return snapshot.screen[23] == kRule + " " && snapshot.cursor == Cursor{24, 80, false};
+}
+
+class Record : public ::testing::Test {
+ protected:
+  // Rates the level culvert, then the sloped one, each table waited for; first a hand-over that
+  // fails (there is no ZORVAN on the PATH) when asked.
+  void rateBoth(bool handOverFails = false) {
+    ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+    session.enterAll(levelCulvertEntries());
+    ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false}));
+    if (handOverFails) {
+      session.press("Space");
+      ASSERT_TRUE(session.waitForBells(1));
+    }
+    session.press("Enter");
+    ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+    session.enterAll(slopedCulvertEntries());
+    ASSERT_TRUE(session.waitFor(tableShown, "the sloped culvert's table"));
+  }
+
+  fs::path file(const char* name) const { return session.dir() / name; }
+
+  TmuxSession session;
+};
+
+const std::vector<std::pair<std::string, CulvertInput>> kBoth{{"1", levelCulvert()},
+                                                              {"2", slopedCulvert()}};
+
+TEST_F(Record, JsonWholeAfterCtrlC) {
+  session.startProgram({"", "-f json -o record.json"});
+  rateBoth();
+  // Both tables are in the file while the session still runs.
+  EXPECT_EQ(readFile(file("record.json")), expectedDocument("json", kBoth));
+  session.press("C-c");
+  ASSERT_TRUE(session.waitForExitStatus(130));
+  EXPECT_EQ(readFile(file("record.json")), expectedDocument("json", kBoth));
+  const ProcessResult parsed = runProcess(
+      {"python3", "-c", "import json, sys; print(len(json.load(open(sys.argv[1]))['culverts']))",
+       file("record.json").string()});
+  EXPECT_EQ(parsed.out, "2\n") << parsed.err;
+}
+
+TEST_F(Record, ScreensAfterTerm) {
+  session.startProgram({"", "--output=record.txt"});
+  rateBoth();
+  const Picture second = session.screen();
+  kill(session.programPid(), SIGTERM);
+  ASSERT_TRUE(session.waitForExitStatus(143));
+  const std::string record = readFile(file("record.txt"));
+  const std::string first = writtenScreen(levelCulvertScreen());
+  ASSERT_GT(record.size(), first.size());
+  EXPECT_EQ(record.substr(0, first.size()), first);
+  EXPECT_EQ(record.substr(first.size()), writtenScreen(second));
+}
+
+// The menu program finds the document whole: it reads the file before anything else happens.
+TEST_F(Record, JsonWholeAtHandOver) {
+  writeScript(session.binDir() / "ZORVAN",
+              "#!/bin/sh\ncat record.json > seen-by-menu\nread line\n");
+  session.startProgram({"", "-f json -o record.json"});
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+  session.enterAll(levelCulvertEntries());
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false}));
+  session.press("Space");
+  ASSERT_TRUE(session.waitFor([&](const Snapshot&) { return fs::exists(file("seen-by-menu")); },
+                              "the menu program"));
+  ASSERT_TRUE(session.waitFor(
+      [&](const Snapshot&) {
+        return readFile(file("seen-by-menu")) == expectedDocument("json", {kBoth[0]});
+      },
+      "the document the menu program read"));
+}
+
+// After a hand-over that failed, the next table goes over the closing written before it.
+TEST_F(Record, JsonAfterFailedHandOver) {
+  session.startProgram({"", "-f json -o record.json"});
+  rateBoth(true);
+  session.press("C-c");
+  ASSERT_TRUE(session.waitForExitStatus(130));
+  EXPECT_EQ(readFile(file("record.json")), expectedDocument("json", kBoth));
+}
+
+// A record that cannot be written ends the session at the first table: the terminal is given
+// back, then the failure is named. (A document's start that cannot be written ends the run
+// before the form.)
+TEST_F(Record, FullDiskEndsSession) {
+  session.startProgram({"", "-o /dev/full 2> errors"});
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+  session.enterAll(levelCulvertEntries());
+  ASSERT_TRUE(session.waitForExitStatus(1));
+  EXPECT_TRUE(showsLineModeAndEcho(session.modesAfterExit()));
+  EXPECT_EQ(readFile(file("errors")),
+            "culverts: cannot write '/dev/full': No space left on device\n");
+}
+
+}  // namespace
+}  // namespace culverts::e2e
