@@ -1,21 +1,37 @@
 #include "app/inventory_run.h"
 
+#include <optional>
+#include <string_view>
+
+#include "hydraulics/culvert_design.h"
 #include "inventory/inventory_messages.h"
 
 namespace culverts {
 
 namespace {
 
-// The row's table goes into the document; whether it faulted.
+// The row's tables go into the document; whether they were worked out without a fault.
 bool rateRow(const InventoryRow& row, std::string_view fileName, RatingDocument& document,
-             std::ostream& errors) {
+             std::ostream& errors, const InventoryDesign& asked) {
   const CulvertRating rating = computeRating(row.input);
-  document.add(row.id, rating);
-  if (rating.fault) {
-    errors << inventoryRowPrefix(fileName, row.line, row.id) << ": " << rating.fault->fault.what()
-           << '\n';
+  std::optional<CulvertDesign> design;
+  if (asked.designTables) {
+    design =
+        computeDesign(row.input, asked.flows.empty() ? row.designFlows : asked.flows, row.roadElev);
   }
-  return !rating.fault;
+  document.add(row.id, rating, design ? &*design : nullptr);
+  const auto report = [&](const Fault& fault) {
+    errors << inventoryRowPrefix(fileName, row.line, row.id) << ": " << fault.what() << '\n';
+  };
+  if (rating.fault) {
+    report(rating.fault->fault);
+  }
+  const bool designFaulted = design && design->fault;
+  if (designFaulted && (!rating.fault || std::string_view(rating.fault->fault.what()) !=
+                                             design->fault->fault.what())) {
+    report(design->fault->fault);
+  }
+  return !rating.fault && !designFaulted;
 }
 
 }  // namespace
@@ -24,11 +40,12 @@ int inventoryRefusalStatus(const InventoryError& error) {
   return error.kind == InventoryError::Kind::ReadFailed ? 1 : 2;
 }
 
-int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors) {
+int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
+                  const InventoryDesign& design) {
   int status = 0;
   while (std::optional<InventoryItem> item = reader.next()) {
     if (const auto* row = std::get_if<InventoryRow>(&*item)) {
-      status = rateRow(*row, reader.fileName(), document, errors) ? status : 1;
+      status = rateRow(*row, reader.fileName(), document, errors, design) ? status : 1;
     } else if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
       errors << skippedRowMessage(reader.fileName(), *skipped) << '\n';
       status = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <vector>
 
 #include "inventory/inventory_reader.h"
 #include "output/rating_document.h"
@@ -11,12 +12,21 @@ namespace culverts {
 // (a missing or repeated column, a header that cannot be parsed), 1 when reading failed.
 int inventoryRefusalStatus(const InventoryError& error);
 
+// Whether each row gets its design table as well as its rating, and from which flows.
+struct InventoryDesign {
+  bool designTables = false;
+  // The flows of every row (cfs, from the command line); empty: each row's own design_flow_cfs.
+  std::vector<double> flows;
+};
+
 // Rates every culvert of the inventory into the document, one row at a time: one culvert in,
-// its table out, nothing kept. A skipped row and a rating fault are told on `errors` with the
-// row's line and id; a fault is written in the document as well, with the rows before it. A
-// file that cannot be read on ends the culverts there. Returns the exit status: 0, or 1 if any
-// row was skipped or faulted or the file could not be read to its end. Throws IoError from the
-// document, and leaves closing it to the caller.
-int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors);
+// its tables out, nothing kept; a design table stands against the row's road_elev_ft. A skipped
+// row and a fault are told on `errors` with the row's line and id (a design table's fault too,
+// unless the rating had the same); a fault is written in the document as well, with the rows
+// before it. A file that cannot be read on ends the culverts there. Returns the exit status: 0,
+// or 1 if any row was skipped or faulted or the file could not be read to its end. Throws
+// IoError from the document, and leaves closing it to the caller.
+int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
+                  const InventoryDesign& design = {});
 
 }  // namespace culverts

@@ -6,6 +6,9 @@
 #include <iterator>
 #include <vector>
 
+#include "console/flow_list.h"
+#include "console/number_entry.h"
+
 namespace culverts {
 
 namespace {
@@ -30,6 +33,33 @@ std::string invalidFormat(const char* argument) {
   return reason;
 }
 
+// GNU's words for an argument an option cannot take, then why.
+std::string invalidArgument(const char* argument, std::string_view option,
+                            std::string_view reason) {
+  return "invalid argument '" + printableText(argument) + "' for '--" + std::string(option) +
+         "': " + std::string(reason);
+}
+
+std::string addFlows(CommandLine& line, const char* argument) {
+  auto flows = parseFlowList(argument, ',');
+  if (const auto* problem = std::get_if<std::string>(&flows)) {
+    return invalidArgument(argument, "flow",
+                           *problem + "; give flows in cfs, such as --flow 50,100,180");
+  }
+  const auto& given = std::get<std::vector<double>>(flows);
+  line.designFlows.insert(line.designFlows.end(), given.begin(), given.end());
+  return std::string();
+}
+
+std::string setRoad(CommandLine& line, const char* argument) {
+  const ParsedEntry parsed = parseEntry(argument);
+  if (parsed.problem != EntryProblem::None) {
+    return invalidArgument(argument, "road", describeRefusal(argument, parsed.problem));
+  }
+  line.roadElev = parsed.value;
+  return std::string();
+}
+
 constexpr Option kOptions[] = {
     {"format", 'f', "FORMAT", "write the tables in FORMAT (see Formats below)",
      [](CommandLine& line, const char* argument) {
@@ -46,6 +76,8 @@ constexpr Option kOptions[] = {
        line.inventoryFile = argument;
        return std::string();
      }},
+    {"flow", '\0', "Q", "a design flow in cfs; repeatable, or a list: 50,100,180", addFlows},
+    {"road", '\0', "ELEV", "the road elevation (ft) against the design flows", setRoad},
     {"help", 'h', nullptr, "show this help and exit",
      [](CommandLine& line, const char*) {
        line.action = CommandLine::Action::ShowHelp;
@@ -73,6 +105,13 @@ constexpr const char* kWaysItRuns[] = {
     "inv_out_ft, inv_in_ft, tailwater_ft and step_ft; each row is rated and written\n"
     "in the chosen format, and a row that cannot be read or rated is named on\n"
     "standard error.\n",
+    "With design flows (--flow, or an inventory column design_flow_cfs holding one\n"
+    "flow or several separated by \";\"), each culvert's design table is written:\n"
+    "the headwater each flow needs, the control that sets it, HW/D and the\n"
+    "freeboard to the road (--road, or the inventory column road_elev_ft). It takes\n"
+    "the rating's place; svg and html show both, swmm refuses it. --flow is used\n"
+    "for every row of an inventory; in a terminal, the design tables go to the -o\n"
+    "file only.\n",
 };
 
 constexpr const char* kExitStatuses =
@@ -194,6 +233,18 @@ std::string optionsHelp() {
   return text;
 }
 
+// A road stands against design flows of entries: an inventory's roads are its own.
+std::string roadRefusal(const CommandLine& line) {
+  if (!line.roadElev) {
+    return "";
+  }
+  if (line.inventoryFile) {
+    return "option '--road' is for entries: an inventory's roads are in its road_elev_ft column";
+  }
+  return line.designFlows.empty() ? "option '--road' needs design flows: give them with --flow"
+                                  : "";
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
@@ -220,6 +271,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
     if (line.action != CommandLine::Action::Rate) {
       return line;  // --help and --version answer at once, whatever follows
     }
+  }
+  if (std::string refused = roadRefusal(line); !refused.empty()) {
+    return CommandLineRefusal{refused};
   }
   // An inventory is the input: there is no room for an entries file beside it.
   const int operandsAllowed = line.inventoryFile ? 0 : 1;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "writers/output_formats.h"
 
@@ -20,6 +21,11 @@ struct CommandLine {
   std::string outputFile;
   // The inventory to rate (--inventory), "-" for standard input; none to rate entries.
   std::optional<std::string> inventoryFile;
+  // The design flows (--flow), cfs, each above 0, in the order given; empty for none. With
+  // flows, every culvert gets its design table as well as its rating.
+  std::vector<double> designFlows;
+  // The road or allowable headwater elevation (--road), ft, for entries with design flows.
+  std::optional<double> roadElev;
 };
 
 // A command line that cannot be run: the first of the two lines on standard error, without the

@@ -73,13 +73,24 @@ void closeOutput(RunOutcome& outcome, const std::function<void()>& close) {
   }
 }
 
+// Design flows in a format that cannot hold a design table: the reason, on its own line.
+int refuseDesign(const OutputFormat& format) {
+  std::cerr << "culverts: " << format.refusesDesign << '\n';
+  return 2;
+}
+
+DocumentTable tableOf(bool designTables) {
+  return designTables ? DocumentTable::Design : DocumentTable::Rating;
+}
+
 // A run whose tables go into a document on `output`; `closing` says when the document's
 // closing is written. The document is closed however the run ends, then the file.
 template <typename Run>
-int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing closing, Run run) {
+int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing closing,
+                    DocumentTable table, Run run) {
   RunOutcome outcome;
   try {
-    RatingDocument document(*line.format, output, closing);
+    RatingDocument document(*line.format, output, closing, table);
     outcome = run(document);
     // A write that already failed is told once: the document cannot be closed either.
     if (!document.failed()) {
@@ -92,19 +103,27 @@ int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing
   return finish(outcome);
 }
 
+// The culverts' tables for the document: their design tables too when design flows are given.
+DocumentOutput documentOutput(const CommandLine& line, RatingDocument& document) {
+  return DocumentOutput(document, line.designFlows, line.roadElev);
+}
+
 int rateEntries(const CommandLine& line, OutputFile& output) {
   InputLines input(STDIN_FILENO, "standard input");
-  if (line.format->isScreen) {
+  // The screen shows no design table: with design flows the screen format writes them instead.
+  if (line.format->isScreen && line.designFlows.empty()) {
     StreamConsole console(input, output, std::cerr);
     RunOutcome outcome = runProgram(console);
     closeOutput(outcome, [&] { output.close(); });
     return finish(outcome);
   }
-  return runIntoDocument(line, output, DocumentClosing::AtEnd, [&](RatingDocument& document) {
-    DocumentOutput tables(document);
-    StreamConsole console(input, std::cerr);
-    return runProgram(console, tables);
-  });
+  const DocumentTable table = tableOf(!line.designFlows.empty());
+  return runIntoDocument(line, output, DocumentClosing::AtEnd, table,
+                         [&](RatingDocument& document) {
+                           DocumentOutput tables = documentOutput(line, document);
+                           StreamConsole console(input, std::cerr);
+                           return runProgram(console, tables);
+                         });
 }
 
 // In a terminal, -o records the session: each table is in the file as soon as it is shown.
@@ -119,8 +138,8 @@ int rateOnTerminal(const CommandLine& line, std::optional<OutputFile>& record) {
     return finish(outcome);
   }
   return runIntoDocument(line, *record, DocumentClosing::AfterEachCulvert,
-                         [](RatingDocument& document) {
-                           DocumentOutput tables(document);
+                         tableOf(!line.designFlows.empty()), [&](RatingDocument& document) {
+                           DocumentOutput tables = documentOutput(line, document);
                            return runOnTerminal(tables);
                          });
 }
@@ -132,24 +151,38 @@ int rateInventoryFile(const CommandLine& line) {
       return refuse(refused);
     }
   }
-  auto opened = InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path);
+  // Flows on the command line are every row's: the column's cells are not read.
+  InventoryOptions options;
+  options.designFlows =
+      line.designFlows.empty() ? DesignFlowColumn::Read : DesignFlowColumn::Ignore;
+  auto opened = InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path, options);
   if (const auto* error = std::get_if<InventoryError>(&opened)) {
     std::cerr << error->message << '\n';
     return inventoryRefusalStatus(*error);
   }
   InventoryReader& reader = std::get<InventoryReader>(opened);
+  const InventoryDesign design{!line.designFlows.empty() || reader.hasDesignFlowColumn(),
+                               line.designFlows};
+  if (design.designTables && !line.format->refusesDesign.empty()) {
+    return refuseDesign(*line.format);
+  }
   std::optional<OutputFile> output;
   try {
     output.emplace(openOutput(line));  // only once the header is taken: a refusal writes nothing
   } catch (const IoError& error) {
     return refuse(error.what());
   }
-  return runIntoDocument(line, *output, DocumentClosing::AtEnd, [&](RatingDocument& document) {
-    return RunOutcome{rateInventory(reader, document, std::cerr), 0, ""};
-  });
+  return runIntoDocument(
+      line, *output, DocumentClosing::AtEnd, tableOf(design.designTables),
+      [&](RatingDocument& document) {
+        return RunOutcome{rateInventory(reader, document, std::cerr, design), 0, ""};
+      });
 }
 
 int rate(const CommandLine& line) {
+  if (!line.designFlows.empty() && !line.format->refusesDesign.empty()) {
+    return refuseDesign(*line.format);
+  }
   if (line.inventoryFile) {
     return rateInventoryFile(line);
   }

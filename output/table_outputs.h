@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "app/table_output.h"
 #include "io/output_file.h"
 #include "output/rating_document.h"
@@ -7,16 +10,23 @@
 namespace culverts {
 
 // Each table into a document of a format with a writer; the document is closed before a
-// hand-over, so that the program taking over finds it whole.
+// hand-over, so that the program taking over finds it whole. With design flows, each culvert's
+// design table goes with its rating, worked out from the same input; a design table that faults
+// where the rating did not ends the run by that fault, once it is in the document.
 class DocumentOutput : public TableOutput {
  public:
-  explicit DocumentOutput(RatingDocument& document) : document_(document) {}
+  // designFlows: cfs, each above 0, the same for every culvert; none for a document of ratings.
+  // roadElev: ft, the road the design flows stand against, if given.
+  explicit DocumentOutput(RatingDocument& document, std::vector<double> designFlows = {},
+                          std::optional<double> roadElev = std::nullopt);
 
   void tableDone(std::string_view id, const CulvertRating& rating, const Screen& screen) override;
   void handingOver() override;
 
  private:
   RatingDocument& document_;
+  std::vector<double> designFlows_;
+  std::optional<double> roadElev_;
 };
 
 // Each table's screen, written to the file as the screen is written in non-terminal use: the

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "hydraulics/culvert_design.h"
 #include "hydraulics/culvert_rating.h"
 #include "writers/output_formats.h"
 
@@ -22,17 +23,38 @@ const std::vector<std::string>& slopedCulvertEntries() {
   return entries;
 }
 
-std::string expectedDocument(const std::string& format,
-                             const std::vector<std::pair<std::string, CulvertInput>>& culverts) {
+namespace {
+
+const OutputFormat& formatNamed(const std::string& format) {
   const OutputFormat* chosen = findOutputFormat(format);
   if (chosen == nullptr) {
     throw std::invalid_argument("no writer for " + format);
   }
+  return *chosen;
+}
+
+}  // namespace
+
+std::string expectedDocument(const std::string& format,
+                             const std::vector<std::pair<std::string, CulvertInput>>& culverts) {
   std::ostringstream out;
-  const auto writer = chosen->makeWriter(out, DocumentTable::Rating);
+  const auto writer = formatNamed(format).makeWriter(out, DocumentTable::Rating);
   writer->beginDocument();
   for (const auto& [id, input] : culverts) {
     writer->writeCulvert(id, computeRating(input), nullptr);
+  }
+  writer->endDocument();
+  return out.str();
+}
+
+std::string expectedDesignDocument(const std::string& format,
+                                   const std::vector<DesignCase>& culverts) {
+  std::ostringstream out;
+  const auto writer = formatNamed(format).makeWriter(out, DocumentTable::Design);
+  writer->beginDocument();
+  for (const DesignCase& culvert : culverts) {
+    const CulvertDesign design = computeDesign(culvert.input, culvert.flows, culvert.roadElev);
+    writer->writeCulvert(culvert.id, computeRating(culvert.input), &design);
   }
   writer->endDocument();
   return out.str();

@@ -7,9 +7,16 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <cstdint>
+
+#include "hydraulics/culvert_design.h"
 #include "tests/e2e/expected_documents.h"
 #include "tests/e2e/process_tools.h"
 #include "tests/e2e/screens.h"
+#include "writers/swmm_writer.h"
 
 namespace culverts::e2e {
 namespace {
@@ -254,6 +261,182 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             refusal("extra operand 'x.txt'")}),
     [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// Design flows: the level culvert's three flows (one below 1.2 diameters, one above the road).
+const std::vector<std::string> kFlowArguments{"--flow", "10,50", "--flow", "100", "--road", "106"};
+
+std::vector<std::string> withFlows(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), kFlowArguments.begin(), kFlowArguments.end());
+  return arguments;
+}
+
+const std::vector<DesignCase> kLevelDesign{{"1", levelCulvert(), {10, 50, 100}, 106}};
+
+const std::string kDesignHeader =
+    "id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
+    "tailwater_ft,step_ft,Design_Flow_CFS,road_elev_ft\n";
+
+// Two flows and a road; a design cell that is not a list of flows; one flow and no road.
+const std::string kDesignInventory = kDesignHeader +
+                                     "D-1,36,100,0.012,1.0,0.6,100,100,100,1,10;50,106\n"
+                                     "D-2,36,100,0.012,1.0,0.6,100,100,100,1,abc,106\n"
+                                     "D-3,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5,20,\n";
+
+std::string flowRefusal(const std::string& argument, const std::string& problem) {
+  return refusal("invalid argument '" + argument + "' for '--flow': " + problem +
+                 "; give flows in cfs, such as --flow 50,100,180");
+}
+
+const std::string kSwmmRefusal = "culverts: " + std::string(kSwmmRefusesDesign) + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Design, Output,
+    ::testing::Values(
+        Row{"CsvEntries", withFlows({"-f", "csv", kEntries}), entryLines(levelCulvertEntries()), 0,
+            "culvert,flow_cfs,inlet_headwater_ft,outlet_headwater_ft,control,headwater_ft,"
+            "hw_over_d,freeboard_ft,note\n"
+            "1,10,101.58632703115865,103.05023111328767,OC,103.05023111328767,"
+            "1.0167437044292218,2.9497688867123344,inlet-unsubmerged\n"
+            "1,50,103.65817577896613,104.25577783219175,OC,104.25577783219175,"
+            "1.4185926107305846,1.7442221678082461,\n"
+            "1,100,110.13270311586449,108.02311132876702,IC,110.13270311586449,"
+            "3.3775677052881625,-4.132703115864487,overtops\n",
+            "", ""},
+        Row{"ScreenEntries", withFlows({kEntries}), entryLines(levelCulvertEntries()), 0,
+            expectedDesignDocument("screen", kLevelDesign), "", ""},
+        Row{"SvgToFile", withFlows({"-f", "svg", "-o", kOutput, kEntries}),
+            entryLines(levelCulvertEntries()), 0, "", expectedDesignDocument("svg", kLevelDesign),
+            ""},
+        Row{"InvColumns",
+            {"--inventory", kInventoryFile, "-f", "csv"},
+            kDesignInventory,
+            1,
+            expectedDesignDocument("csv", {{"D-1", levelCulvert(), {10, 50}, 106},
+                                           {"D-3", slopedCulvert(), {20}, std::nullopt}}),
+            "",
+            "culverts: FOLDER/inv.csv line 3 (id D-2): design_flow_cfs \"abc\" is not a list of "
+            "flows above 0 separated by \";\": \"abc\" is not a number\n"},
+        // The command line's flows are every row's: the column is not read, not even D-2's.
+        Row{"InvFlowOption",
+            {"--inventory", kInventoryFile, "--flow", "75", "-f", "json"},
+            kDesignInventory,
+            0,
+            expectedDesignDocument("json", {{"D-1", levelCulvert(), {75}, 106},
+                                            {"D-2", levelCulvert(), {75}, 106},
+                                            {"D-3", slopedCulvert(), {75}, std::nullopt}}),
+            "",
+            ""},
+        Row{"FlowZero",
+            {"--flow", "0", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            flowRefusal("0", "\"0\" is not above 0")},
+        Row{"FlowNegative",
+            {"--flow=50", "--flow", "-5", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            flowRefusal("-5", "\"-5\" is not above 0")},
+        Row{"FlowText",
+            {"--flow", "abc", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            flowRefusal("abc", "\"abc\" is not a number")},
+        Row{"FlowEmptyItem",
+            {"--flow", "1,,2", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            flowRefusal("1,,2", "one of them is empty")},
+        Row{"SwmmFlows",
+            {"-f", "swmm", "--flow", "50", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            kSwmmRefusal},
+        Row{"SwmmColumn",
+            {"-f", "swmm", "--inventory", kInventoryFile},
+            kDesignInventory,
+            2,
+            "",
+            "",
+            kSwmmRefusal},
+        Row{"RoadNoFlow",
+            {"--road", "106", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            refusal("option '--road' needs design flows: give them with --flow")},
+        Row{"RoadInventory",
+            {"--inventory", kInventoryFile, "--flow", "50", "--road", "106"},
+            kDesignInventory,
+            2,
+            "",
+            "",
+            refusal("option '--road' is for entries: an inventory's roads are in its "
+                    "road_elev_ft column")}),
+    [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+bool sameDouble(const nlohmann::json& value, double expected) {
+  return value.is_number() && std::bit_cast<std::uint64_t>(value.get<double>()) ==
+                                  std::bit_cast<std::uint64_t>(expected);
+}
+
+// A JSON reader gets every bit of the design table back: each double as computeDesign has it.
+TEST(JsonOutput, DesignBitForBit) {
+  TempDir dir;
+  writeFile(dir.path() / "entries.txt", twoCulverts());
+  std::vector<std::string> argv = withFlows({"-f", "json", (dir.path() / "entries.txt").string()});
+  argv.insert(argv.begin(), programPath().string());
+  const ProcessResult result = runProcess(argv);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const nlohmann::json document = nlohmann::json::parse(result.out);
+  const std::vector<double> flows{10, 50, 100};
+  const std::vector<CulvertInput> inputs{levelCulvert(), slopedCulvert()};
+  ASSERT_EQ(document["culverts"].size(), inputs.size());
+  for (std::size_t c = 0; c < inputs.size(); ++c) {
+    const nlohmann::json& culvert = document["culverts"][c];
+    const CulvertDesign design = computeDesign(inputs[c], flows, 106.0);
+    EXPECT_TRUE(sameDouble(culvert["road_elev_ft"], 106.0));
+    EXPECT_TRUE(culvert["fault"].is_null());
+    ASSERT_EQ(culvert["design"].size(), design.rows.size());
+    for (std::size_t r = 0; r < design.rows.size(); ++r) {
+      const nlohmann::json& row = culvert["design"][r];
+      const DesignRow& expected = design.rows[r];
+      SCOPED_TRACE("culvert " + std::to_string(c + 1) + ", flow " + std::to_string(r + 1));
+      EXPECT_TRUE(sameDouble(row["flow_cfs"], expected.flow));
+      EXPECT_TRUE(sameDouble(row["inlet_headwater_ft"], expected.headwaters.inletHeadwater));
+      EXPECT_TRUE(sameDouble(row["outlet_headwater_ft"], expected.headwaters.outletHeadwater));
+      EXPECT_TRUE(sameDouble(row["headwater_ft"], expected.headwaters.headwater));
+      EXPECT_TRUE(sameDouble(row["hw_over_d"], expected.hwOverD));
+      EXPECT_TRUE(sameDouble(row["freeboard_ft"], *expected.freeboard));
+      EXPECT_EQ(row["control"], expected.headwaters.control == FlowControl::Inlet ? "IC" : "OC");
+    }
+  }
+}
+
+// The report of a culvert with design flows is HTML that tidy finds nothing to say about.
+TEST(HtmlOutput, TidyFindsNothing) {
+  TempDir dir;
+  writeFile(dir.path() / "entries.txt", twoCulverts());
+  const fs::path report = dir.path() / "report.html";
+  std::vector<std::string> argv =
+      withFlows({"-f", "html", "-o", report.string(), (dir.path() / "entries.txt").string()});
+  argv.insert(argv.begin(), programPath().string());
+  const ProcessResult written = runProcess(argv);
+  ASSERT_EQ(written.status, 0) << written.err;
+  const ProcessResult tidy = runProcess({"tidy", "-errors", "-q", report.string()});
+  EXPECT_EQ(tidy.status, 0);
+  EXPECT_EQ(tidy.out + tidy.err, "");
+}
 
 }  // namespace
 }  // namespace culverts::e2e

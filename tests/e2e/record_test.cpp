@@ -99,6 +99,17 @@ TEST_F(Record, JsonAfterFailedHandOver) {
   EXPECT_EQ(readFile(file("record.json")), expectedDocument("json", kBoth));
 }
 
+// With design flows the record holds design tables; the screen is the rating's, as always.
+TEST_F(Record, DesignTablesInCsv) {
+  session.startProgram({"", "-f csv -o record.csv --flow 10,50 --flow 100 --road 106"});
+  rateBoth();
+  session.press("C-c");
+  ASSERT_TRUE(session.waitForExitStatus(130));
+  EXPECT_EQ(readFile(file("record.csv")),
+            expectedDesignDocument("csv", {{"1", levelCulvert(), {10, 50, 100}, 106},
+                                           {"2", slopedCulvert(), {10, 50, 100}, 106}}));
+}
+
 // A record that cannot be written ends the session at the first table: the terminal is given
 // back, then the failure is named. (A document's start that cannot be written ends the run
 // before the form.)
