@@ -4,6 +4,7 @@
 # writes, as many as the block holds.
 #   <!-- output of: examples/NAME.txt -->   the program with that file on standard input
 #   <!-- output of: culverts ARGS... -->     the program with those arguments, in the source folder
+#   <!-- output of: culverts ARGS... | grep TEXT -->   only its lines that hold TEXT
 # Usage: readme_examples_test.sh <culverts binary> <source folder>
 set -euo pipefail
 program=$1
@@ -18,8 +19,14 @@ while IFS= read -r marker; do
   ' "$readme")
   lines=$(printf '%s\n' "$expected" | wc -l)
   if [[ $marker == culverts\ * ]]; then
-    read -ra arguments <<< "${marker#culverts }"
-    actual=$(cd "$source_dir" && "$program" "${arguments[@]}" 2>/dev/null | head -n "$lines" || true)
+    command=${marker%% | grep *}
+    held=""
+    if [[ $command != "$marker" ]]; then
+      held=${marker#* | grep }
+    fi
+    read -ra arguments <<< "${command#culverts }"
+    actual=$(cd "$source_dir" && "$program" "${arguments[@]}" 2>/dev/null |
+      grep -F -- "$held" | head -n "$lines" || true)
   else
     actual=$("$program" < "$source_dir/$marker" | head -n "$lines")
   fi
