@@ -287,6 +287,19 @@ std::string flowRefusal(const std::string& argument, const std::string& problem)
                  "; give flows in cfs, such as --flow 50,100,180");
 }
 
+// A culvert whose inlet passes no flow rates (inlet control gives 0) but has no design headwater.
+CulvertInput noInletFlow() {
+  CulvertInput input = levelCulvert();
+  input.inletControlCoeff = 0;
+  return input;
+}
+
+std::string noInletFlowEntries() {
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries[4] = "0";
+  return entryLines(entries);
+}
+
 const std::string kSwmmRefusal = "culverts: " + std::string(kSwmmRefusesDesign) + "\n";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,6 +339,15 @@ INSTANTIATE_TEST_SUITE_P(
                                             {"D-3", slopedCulvert(), {75}, std::nullopt}}),
             "",
             ""},
+        // The design table's fault ends the run as a rating's does, once it is written.
+        Row{"DesignFault",
+            {"-f", "csv", "--flow", "10,20", kEntries},
+            noInletFlowEntries() + "\n" + entryLines(levelCulvertEntries()),
+            1,
+            expectedDesignDocument("csv", {{"1", noInletFlow(), {10, 20}, std::nullopt}}),
+            "",
+            "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is 0 "
+            "(division by zero)\n"},
         Row{"FlowZero",
             {"--flow", "0", kEntries},
             entryLines(levelCulvertEntries()),
