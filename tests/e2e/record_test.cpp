@@ -110,6 +110,26 @@ TEST_F(Record, DesignTablesInCsv) {
                                            {"2", slopedCulvert(), {10, 50, 100}, 106}}));
 }
 
+// The picture's root height and the report's closing are written over after each table: the file
+// is the whole document of both, as one writer would write it at once.
+TEST_F(Record, SvgWholeAfterCtrlC) {
+  session.startProgram({"", "-f svg -o record.svg --flow 50,100"});
+  rateBoth();
+  session.press("C-c");
+  ASSERT_TRUE(session.waitForExitStatus(130));
+  EXPECT_EQ(readFile(file("record.svg")),
+            expectedDesignDocument("svg", {{"1", levelCulvert(), {50, 100}, std::nullopt},
+                                           {"2", slopedCulvert(), {50, 100}, std::nullopt}}));
+}
+
+TEST_F(Record, HtmlWholeAfterCtrlC) {
+  session.startProgram({"", "-f html -o record.html"});
+  rateBoth();
+  session.press("C-c");
+  ASSERT_TRUE(session.waitForExitStatus(130));
+  EXPECT_EQ(readFile(file("record.html")), expectedDocument("html", kBoth));
+}
+
 // A record that cannot be written ends the session at the first table: the terminal is given
 // back, then the failure is named. (A document's start that cannot be written ends the run
 // before the form.)
