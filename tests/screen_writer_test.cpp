@@ -125,29 +125,33 @@ arithmetic fault: diameter 0 gives no pipe section (division by zero)
 // The design table as plain text.
 TEST(ScreenWriter, DesignTable) {
   EXPECT_EQ(screens(testing_support::kDesignCases, true), R"out(CULVERT 1    NO ROAD ELEV
-FLOW (CFS)  INLET HW (FT)  OUTLET HW (FT)  CONTROL  HEADWATER (FT)    HW/D  FREEBOARD (FT)  NOTE
-================================================================================================
-     50.00         103.66          104.26  OC               104.26    1.42
-    100.00         110.13          108.02  IC               110.13    3.38
-    150.00         120.92          114.30  IC               120.92    6.97
+     FLOW   INLET HW  OUTLET HW  CONTROL  HEADWATER    HW/D  FREEBOARD  NOTE
+    (CFS)       (FT)       (FT)                (FT)               (FT)
+============================================================================
+    50.00     103.66     104.26  OC          104.26    1.42
+   100.00     110.13     108.02  IC          110.13    3.38
+   150.00     120.92     114.30  IC          120.92    6.97
 
 CULVERT C-2    ROAD ELEV (FT) 100.13
-FLOW (CFS)  INLET HW (FT)  OUTLET HW (FT)  CONTROL  HEADWATER (FT)    HW/D  FREEBOARD (FT)  NOTE
-================================================================================================
-      5.00          99.30           98.57  IC                99.30    0.55            0.82  inlet-unsubmerged
-     20.00         100.84           99.69  IC               100.84    1.32           -0.71  overtops
-     40.00         105.75          103.27  IC               105.75    3.77           -5.62  overtops
+     FLOW   INLET HW  OUTLET HW  CONTROL  HEADWATER    HW/D  FREEBOARD  NOTE
+    (CFS)       (FT)       (FT)                (FT)               (FT)
+============================================================================
+     5.00      99.30      98.57  IC           99.30    0.55       0.82  inlet-unsubmerged
+    20.00     100.84      99.69  IC          100.84    1.32      -0.71  overtops
+    40.00     105.75     103.27  IC          105.75    3.77      -5.62  overtops
 
 CULVERT C "7", east\x09    ROAD ELEV (FT) 103.40
-FLOW (CFS)  INLET HW (FT)  OUTLET HW (FT)  CONTROL  HEADWATER (FT)    HW/D  FREEBOARD (FT)  NOTE
-================================================================================================
-     20.00         101.85          103.20  OC               103.20    1.07            0.20  inlet-unsubmerged
-     30.00         102.28          103.45  OC               103.45    1.15           -0.05  overtops;inlet-unsubmerged
+     FLOW   INLET HW  OUTLET HW  CONTROL  HEADWATER    HW/D  FREEBOARD  NOTE
+    (CFS)       (FT)       (FT)                (FT)               (FT)
+============================================================================
+    20.00     101.85     103.20  OC          103.20    1.07       0.20  inlet-unsubmerged
+    30.00     102.28     103.45  OC          103.45    1.15      -0.05  overtops;inlet-unsubmerged
 FAULT AT FLOW (CFS) 1e+200: arithmetic fault: the inlet-control headwater is too large (result too large for a double)
 
 CULVERT 4    ROAD ELEV (FT) 104.00
-FLOW (CFS)  INLET HW (FT)  OUTLET HW (FT)  CONTROL  HEADWATER (FT)    HW/D  FREEBOARD (FT)  NOTE
-================================================================================================
+     FLOW   INLET HW  OUTLET HW  CONTROL  HEADWATER    HW/D  FREEBOARD  NOTE
+    (CFS)       (FT)       (FT)                (FT)               (FT)
+============================================================================
 FAULT: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 
 )out");

@@ -14,21 +14,23 @@ namespace culverts {
 namespace {
 
 // The columns of a design line: each number is right-aligned to its column's width, and one too
-// wide for it takes the room it needs.
+// wide for it takes the room it needs. The headings take two lines, the name over its unit, so
+// that a line up to its first note fits an 80-column terminal.
 struct Column {
   std::string_view heading;
+  std::string_view unit;
   std::size_t width;
 };
 
 constexpr std::string_view kGap = "  ";
 constexpr std::array<Column, 7> kColumns{{
-    {"FLOW (CFS)", 10},
-    {"INLET HW (FT)", 13},
-    {"OUTLET HW (FT)", 14},
-    {"CONTROL", 7},
-    {"HEADWATER (FT)", 14},
-    {"HW/D", 6},
-    {"FREEBOARD (FT)", 14},
+    {"FLOW", "(CFS)", 9},
+    {"INLET HW", "(FT)", 9},
+    {"OUTLET HW", "(FT)", 9},
+    {"CONTROL", "", 7},
+    {"HEADWATER", "(FT)", 9},
+    {"HW/D", "", 6},
+    {"FREEBOARD", "(FT)", 9},
 }};
 constexpr std::string_view kNoteHeading = "NOTE";
 
@@ -57,12 +59,12 @@ std::string tableLine(const std::array<std::string, kColumns.size()>& cells,
   return withoutTrailingBlanks(std::move(line));
 }
 
-std::string headingLine() {
+std::string headingLine(std::string_view Column::*part, std::string_view note) {
   std::array<std::string, kColumns.size()> cells;
   for (std::size_t i = 0; i < kColumns.size(); ++i) {
-    cells[i] = kColumns[i].heading;
+    cells[i] = kColumns[i].*part;
   }
-  return tableLine(cells, kNoteHeading);
+  return tableLine(cells, note);
 }
 
 std::string designLine(const DesignRow& row) {
@@ -92,9 +94,10 @@ std::string faultLine(const DesignFault& fault) {
 }  // namespace
 
 void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesign& design) {
-  const std::string headings = headingLine();
+  const std::string headings = headingLine(&Column::heading, kNoteHeading);
   out << culvertLine(id, design.roadElev) << '\n'
       << headings << '\n'
+      << headingLine(&Column::unit, "") << '\n'
       << std::string(headings.size(), '=') << '\n';
   for (const DesignRow& row : design.rows) {
     out << designLine(row) << '\n';
