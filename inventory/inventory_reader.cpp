@@ -135,6 +135,13 @@ InventoryItem InventoryReader::State::readRow(long line) const {
   InventoryRow row;
   row.line = line;
   const std::string id(cells.cell(InventoryColumn::Id).value_or(""));
+  // More cells than the header names: an unquoted comma (a decimal comma, a comma in a name) has
+  // moved every cell after it, and the known columns would be read from the wrong cells.
+  if (cells.count() > headerCount) {
+    return SkippedRow{line, id, "the row", "",
+                      "has " + std::to_string(cells.count()) + " cells, the header " +
+                          std::to_string(headerCount) + ": quote a value that holds a comma"};
+  }
   for (std::size_t i = 0; i < cells.places().size(); ++i) {
     const std::string_view column = columnName(cells.places()[i].column);
     const std::optional<std::string_view> cell = cells.cell(i);

@@ -164,6 +164,11 @@ const ReaderCase kReaderCases[] = {
      {"skipped: culverts: inv.csv line 2 (id C-1): manning_n is missing: the row has 3 cells, "
       "the header 10",
       "skipped: culverts: inv.csv line 3: id is empty", "line 4 [C-3] " + kLevelRead}},
+    {"UnquotedComma",
+     withHeader("C-1,36,100,0,013,1.5,0.6,100,100,100,1\nC-2," + kLevel + "\n"),
+     {"skipped: culverts: inv.csv line 2 (id C-1): the row has 11 cells, the header 10: quote a "
+      "value that holds a comma",
+      "line 3 [C-2] " + kLevelRead}},
     {"ControlCharactersShownAsCodes",
      withHeader("\"\x1b]2;pwned\x07\",36,100,\"\x1b[2J\",1,0.6,100,100,100,1\n"),
      {"skipped: culverts: inv.csv line 2 (id \\x1B]2;pwned\\x07): manning_n \"\\x1B[2J\" is not "
