@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "writers/number_text.h"
 
@@ -156,13 +157,15 @@ TEST(NumberText, AsToCharsIntegersPowers) {
   EXPECT_EQ(comparison.mismatches(), 0);
 }
 
-// Where the text is written in place: it ends where it says, and no further.
-TEST(NumberText, WritesOnlyItsText) {
-  char text[kMaxNumberText + 1];
-  std::fill(std::begin(text), std::end(text), '#');
-  const char* end = writeNumberText(text, -0x1p-1022);
-  EXPECT_EQ(std::string_view(text, end), "-2.2250738585072014e-308");
-  EXPECT_EQ(std::string_view(end, text + sizeof text), std::string(sizeof text - 24, '#'));
+// Written in place, the longest texts of each form stay in their room (the sanitizers watch the
+// end of the heap block) and end where they say.
+TEST(NumberText, StaysInItsRoom) {
+  for (const double value : {-0x1p-1022, -1.2345678901234567e-100, -0.00012345678901234567,
+                             -1234567890123456.7, -123456789012345.0, -0x1p70, -kNan}) {
+    std::vector<char> room(kNumberTextRoom);
+    const char* end = writeNumberText(room.data(), value);
+    EXPECT_EQ(std::string_view(room.data(), end), toCharsText(value));
+  }
 }
 
 }  // namespace

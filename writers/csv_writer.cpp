@@ -59,7 +59,8 @@ char* writeRatedFields(char* out, const RatedHeadwater& row) {
 // One line of a rated row, added to the end of the lines being put together.
 void appendRow(std::string& lines, std::string_view idField, const RatedHeadwater& row) {
   lines += idField;
-  char fields[4 * kMaxNumberText + 16];  // four numbers, the control and six commas
+  // Four numbers, the control and six commas, and the room the last number is written in.
+  char fields[3 * kMaxNumberText + 16 + kNumberTextRoom];
   lines.append(fields, writeRatedFields(fields, row));
   appendCsvField(lines, joinedNotes(rowNotes(row)));
   lines += '\n';

@@ -1,5 +1,6 @@
 #include "writers/number_text.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -16,85 +17,100 @@ namespace culverts {
 
 namespace {
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+static_assert(std::endian::native == std::endian::little,
+              "the digits are put together in registers, the first at the lowest byte");
 
-void writePair(char* out, std::uint32_t pair) {
-  std::memcpy(out, kDigitPairs + 2 * pair, 2);
+// Sixteen characters in a register, the first at the lowest byte: written with one store, and
+// cut with a shift. Nothing is read back from memory, which is what makes the layout cheap.
+__extension__ typedef unsigned __int128 Chars;
+
+void store(char* out, Chars chars) {
+  std::memcpy(out, &chars, sizeof chars);
+}
+
+// The four digits of every number below 10,000, as characters, the first at the lowest byte: a
+// 40 KB table that turns eight digits into two look-ups, less than half the work of working
+// them out in the register.
+struct FourDigitTable {
+  std::array<std::uint32_t, 10000> digits;
+};
+
+constexpr FourDigitTable makeFourDigitTable() {
+  FourDigitTable table{};
+  for (std::uint32_t i = 0; i < 10000; ++i) {
+    table.digits[i] = (0x30 + i / 1000) | (0x30 + i / 100 % 10) << 8 | (0x30 + i / 10 % 10) << 16 |
+                      (0x30 + i % 10) << 24;
+  }
+  return table;
+}
+
+constexpr FourDigitTable kFourDigits = makeFourDigitTable();
+
+// The eight decimal digits of `eight`, leading zeros included, as eight characters.
+std::uint64_t eightDigits(std::uint32_t eight) {
+  return kFourDigits.digits[eight / 10000] | std::uint64_t{kFourDigits.digits[eight % 10000]} << 32;
 }
 
 // How many decimal digits `value` has, 1 for 0: the bit width gives the power of ten below it, or
 // the one above. The lowest bit never takes a number past a power of ten.
 int digitCount(std::uint64_t value) {
+  static constexpr std::uint64_t kPowers[] = {1,
+                                              10,
+                                              100,
+                                              1000,
+                                              10000,
+                                              100000,
+                                              1000000,
+                                              10000000,
+                                              100000000,
+                                              1000000000,
+                                              10000000000,
+                                              100000000000,
+                                              1000000000000,
+                                              10000000000000,
+                                              100000000000000,
+                                              1000000000000000,
+                                              10000000000000000,
+                                              100000000000000000};
   value |= 1;
-  constexpr std::uint64_t kPowers[] = {1,
-                                       10,
-                                       100,
-                                       1000,
-                                       10000,
-                                       100000,
-                                       1000000,
-                                       10000000,
-                                       100000000,
-                                       1000000000,
-                                       10000000000,
-                                       100000000000,
-                                       1000000000000,
-                                       10000000000000,
-                                       100000000000000,
-                                       1000000000000000,
-                                       10000000000000000,
-                                       100000000000000000,
-                                       1000000000000000000,
-                                       10000000000000000000U};
-  const int power =
-      static_cast<int>(std::bit_width(value)) * 1233 >> 12;  // 1233 / 4096: log10 of 2
+  const int power = static_cast<int>(std::bit_width(value)) * 1233 >> 12;  // log10 2: 1233 / 4096
   return power + (value >= kPowers[power] ? 1 : 0);
 }
 
-// The decimal digits of `value`, written so that they end at `end`. Eight digits at a time in
-// 32 bits, two at a time from a table: the 64-bit divisions are few.
-void writeDigitsBefore(char* end, std::uint64_t value) {
-  while (value >= 100000000) {
-    std::uint32_t eight = static_cast<std::uint32_t>(value % 100000000);
-    value /= 100000000;
-    for (int pair = 0; pair < 4; ++pair) {
-      end -= 2;
-      writePair(end, eight % 100);
-      eight /= 100;
-    }
-  }
-  auto rest = static_cast<std::uint32_t>(value);
-  while (rest >= 100) {
-    end -= 2;
-    writePair(end, rest % 100);
-    rest /= 100;
-  }
-  if (rest >= 10) {
-    writePair(end - 2, rest);
-  } else {
-    end[-1] = static_cast<char>('0' + rest);
-  }
-}
-
-// The shortest digits of a double: the value is digits x 10^exponent.
+// The shortest digits of a double, at most 17: the value is the digits times ten to `exponent`.
+// The 17th digit, when there is one, is `lead`, and `leads` is 1; the others are in `rest`. The
+// layout below takes no branch on how many digits there are: where it would be mispredicted
+// half the time, it would cost as much as the layout itself.
 struct ShortestDigits {
-  std::uint64_t digits;
   int count;
   int exponent;
+  char lead;
+  int leads;
+  Chars rest;
+  int restCount;
 };
+
+ShortestDigits shortestDigits(std::uint64_t significand, int exponent) {
+  const std::uint64_t high = significand / 100000000;
+  const Chars sixteen = eightDigits(static_cast<std::uint32_t>(high % 100000000)) |
+                        Chars{eightDigits(static_cast<std::uint32_t>(significand % 100000000))}
+                            << 64;
+  const int count = digitCount(significand);
+  const int restCount = count < 16 ? count : 16;
+  return {count,
+          exponent,
+          static_cast<char>('0' + high / 100000000),
+          count - restCount,
+          sixteen >> 8 * (16 - restCount),
+          restCount};
+}
 
 // d.ddde+XX: at least two digits of exponent, as printf's %e.
 char* writeScientific(char* out, const ShortestDigits& shortest) {
-  // The digits go one place on, and the first comes back before the point.
-  writeDigitsBefore(out + 1 + shortest.count, shortest.digits);
-  out[0] = out[1];
+  out[0] = shortest.leads ? shortest.lead : static_cast<char>(shortest.rest);
+  out[1] = '.';
+  store(out + 2, shortest.leads ? shortest.rest : shortest.rest >> 8);
   out += shortest.count > 1 ? 1 + shortest.count : 1;
-  if (shortest.count > 1) {
-    out[-shortest.count] = '.';
-  }
   const int exponent = shortest.count - 1 + shortest.exponent;
   *out++ = 'e';
   *out++ = exponent < 0 ? '-' : '+';
@@ -103,34 +119,32 @@ char* writeScientific(char* out, const ShortestDigits& shortest) {
     *out++ = static_cast<char>('0' + magnitude / 100);
     magnitude %= 100;
   }
-  writePair(out, magnitude);
+  out[0] = static_cast<char>('0' + magnitude / 10);
+  out[1] = static_cast<char>('0' + magnitude % 10);
   return out + 2;
 }
 
-// As printf's %f with no more decimals than the digits hold.
+// As printf's %f with no more decimals than the digits hold. Below 1 there are fewer than 4
+// zeros after the point. Otherwise the digits, and then either the point and the fraction's
+// digits, or (an integer of at most 15 digits) fewer than 16 zeros: both are written, and the
+// text ends where its form ends.
 char* writeFixed(char* out, const ShortestDigits& shortest) {
-  const int whole = shortest.count + shortest.exponent;  // the digits before the point
-  if (shortest.exponent >= 0) {
-    writeDigitsBefore(out + shortest.count, shortest.digits);
-    out += shortest.count;
-    std::memset(out, '0', static_cast<std::size_t>(shortest.exponent));
-    return out + shortest.exponent;
+  if (shortest.count + shortest.exponent <= 0) {
+    std::memcpy(out, "0.0000", 6);
+    out += 2 - shortest.count - shortest.exponent;
+    *out = shortest.lead;
+    out += shortest.leads;
+    store(out, shortest.rest);
+    return out + shortest.restCount;
   }
-  if (whole > 0) {
-    // The digits go one place on, and the whole ones come back before the point.
-    writeDigitsBefore(out + 1 + shortest.count, shortest.digits);
-    for (int i = 0; i < whole; ++i) {
-      out[i] = out[i + 1];
-    }
-    out[whole] = '.';
-    return out + 1 + shortest.count;
-  }
-  *out++ = '0';
-  *out++ = '.';
-  std::memset(out, '0', static_cast<std::size_t>(-whole));
-  out += -whole + shortest.count;
-  writeDigitsBefore(out, shortest.digits);
-  return out;
+  *out = shortest.lead;
+  out += shortest.leads;
+  const int whole = shortest.restCount + shortest.exponent;  // the rest's digits before the point
+  store(out, shortest.rest);
+  std::memcpy(out + shortest.restCount, "0000000000000000", 16);
+  out[whole] = '.';
+  store(out + whole + 1, shortest.rest >> 8 * whole);
+  return out + (shortest.exponent < 0 ? 1 + shortest.restCount : whole);
 }
 
 }  // namespace
@@ -140,8 +154,7 @@ char* writeNumberText(char* out, double value) {
     return std::to_chars(out, out + kMaxNumberText, value).ptr;
   }
   const auto decimal = fmt::detail::dragonbox::to_decimal(std::fabs(value));
-  const ShortestDigits shortest{decimal.significand, digitCount(decimal.significand),
-                                decimal.exponent};
+  const ShortestDigits shortest = shortestDigits(decimal.significand, decimal.exponent);
   const int count = shortest.count;
   const int exponent = shortest.exponent;
   // std::to_chars takes the shorter of the two forms, the fixed one when they are as long.

@@ -7,11 +7,14 @@
 namespace culverts {
 
 // The most characters a number's text takes: "-2.2250738585072014e-308" and the like.
-inline constexpr std::size_t kMaxNumberText = 32;
+inline constexpr std::size_t kMaxNumberText = 24;
+// The room writeNumberText needs: it moves the text's pieces in blocks of a fixed length, and
+// what lies past the text's end in the room is left undefined.
+inline constexpr std::size_t kNumberTextRoom = 48;
 
 // Writes the shortest text that reads back as the same double, exactly as std::to_chars(first,
-// last, value) writes it, -0 included; `out` has room for kMaxNumberText characters. Returns the
-// end of the text.
+// last, value) writes it, -0 included, at `out`, which has room for kNumberTextRoom characters.
+// Returns the end of the text.
 char* writeNumberText(char* out, double value);
 
 // The same text, held: the value a file holds is the double itself, every bit the screen rounds
@@ -23,7 +26,7 @@ class NumberText {
   std::string_view view() const { return {text_.data(), size_}; }
 
  private:
-  std::array<char, kMaxNumberText> text_{};
+  std::array<char, kNumberTextRoom> text_{};
   std::size_t size_ = 0;
 };
 

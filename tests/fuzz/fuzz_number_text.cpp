@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double value = std::bit_cast<double>(bits);
   char expected[culverts::kMaxNumberText];
   const char* expectedEnd = std::to_chars(expected, expected + sizeof expected, value).ptr;
-  char written[culverts::kMaxNumberText];
+  char written[culverts::kNumberTextRoom];
   const char* writtenEnd = culverts::writeNumberText(written, value);
   culverts::fuzz::require(
       std::string_view(written, writtenEnd) == std::string_view(expected, expectedEnd),
