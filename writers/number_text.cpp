@@ -20,8 +20,9 @@ namespace {
 static_assert(std::endian::native == std::endian::little,
               "the digits are put together in registers, the first at the lowest byte");
 
-// Sixteen characters in a register, the first at the lowest byte: written with one store, and
-// cut with a shift. Nothing is read back from memory, which is what makes the layout cheap.
+// Sixteen characters in a register, the first at the lowest byte: cut with a shift and written
+// with one store, never copied from memory just written (a read that spans several fresh
+// stores waits for all of them).
 __extension__ typedef unsigned __int128 Chars;
 
 void store(char* out, Chars chars) {
@@ -78,9 +79,9 @@ int digitCount(std::uint64_t value) {
 }
 
 // The shortest digits of a double, at most 17: the value is the digits times ten to `exponent`.
-// The 17th digit, when there is one, is `lead`, and `leads` is 1; the others are in `rest`. The
-// layout below takes no branch on how many digits there are: where it would be mispredicted
-// half the time, it would cost as much as the layout itself.
+// The first of 17 digits, when there are 17, is `lead`, and `leads` is 1; the others are in
+// `rest`. The layout below takes no branch on how many digits there are: flows have 16 or 17
+// about as often.
 struct ShortestDigits {
   int count;
   int exponent;
