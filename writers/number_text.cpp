@@ -144,7 +144,9 @@ char* writeFixed(char* out, const ShortestDigits& shortest) {
   store(out, shortest.rest);
   std::memcpy(out + shortest.restCount, "0000000000000000", 16);
   out[whole] = '.';
-  store(out + whole + 1, shortest.rest >> 8 * whole);
+  // Past an integer's last digit, the point and what follows are not part of the text: the shift
+  // is only kept below 128 bits for an integer of 16 digits.
+  store(out + whole + 1, shortest.rest >> 8 * (whole & 15));
   return out + (shortest.exponent < 0 ? 1 + shortest.restCount : whole);
 }
 
