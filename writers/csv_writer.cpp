@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "writers/number_text.h"
@@ -18,6 +19,51 @@ bool sameDouble(double a, double b) {
 
 void appendNumber(std::string& line, double value) {
   line += NumberText(value).view();
+}
+
+char* writeText(char* out, std::string_view text) {
+  std::memcpy(out, text.data(), text.size());
+  return out + text.size();
+}
+
+// Writes the number's text at `out`, moves `out` past it, and returns the text.
+std::string_view putNumber(char*& out, double value) {
+  char* const start = out;
+  out = writeNumberText(out, value);
+  return {start, static_cast<std::size_t>(out - start)};
+}
+
+// The fields of a rated row between its id and its note, commas around them. The flow is the
+// same double as the controlling one: its text is not worked out twice.
+char* writeRatedFields(char* out, const RatedHeadwater& row) {
+  *out++ = ',';
+  putNumber(out, row.headwater);
+  *out++ = ',';
+  const std::string_view inlet = putNumber(out, row.inletFlow);
+  *out++ = ',';
+  const std::string_view outlet = putNumber(out, row.outletFlow);
+  *out++ = ',';
+  out = writeText(out, controlCode(row.control));
+  *out++ = ',';
+  if (sameDouble(row.flowrate, row.inletFlow)) {
+    out = writeText(out, inlet);
+  } else if (sameDouble(row.flowrate, row.outletFlow)) {
+    out = writeText(out, outlet);
+  } else {
+    putNumber(out, row.flowrate);
+  }
+  *out++ = ',';
+  return out;
+}
+
+// One line of a rated row, added to the end of the lines being put together.
+void appendRow(std::string& lines, std::string_view idField, const RatedHeadwater& row) {
+  lines += idField;
+  // Four numbers, the control and six commas, and the room the last number is written in.
+  char fields[3 * kMaxNumberText + 16 + kNumberTextRoom];
+  lines.append(fields, writeRatedFields(fields, row));
+  appendCsvField(lines, joinedNotes(rowNotes(row)));
+  lines += '\n';
 }
 
 }  // namespace
@@ -63,14 +109,16 @@ void CsvWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
 
 void CsvWriter::endDocument() {}
 
-// An inventory makes millions of rows: the id is quoted once per culvert, and each row is put
-// together in one buffer and written in one go.
+// An inventory makes millions of rows: the id is quoted once per culvert, and the culvert's
+// lines are put together in one buffer and written in one go.
 void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& rating) {
   std::string idField;
   appendCsvField(idField, id);
+  line_.clear();
   for (const RatedHeadwater& row : rating.rows) {
-    writeRow(idField, row);
+    appendRow(line_, idField, row);
   }
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
   if (rating.fault) {
     writeFault(id, rating.fault->headwater, rating.fault->fault, ",");
   }
@@ -85,32 +133,6 @@ void CsvWriter::writeDesignTable(std::string_view id, const CulvertDesign& desig
   if (design.fault) {
     writeFault(id, design.fault->flow, design.fault->fault, ",,,");
   }
-}
-
-// The flow is the same double as the controlling one: its text is not worked out twice.
-void CsvWriter::writeRow(std::string_view idField, const RatedHeadwater& row) {
-  const NumberText inlet(row.inletFlow);
-  const NumberText outlet(row.outletFlow);
-  line_.assign(idField);
-  line_ += ',';
-  appendNumber(line_, row.headwater);
-  line_ += ',';
-  line_ += inlet.view();
-  line_ += ',';
-  line_ += outlet.view();
-  line_ += ',';
-  line_ += controlCode(row.control);
-  line_ += ',';
-  if (sameDouble(row.flowrate, row.inletFlow)) {
-    line_ += inlet.view();
-  } else if (sameDouble(row.flowrate, row.outletFlow)) {
-    line_ += outlet.view();
-  } else {
-    appendNumber(line_, row.flowrate);
-  }
-  line_ += ',';
-  appendCsvField(line_, joinedNotes(rowNotes(row)));
-  writeLine();
 }
 
 void CsvWriter::writeRow(std::string_view idField, const DesignRow& row) {

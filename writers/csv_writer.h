@@ -37,7 +37,6 @@ class CsvWriter : public RatingWriter {
   void writeRatingTable(std::string_view id, const CulvertRating& rating);
   void writeDesignTable(std::string_view id, const CulvertDesign& design);
   // idField: the id as its field is written.
-  void writeRow(std::string_view idField, const RatedHeadwater& row);
   void writeRow(std::string_view idField, const DesignRow& row);
   void writeLine();
   // emptyFields: the commas of the empty fields between the control and the note.
@@ -46,7 +45,7 @@ class CsvWriter : public RatingWriter {
 
   std::ostream& out_;
   CsvTable table_;
-  std::string line_;  // the row being put together, kept for its room
+  std::string line_;  // the lines being put together, kept for their room
 };
 
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a quote,

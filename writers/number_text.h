@@ -1,19 +1,32 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace culverts {
 
-// The shortest text that reads back as the same double (std::to_chars), -0 included: the value a
-// file holds is the double itself, every bit the screen rounds away.
+// The most characters a number's text takes: "-2.2250738585072014e-308" and the like.
+inline constexpr std::size_t kMaxNumberText = 24;
+// The room writeNumberText needs: it moves the text's pieces in blocks of a fixed length, and
+// what lies past the text's end in the room is left undefined.
+inline constexpr std::size_t kNumberTextRoom = 48;
+
+// Writes the shortest text that reads back as the same double, exactly as std::to_chars(first,
+// last, value) writes it, -0 included, at `out`, which has room for kNumberTextRoom characters.
+// Returns the end of the text.
+char* writeNumberText(char* out, double value);
+
+// The same text, held: the value a file holds is the double itself, every bit the screen rounds
+// away.
 class NumberText {
  public:
-  explicit NumberText(double value);
+  explicit NumberText(double value)
+      : size_(static_cast<std::size_t>(writeNumberText(text_.data(), value) - text_.data())) {}
   std::string_view view() const { return {text_.data(), size_}; }
 
  private:
-  std::array<char, 32> text_{};
+  std::array<char, kNumberTextRoom> text_{};
   std::size_t size_ = 0;
 };
 
