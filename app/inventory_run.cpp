@@ -11,9 +11,10 @@ namespace culverts {
 namespace {
 
 // The row's tables go into the document; whether they were worked out without a fault.
+// `rating` is worked out anew, in the memory of the row before.
 bool rateRow(const InventoryRow& row, std::string_view fileName, RatingDocument& document,
-             std::ostream& errors, const InventoryDesign& asked) {
-  const CulvertRating rating = computeRating(row.input);
+             std::ostream& errors, const InventoryDesign& asked, CulvertRating& rating) {
+  computeRating(row.input, rating);
   std::optional<CulvertDesign> design;
   if (asked.designTables) {
     design =
@@ -43,9 +44,10 @@ int inventoryRefusalStatus(const InventoryError& error) {
 int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
                   const InventoryDesign& design) {
   int status = 0;
+  CulvertRating rating;
   while (std::optional<InventoryItem> item = reader.next()) {
     if (const auto* row = std::get_if<InventoryRow>(&*item)) {
-      status = rateRow(*row, reader.fileName(), document, errors, design) ? status : 1;
+      status = rateRow(*row, reader.fileName(), document, errors, design, rating) ? status : 1;
     } else if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
       errors << skippedRowMessage(reader.fileName(), *skipped) << '\n';
       status = 1;

@@ -49,16 +49,24 @@ CulvertInput inputAsUsed(const CulvertInput& input) {
 
 CulvertRating computeRating(const CulvertInput& input) {
   CulvertRating rating;
+  computeRating(input, rating);
+  return rating;
+}
+
+void computeRating(const CulvertInput& input, CulvertRating& rating) {
   rating.input = inputAsUsed(input);
+  rating.section.reset();
+  rating.range.reset();
+  rating.rows.clear();
+  rating.fault.reset();
   try {
     rating.section = derivePipeSection(rating.input);
     rating.range = deriveRatingRange(rating.input, *rating.section);
   } catch (const ArithmeticFault& fault) {
     rating.fault = RatingFault{fault, std::nullopt};
-    return rating;
+    return;
   }
   rateHeadwaters(rating);
-  return rating;
 }
 
 }  // namespace culverts

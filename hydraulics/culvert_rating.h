@@ -49,5 +49,8 @@ CulvertInput inputAsUsed(const CulvertInput& input);
 // Rates the culvert at each headwater of its range. Pure: no state, no I/O. An arithmetic fault
 // does not throw: it ends the table, and the rows rated before it stay.
 CulvertRating computeRating(const CulvertInput& input);
+// The same rating, into `rating`: whatever it held goes, and the memory of its rows is kept for
+// the next culvert of a run that rates many.
+void computeRating(const CulvertInput& input, CulvertRating& rating);
 
 }  // namespace culverts

@@ -44,43 +44,7 @@ RatingRange deriveRatingRange(const CulvertInput& input, const PipeSection& sect
   return range;
 }
 
-std::optional<int> ratingPlace(double headwater, const RatingRange& range) {
-  // Difference, then quotient, then + 5, in this order.
-  double place = headwater - range.startElev;
-  place = place / range.step;
-  place = place + static_cast<double>(kFirstRatingPlace);
-  place = std::round(place);
-  if (!(place >= kFirstRatingPlace && place <= kLastRatingPlace)) {
-    return std::nullopt;
-  }
-  return static_cast<int>(place);
-}
-
 RatingSweep::RatingSweep(const RatingRange& range)
     : endElev_(range.endElev), step_(range.step), headwater_(range.startElev) {}
-
-bool RatingSweep::isBeyondEnd(double headwater) const {
-  // Both bounds are inclusive: a headwater equal to endElev is rated.
-  return step_ < 0 ? headwater < endElev_ : headwater > endElev_;
-}
-
-std::optional<double> RatingSweep::next() {
-  if (finished_ || rated_ == kMaxRatingRows) {
-    return std::nullopt;
-  }
-  if (rated_ > 0) {
-    // Repeated addition, never startElev + k x step: the end test sees the accumulated rounding.
-    // Within the range the sum cannot overflow, since endElev itself is finite.
-    const double advanced = headwater_ + step_;
-    finished_ = advanced == headwater_;
-    headwater_ = advanced;
-  }
-  finished_ = finished_ || isBeyondEnd(headwater_);
-  if (finished_) {
-    return std::nullopt;
-  }
-  ++rated_;
-  return headwater_;
-}
 
 }  // namespace culverts

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "hydraulics/culvert_input.h"
@@ -25,7 +26,7 @@ inline constexpr int kLastRatingPlace = kFirstRatingPlace + kMaxRatingRows - 1;
 // The place of a headwater in the table: round((headwater - startElev) / step + 5), or nothing
 // when that falls outside kFirstRatingPlace to kLastRatingPlace. The 5 is added before the
 // rounding, as the table defines it: it moves where a quotient near a half rounds to.
-std::optional<int> ratingPlace(double headwater, const RatingRange& range);
+inline std::optional<int> ratingPlace(double headwater, const RatingRange& range);
 
 // Throws ArithmeticFault when a crown or the end of the range is too large for a double.
 RatingRange deriveRatingRange(const CulvertInput& input, const PipeSection& section);
@@ -50,5 +51,43 @@ class RatingSweep {
   int rated_ = 0;
   bool finished_ = false;
 };
+
+// Inline: a rating calls these for every row, at a cost beside the row's own arithmetic.
+
+inline std::optional<int> ratingPlace(double headwater, const RatingRange& range) {
+  // Difference, then quotient, then + 5, in this order.
+  double place = headwater - range.startElev;
+  place = place / range.step;
+  place = place + static_cast<double>(kFirstRatingPlace);
+  place = std::round(place);
+  if (!(place >= kFirstRatingPlace && place <= kLastRatingPlace)) {
+    return std::nullopt;
+  }
+  return static_cast<int>(place);
+}
+
+inline bool RatingSweep::isBeyondEnd(double headwater) const {
+  // Both bounds are inclusive: a headwater equal to endElev is rated.
+  return step_ < 0 ? headwater < endElev_ : headwater > endElev_;
+}
+
+inline std::optional<double> RatingSweep::next() {
+  if (finished_ || rated_ == kMaxRatingRows) {
+    return std::nullopt;
+  }
+  if (rated_ > 0) {
+    // Repeated addition, never startElev + k x step: the end test sees the accumulated rounding.
+    // Within the range the sum cannot overflow, since endElev itself is finite.
+    const double advanced = headwater_ + step_;
+    finished_ = advanced == headwater_;
+    headwater_ = advanced;
+  }
+  finished_ = finished_ || isBeyondEnd(headwater_);
+  if (finished_) {
+    return std::nullopt;
+  }
+  ++rated_;
+  return headwater_;
+}
 
 }  // namespace culverts

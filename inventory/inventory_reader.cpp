@@ -134,24 +134,25 @@ struct InventoryReader::State {
 InventoryItem InventoryReader::State::readRow(long line) const {
   InventoryRow row;
   row.line = line;
-  const std::string id(cells.cell(InventoryColumn::Id).value_or(""));
+  // Only a skipped row names its id, so it is copied only then.
+  const auto id = [this] { return std::string(cells.cell(InventoryColumn::Id).value_or("")); };
   // More cells than the header names: an unquoted comma (a decimal comma, a comma in a name) has
   // moved every cell after it, and the known columns would be read from the wrong cells.
   if (cells.count() > headerCount) {
-    return SkippedRow{line, id, "the row", "",
+    return SkippedRow{line, id(), "the row", "",
                       "has " + std::to_string(cells.count()) + " cells, the header " +
                           std::to_string(headerCount) + ": quote a value that holds a comma"};
   }
   for (std::size_t i = 0; i < cells.places().size(); ++i) {
-    const std::string_view column = columnName(cells.places()[i].column);
+    const InventoryColumn column = cells.places()[i].column;
     const std::optional<std::string_view> cell = cells.cell(i);
     if (!cell) {
-      return SkippedRow{line, id, std::string(column), "",
+      return SkippedRow{line, id(), std::string(columnName(column)), "",
                         "is missing: the row has " + std::to_string(cells.count()) +
                             " cells, the header " + std::to_string(headerCount)};
     }
-    if (std::optional<CellProblem> problem = readCell(cells.places()[i].column, *cell, row)) {
-      return SkippedRow{line, id, std::string(column), std::string(*cell),
+    if (std::optional<CellProblem> problem = readCell(column, *cell, row)) {
+      return SkippedRow{line, id(), std::string(columnName(column)), std::string(*cell),
                         std::move(problem->text)};
     }
   }

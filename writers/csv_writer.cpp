@@ -62,7 +62,7 @@ void appendRow(std::string& lines, std::string_view idField, const RatedHeadwate
   // Four numbers, the control and six commas, and the room the last number is written in.
   char fields[3 * kMaxNumberText + 16 + kNumberTextRoom];
   lines.append(fields, writeRatedFields(fields, row));
-  appendCsvField(lines, joinedNotes(rowNotes(row)));
+  appendCsvField(lines, joinedRowNotes(row));
   lines += '\n';
 }
 

@@ -23,6 +23,9 @@ std::vector<std::string_view> designRowNotes(const DesignRow& row);
 
 // The notes separated by ";", empty for none.
 std::string joinedNotes(const std::vector<std::string_view>& notes);
+// joinedNotes(rowNotes(row)) without building either: a rated row has at most one note, and a
+// table of an inventory has millions of rows.
+std::string_view joinedRowNotes(const RatedHeadwater& row);
 
 // "IC" or "OC".
 std::string_view controlCode(FlowControl control);
