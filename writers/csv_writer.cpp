@@ -56,14 +56,19 @@ char* writeRatedFields(char* out, const RatedHeadwater& row) {
   return out;
 }
 
-// One line of a rated row, added to the end of the lines being put together.
-void appendRow(std::string& lines, std::string_view idField, const RatedHeadwater& row) {
-  lines += idField;
-  // Four numbers, the control and six commas, and the room the last number is written in.
-  char fields[3 * kMaxNumberText + 16 + kNumberTextRoom];
-  lines.append(fields, writeRatedFields(fields, row));
-  appendCsvField(lines, joinedRowNotes(row));
-  lines += '\n';
+// The most a rated row's line takes besides its id: four numbers, the control, six commas, the
+// note (a rated row's one note needs no quoting), the line end, and the room the last number is
+// written in.
+constexpr std::size_t kMaxRatedLine =
+    4 * kMaxNumberText + 9 + kInletUnsubmergedNote.size() + kNumberTextRoom;
+
+// Writes one line of a rated row at `out` and returns the end of it.
+char* writeRatedLine(char* out, std::string_view idField, const RatedHeadwater& row) {
+  out = writeText(out, idField);
+  out = writeRatedFields(out, row);
+  out = writeText(out, joinedRowNotes(row));
+  *out++ = '\n';
+  return out;
 }
 
 }  // namespace
@@ -114,11 +119,16 @@ void CsvWriter::endDocument() {}
 void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& rating) {
   std::string idField;
   appendCsvField(idField, id);
-  line_.clear();
-  for (const RatedHeadwater& row : rating.rows) {
-    appendRow(line_, idField, row);
+  // Sized for the longest lines once, and only ever grown: the lines are written in place.
+  const std::size_t room = rating.rows.size() * (idField.size() + kMaxRatedLine);
+  if (lines_.size() < room) {
+    lines_.resize(room);
   }
-  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+  char* end = lines_.data();
+  for (const RatedHeadwater& row : rating.rows) {
+    end = writeRatedLine(end, idField, row);
+  }
+  out_.write(lines_.data(), end - lines_.data());
   if (rating.fault) {
     writeFault(id, rating.fault->headwater, rating.fault->fault, ",");
   }

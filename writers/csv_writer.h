@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "writers/rating_writer.h"
 
@@ -45,7 +46,8 @@ class CsvWriter : public RatingWriter {
 
   std::ostream& out_;
   CsvTable table_;
-  std::string line_;  // the lines being put together, kept for their room
+  std::string line_;         // the lines being put together, kept for their room
+  std::vector<char> lines_;  // a rating table's lines, written in place, kept for their room
 };
 
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a quote,
