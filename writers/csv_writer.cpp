@@ -22,8 +22,8 @@ void appendNumber(std::string& line, double value) {
 }
 
 char* writeText(char* out, std::string_view text) {
-  std::memcpy(out, text.data(), text.size());
-  return out + text.size();
+  // std::copy, not memcpy: an empty note's view may hold no pointer at all.
+  return std::copy(text.begin(), text.end(), out);
 }
 
 // Writes the number's text at `out`, moves `out` past it, and returns the text.
