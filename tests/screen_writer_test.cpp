@@ -6,16 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "console/stream_console.h"
-#include "descriptor_files.h"
+#include "stream_run.h"
 #include "writer_cases.h"
 
 namespace culverts {
 namespace {
 
 using testing_support::DesignedCulvert;
-using testing_support::TempFile;
 
 std::string screens(const std::vector<DesignedCulvert>& culverts, bool withDesign) {
   std::ostringstream out;
@@ -25,15 +22,9 @@ std::string screens(const std::vector<DesignedCulvert>& culverts, bool withDesig
 
 // What the program writes out where there is no terminal, for entry lines on its input.
 std::string programOutput(const std::string& lines) {
-  const TempFile inputFile(lines);
-  const TempFile outputFile;
-  InputLines input(inputFile.fd(), "standard input");
-  OutputFile output(outputFile.fd(), "standard output");
-  std::ostringstream errors;
-  StreamConsole console(input, output, errors);
-  const RunOutcome outcome = runProgram(console);
-  EXPECT_EQ(outcome.status, 0) << outcome.message;
-  return outputFile.contents();
+  const testing_support::StreamRun run = testing_support::runWith(lines);
+  EXPECT_EQ(run.outcome.status, 0) << run.outcome.message;
+  return run.output;
 }
 
 struct TypedCulvert {

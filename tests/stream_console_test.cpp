@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "descriptor_files.h"
+#include "stream_run.h"
 
 namespace culverts {
 namespace {
@@ -44,27 +45,9 @@ const std::string kLevelCulvertOutput =
     "\n"
     "\n";
 
-struct StreamRun {
-  RunOutcome outcome;
-  std::string output;
-  std::string errors;
-};
-
+using testing_support::runWith;
+using testing_support::StreamRun;
 using testing_support::TempFile;
-
-StreamRun runWith(const std::string& lines) {
-  const TempFile inputFile(lines);
-  const TempFile outputFile;
-  InputLines input(inputFile.fd(), "standard input");
-  OutputFile output(outputFile.fd(), "standard output");
-  std::ostringstream errors;
-  StreamConsole console(input, output, errors);
-  StreamRun run;
-  run.outcome = runProgram(console);
-  run.output = outputFile.contents();
-  run.errors = errors.str();
-  return run;
-}
 
 // The same, with standard output on a full disk.
 RunOutcome runOntoAFullDisk(const std::string& lines) {

@@ -1,0 +1,37 @@
+#pragma once
+
+// Runs the program's non-terminal cycle on entry lines, with real file descriptors for its input
+// and output, and keeps what it wrote.
+
+#include <sstream>
+#include <string>
+
+#include "app/program.h"
+#include "console/stream_console.h"
+#include "descriptor_files.h"
+#include "io/input_lines.h"
+#include "io/output_file.h"
+
+namespace culverts::testing_support {
+
+struct StreamRun {
+  RunOutcome outcome;
+  std::string output;
+  std::string errors;
+};
+
+inline StreamRun runWith(const std::string& lines) {
+  const TempFile inputFile(lines);
+  const TempFile outputFile;
+  InputLines input(inputFile.fd(), "standard input");
+  OutputFile output(outputFile.fd(), "standard output");
+  std::ostringstream errors;
+  StreamConsole console(input, output, errors);
+  StreamRun run;
+  run.outcome = runProgram(console);
+  run.output = outputFile.contents();
+  run.errors = errors.str();
+  return run;
+}
+
+}  // namespace culverts::testing_support
