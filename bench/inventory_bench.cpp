@@ -155,4 +155,52 @@ void BM_InventoryControlFlows(benchmark::State& state) {
 }
 BENCHMARK(BM_InventoryControlFlows)->Unit(benchmark::kMillisecond);
 
+// The run's three parts alone, to show where its time goes: the reading of the file, the
+// ratings of the culverts read, and their csv lines (each culvert under one id).
+void BM_InventoryReadingOnly(benchmark::State& state) {
+  for (auto _ : state) {
+    const int fd = open(inventoryFile().c_str(), O_RDONLY);
+    auto opened = culverts::InventoryReader::open(fd, "bench.csv");
+    auto& reader = std::get<culverts::InventoryReader>(opened);
+    long items = 0;
+    while (auto item = reader.next()) {
+      ++items;
+    }
+    benchmark::DoNotOptimize(items);
+    close(fd);
+  }
+}
+BENCHMARK(BM_InventoryReadingOnly)->Unit(benchmark::kMillisecond);
+
+void BM_InventoryRatingOnly(benchmark::State& state) {
+  const std::vector<CulvertInput> inputs = inventoryInputs();
+  culverts::CulvertRating rating;
+  for (auto _ : state) {
+    for (const CulvertInput& input : inputs) {
+      culverts::computeRating(input, rating);
+      benchmark::DoNotOptimize(rating.rows.data());
+    }
+  }
+}
+BENCHMARK(BM_InventoryRatingOnly)->Unit(benchmark::kMillisecond);
+
+void BM_InventoryWritingOnly(benchmark::State& state) {
+  std::vector<culverts::CulvertRating> ratings;
+  for (const CulvertInput& input : inventoryInputs()) {
+    ratings.push_back(culverts::computeRating(input));
+  }
+  const int sink = open("/dev/null", O_WRONLY);
+  for (auto _ : state) {
+    culverts::OutputFile output(sink, "/dev/null");
+    culverts::RatingDocument document(*culverts::findOutputFormat("csv"), output,
+                                      culverts::DocumentClosing::AtEnd);
+    for (const culverts::CulvertRating& rating : ratings) {
+      document.add("C-123456", rating, nullptr);
+    }
+    document.close();
+  }
+  close(sink);
+}
+BENCHMARK(BM_InventoryWritingOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace

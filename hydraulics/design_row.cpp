@@ -14,11 +14,6 @@ double depthAboveInletInvert(const CulvertInput& input, double headwater) {
 
 }  // namespace
 
-bool isInletUnsubmerged(const CulvertInput& input, const PipeSection& section, double headwater) {
-  const double limit = 1.2 * section.diameterFt;
-  return headwater - input.invElevIn < limit;
-}
-
 DesignRow deriveDesignRow(const CulvertInput& input, const PipeSection& section, double flow,
                           std::optional<double> roadElev) {
   DesignRow row;

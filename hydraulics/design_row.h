@@ -21,7 +21,12 @@ struct DesignRow {
 
 // Whether the headwater (ft) lies less than 1.2 diameters above the inlet invert, where the
 // orifice form of inlet control is rough: HW - INV ELEV IN < 1.2 x D, D in feet.
-bool isInletUnsubmerged(const CulvertInput& input, const PipeSection& section, double headwater);
+// Inline: a rating asks it of every row.
+inline bool isInletUnsubmerged(const CulvertInput& input, const PipeSection& section,
+                               double headwater) {
+  const double limit = 1.2 * section.diameterFt;
+  return headwater - input.invElevIn < limit;
+}
 
 // The design row of one flow (cfs), against the road (or allowable headwater) elevation in ft when
 // one is given. Pure. Throws as computeControlHeadwaters does, and ArithmeticFault when HW/D or

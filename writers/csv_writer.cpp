@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "writers/number_text.h"
@@ -20,9 +21,29 @@ void appendNumber(std::string& line, double value) {
   line += NumberText(value).view();
 }
 
+// A row's line copies four short texts (the id, the control, the flow, the note): up to 32
+// characters are copied in place, in two overlapping blocks, rather than by a call.
 char* writeText(char* out, std::string_view text) {
-  // std::copy, not memcpy: an empty note's view may hold no pointer at all.
-  return std::copy(text.begin(), text.end(), out);
+  const std::size_t size = text.size();
+  const char* const from = text.data();
+  if (size > 32) {
+    return std::copy(text.begin(), text.end(), out);
+  }
+  if (size >= 16) {
+    std::memcpy(out, from, 16);
+    std::memcpy(out + size - 16, from + size - 16, 16);
+  } else if (size >= 8) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + size - 4, from + size - 4, 4);
+  } else if (size > 0) {  // an empty note's view may hold no pointer at all
+    out[0] = from[0];
+    out[size / 2] = from[size / 2];
+    out[size - 1] = from[size - 1];
+  }
+  return out + size;
 }
 
 // Writes the number's text at `out`, moves `out` past it, and returns the text.

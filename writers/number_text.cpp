@@ -125,10 +125,21 @@ char* writeScientific(char* out, const ShortestDigits& shortest) {
   return out + 2;
 }
 
-// As printf's %f with no more decimals than the digits hold. Below 1 there are fewer than 4
-// zeros after the point. Otherwise the digits, and then either the point and the fraction's
-// digits, or (an integer of at most 15 digits) fewer than 16 zeros: both are written, and the
-// text ends where its form ends.
+// A fixed form with digits on both sides of the point: the point goes after the `whole` digits
+// before it, which are fewer than 16 of the rest.
+char* writeFraction(char* out, const ShortestDigits& shortest) {
+  *out = shortest.lead;
+  out += shortest.leads;
+  const int whole = shortest.restCount + shortest.exponent;
+  store(out, shortest.rest);
+  out[whole] = '.';
+  store(out + whole + 1, shortest.rest >> 8 * whole);
+  return out + 1 + shortest.restCount;
+}
+
+// As printf's %f, for the fixed forms without digits on both sides of the point: below 1, with
+// fewer than 4 zeros after the point; or an integer of at most 15 digits, the digits and then
+// fewer than 16 zeros, all written, the text ending after the last of them that it holds.
 char* writeFixed(char* out, const ShortestDigits& shortest) {
   if (shortest.count + shortest.exponent <= 0) {
     std::memcpy(out, "0.0000", 6);
@@ -140,14 +151,9 @@ char* writeFixed(char* out, const ShortestDigits& shortest) {
   }
   *out = shortest.lead;
   out += shortest.leads;
-  const int whole = shortest.restCount + shortest.exponent;  // the rest's digits before the point
   store(out, shortest.rest);
   std::memcpy(out + shortest.restCount, "0000000000000000", 16);
-  out[whole] = '.';
-  // Past an integer's last digit, the point and what follows are not part of the text: the shift
-  // is only kept below 128 bits for an integer of 16 digits.
-  store(out + whole + 1, shortest.rest >> 8 * (whole & 15));
-  return out + (shortest.exponent < 0 ? 1 + shortest.restCount : whole);
+  return out + shortest.restCount + shortest.exponent;
 }
 
 }  // namespace
@@ -160,11 +166,19 @@ char* writeNumberText(char* out, double value) {
   const ShortestDigits shortest = shortestDigits(decimal.significand, decimal.exponent);
   const int count = shortest.count;
   const int exponent = shortest.exponent;
+  const int whole = count + exponent;
+  if (exponent < 0 && whole > 0) {
+    // Digits on both sides of the point, as nearly every headwater and flow is: the fixed form
+    // is the shorter, and it is written without the other forms' work.
+    if (std::signbit(value)) {
+      *out++ = '-';
+    }
+    return writeFraction(out, shortest);
+  }
   // std::to_chars takes the shorter of the two forms, the fixed one when they are as long.
   const int scientificExponent = count - 1 + exponent;
   const int scientificLength =
       count + (count > 1 ? 1 : 0) + 2 + (std::abs(scientificExponent) >= 100 ? 3 : 2);
-  const int whole = count + exponent;
   const int fixedLength = exponent >= 0 ? whole : whole > 0 ? count + 1 : 2 - whole + count;
   const bool fixed = fixedLength <= scientificLength;
   if (fixed && exponent > 0 && whole > 15) {

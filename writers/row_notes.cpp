@@ -32,12 +32,4 @@ std::string joinedNotes(const std::vector<std::string_view>& notes) {
   return joined;
 }
 
-std::string_view joinedRowNotes(const RatedHeadwater& row) {
-  return row.inletUnsubmerged ? kInletUnsubmergedNote : std::string_view();
-}
-
-std::string_view controlCode(FlowControl control) {
-  return control == FlowControl::Inlet ? "IC" : "OC";
-}
-
 }  // namespace culverts

@@ -25,9 +25,13 @@ std::vector<std::string_view> designRowNotes(const DesignRow& row);
 std::string joinedNotes(const std::vector<std::string_view>& notes);
 // joinedNotes(rowNotes(row)) without building either: a rated row has at most one note, and a
 // table of an inventory has millions of rows.
-std::string_view joinedRowNotes(const RatedHeadwater& row);
+inline std::string_view joinedRowNotes(const RatedHeadwater& row) {
+  return row.inletUnsubmerged ? kInletUnsubmergedNote : std::string_view();
+}
 
 // "IC" or "OC".
-std::string_view controlCode(FlowControl control);
+inline std::string_view controlCode(FlowControl control) {
+  return control == FlowControl::Inlet ? "IC" : "OC";
+}
 
 }  // namespace culverts
