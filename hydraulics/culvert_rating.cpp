@@ -6,9 +6,10 @@ namespace culverts {
 
 namespace {
 
-RatedHeadwater ratedHeadwater(const CulvertRating& rating, double headwater) {
-  const ControlFlows flows = computeControlFlows(rating.input, *rating.section, headwater);
-  RatedHeadwater row;
+// The row is filled where it stays, field by field: a row put together on the stack and copied
+// in would be read back in wider pieces than it was written in, which stalls every row.
+void addRow(CulvertRating& rating, double headwater, const ControlFlows& flows) {
+  RatedHeadwater& row = rating.rows.emplace_back();
   row.headwater = headwater;
   row.depthAboveInlet = headwater - rating.input.invElevIn;
   row.inletFlow = flows.inletFlow;
@@ -16,7 +17,6 @@ RatedHeadwater ratedHeadwater(const CulvertRating& rating, double headwater) {
   row.control = flows.control;
   row.flowrate = flows.flowrate;
   row.inletUnsubmerged = isInletUnsubmerged(rating.input, *rating.section, headwater);
-  return row;
 }
 
 void rateHeadwaters(CulvertRating& rating) {
@@ -29,7 +29,7 @@ void rateHeadwaters(CulvertRating& rating) {
       return;
     }
     try {
-      rating.rows.push_back(ratedHeadwater(rating, *headwater));
+      addRow(rating, *headwater, computeControlFlows(rating.input, *rating.section, *headwater));
     } catch (const ArithmeticFault& fault) {
       rating.fault = RatingFault{fault, *headwater};
       return;

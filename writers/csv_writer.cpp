@@ -23,7 +23,7 @@ void appendNumber(std::string& line, double value) {
 
 // A row's line copies four short texts (the id, the control, the flow, the note): up to 32
 // characters are copied in place, in two overlapping blocks, rather than by a call.
-char* writeText(char* out, std::string_view text) {
+inline char* writeText(char* out, std::string_view text) {
   const std::size_t size = text.size();
   const char* const from = text.data();
   if (size > 32) {
