@@ -1,6 +1,6 @@
 // An inventory of 200,000 culverts rated to csv, read from a file and written to /dev/null, beside
 // the computeControlFlows calls of the same culverts alone: the reading, the rating and the
-// writing together should take at most three times the calls.
+// writing together should take at most three times the calls. Then each of the three alone.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
