@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// Strict: every quote that does not follow the rules stops the parser, to be judged here; and a
+// quote still open at the end is told from a closed one.
+constexpr unsigned char kParserOptions = CSV_STRICT | CSV_STRICT_FINI;
+
 // libcsv grows its field buffer through this; refusing to grow past the cap makes csv_parse stop
 // with CSV_ENOMEM instead of following a field without end.
 void* boundedRealloc(void* buffer, std::size_t size) {
@@ -37,9 +41,7 @@ CsvRecordStream::CsvRecordStream(int fd, std::size_t blockBytes)
     : fd_(fd),
       parser_(std::make_unique<csv_parser>()),
       block_(std::max(blockBytes, kByteOrderMark.size())) {
-  // Not strict: a stray quote inside a field is kept as text, so the row is judged by its cells
-  // and the reading goes on.
-  if (csv_init(parser_.get(), 0) != 0) {
+  if (csv_init(parser_.get(), kParserOptions) != 0) {
     throw std::bad_alloc();
   }
   csv_set_realloc_func(parser_.get(), boundedRealloc);
@@ -104,9 +106,48 @@ void CsvRecordStream::countLineEnd(std::string_view piece) {
   lastWasCarriageReturn_ = last == '\r';
 }
 
+// Drops the record in progress: the parser starts afresh, as at a record's start.
+void CsvRecordStream::resetParser() {
+  csv_set_opts(parser_.get(), 0);
+  csv_fini(parser_.get(), nullptr, nullptr, nullptr);
+  csv_set_opts(parser_.get(), kParserOptions);
+  inRecord_ = false;
+}
+
+std::optional<CsvStep> CsvRecordStream::parsePiece(std::string_view piece) {
+  csv_parser* const parser = parser_.get();
+  std::size_t parsed = 0;
+  while (parsed < piece.size()) {
+    parsed +=
+        csv_parse(parser, piece.data() + parsed, piece.size() - parsed, onField, onRecordEnd, this);
+    if (parsed == piece.size()) {
+      break;
+    }
+    if (csv_error(parser) != CSV_EPARSE) {
+      return CsvFieldTooLong{recordLine_};
+    }
+    parser->status = CSV_SUCCESS;
+    if (parser->quoted) {
+      // The parser stopped at the text after a closing quote: the rest of the line goes too.
+      resetParser();
+      skippingLine_ = !isLineEnd(piece.back());
+      return CsvTextAfterQuote{recordLine_, line_};
+    }
+    // It stopped at a quote inside a field that does not start with one: that quote is text. The
+    // parser goes on from where it stopped, with the quote given alone and leniently.
+    csv_set_opts(parser, 0);
+    parsed += csv_parse(parser, piece.data() + parsed, 1, onField, onRecordEnd, this);
+    csv_set_opts(parser, kParserOptions);
+  }
+  return std::nullopt;
+}
+
 CsvStep CsvRecordStream::finish() {
   ended_ = true;
-  csv_fini(parser_.get(), onField, onRecordEnd, this);
+  if (csv_fini(parser_.get(), onField, onRecordEnd, this) != 0) {
+    resetParser();
+    return CsvQuoteNotClosed{recordLine_};
+  }
   if (recordEnded_) {
     return CsvRecordRead{recordLine_};
   }
@@ -133,17 +174,24 @@ CsvStep CsvRecordStream::next(CsvFieldSink& sink) {
       }
     }
     const std::string_view piece = nextPiece();
+    if (skippingLine_) {
+      begin_ += piece.size();
+      countLineEnd(piece);
+      skippingLine_ = !isLineEnd(piece.back());
+      continue;
+    }
     if (!inRecord_ && !isBlank(piece)) {
       inRecord_ = true;
       recordLine_ = line_;
     }
-    if (csv_parse(parser_.get(), piece.data(), piece.size(), onField, onRecordEnd, this) !=
-        piece.size()) {
-      ended_ = true;
-      return CsvFieldTooLong{recordLine_};
-    }
+    const std::optional<CsvStep> early = parsePiece(piece);
     begin_ += piece.size();
     countLineEnd(piece);
+    if (early) {
+      // A field too long ends the stream; text after a quote only the record.
+      ended_ = std::holds_alternative<CsvFieldTooLong>(*early);
+      return *early;
+    }
     if (recordEnded_) {
       inRecord_ = false;
       return CsvRecordRead{recordLine_};

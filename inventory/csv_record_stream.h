@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -36,12 +37,26 @@ struct CsvReadFailed {
 struct CsvFieldTooLong {
   long line = 0;  // the line the record holding the field starts on
 };
-using CsvStep = std::variant<CsvRecordRead, CsvEnded, CsvReadFailed, CsvFieldTooLong>;
+// A quoted field whose closing quote has more text after it ("Old" Mill Rd): the record is not
+// given, and reading goes on after the line the quote closed on.
+struct CsvTextAfterQuote {
+  long line = 0;       // the line the record starts on
+  long quoteLine = 0;  // the line the quote closed on: later when the quote took in line ends
+};
+// A quote opened in the last record is never closed: the rest of the file went into its field.
+struct CsvQuoteNotClosed {
+  long line = 0;  // the line the record starts on
+};
+using CsvStep = std::variant<CsvRecordRead, CsvEnded, CsvReadFailed, CsvFieldTooLong,
+                             CsvTextAfterQuote, CsvQuoteNotClosed>;
 
 // The records of a CSV text (RFC 4180: quoted fields, doubled quotes, CRLF or LF line ends) read
 // from a file descriptor block by block, one record at a time. A UTF-8 byte-order mark at the
 // start is dropped and blank lines are skipped. Lines are counted by their ends (LF, CR or CRLF),
 // line breaks inside quoted fields included, so a record's line is the one an editor shows.
+// A quote inside a field that does not start with one (a 24" pipe) is taken as text. A quoted
+// field's closing quote followed by more text is refused, not read on as text: that reading keeps
+// the field open to the next quote, rows later, and would take those rows' cells for this one's.
 class CsvRecordStream {
  public:
   explicit CsvRecordStream(int fd, std::size_t blockBytes = kCsvReadBlockBytes);
@@ -60,6 +75,9 @@ class CsvRecordStream {
   // Refills the block; false on a read error (errno set). At the start of the file it reads on
   // until a byte-order mark can be told apart, and drops it.
   bool fillBlock();
+  // Parses the piece; the step that ends the record early, if one does.
+  std::optional<CsvStep> parsePiece(std::string_view piece);
+  void resetParser();
   std::string_view nextPiece() const;
   void countLineEnd(std::string_view piece);
   CsvStep finish();
@@ -74,6 +92,7 @@ class CsvRecordStream {
   long line_ = 1;
   bool lastWasCarriageReturn_ = false;
   bool inRecord_ = false;
+  bool skippingLine_ = false;  // the rest of a line refused for text after a quote
   long recordLine_ = 0;
   bool recordEnded_ = false;
   CsvFieldSink* sink_ = nullptr;

@@ -34,6 +34,7 @@ struct InventoryError {
     DuplicateColumn,  // the header names a known column twice
     ReadFailed,       // read(2) failed
     FieldTooLong,     // a field longer than kMaxCsvFieldBytes
+    MalformedHeader,  // a quote in the header that the file's columns cannot be told by
   };
   Kind kind = Kind::MissingColumn;
   // One printable line: "culverts: inventory.csv line 1: no column step_ft in the header; ...".

@@ -50,9 +50,40 @@ InventoryError streamError(const CsvStep& step, std::string_view fileName) {
               std::to_string(kMaxCsvFieldBytes) + " bytes (is a quote left open?)"};
 }
 
+// What to do about a quote that breaks the rules, for the row's or the header's message.
+constexpr std::string_view kQuoteAdvice =
+    "quote the whole cell and double each quote inside it (\"24\"\" pipe\" for 24\" pipe)";
+
+std::string textAfterQuoteProblem(const CsvTextAfterQuote& quote) {
+  std::string problem = "has a quoted cell with text after its closing quote";
+  if (quote.quoteLine != quote.line) {
+    problem += " (the quote closes on line " + std::to_string(quote.quoteLine) + ", so lines " +
+               std::to_string(quote.line) + " to " + std::to_string(quote.quoteLine) +
+               " were read as this one row)";
+  }
+  return problem + ": " + std::string(kQuoteAdvice);
+}
+
+std::string quoteNotClosedProblem() {
+  return "has a quote that is never closed, so the rest of the file was read as one cell: close "
+         "the quote, or " +
+         std::string(kQuoteAdvice);
+}
+
 std::optional<InventoryError> headerError(const CsvStep& step, const HeaderColumns& header,
                                           std::string_view fileName) {
   const std::string name = printableText(fileName);
+  const auto malformed = [&](long line, const std::string& problem) {
+    return InventoryError{
+        InventoryError::Kind::MalformedHeader,
+        "culverts: " + name + " line " + std::to_string(line) + ": the header " + problem};
+  };
+  if (const auto* quote = std::get_if<CsvTextAfterQuote>(&step)) {
+    return malformed(quote->line, textAfterQuoteProblem(*quote));
+  }
+  if (const auto* quote = std::get_if<CsvQuoteNotClosed>(&step)) {
+    return malformed(quote->line, quoteNotClosedProblem());
+  }
   if (std::holds_alternative<CsvEnded>(step)) {
     return InventoryError{InventoryError::Kind::MissingColumn,
                           "culverts: " + name + " is empty: its first line names the columns " +
@@ -122,6 +153,7 @@ struct InventoryReader::State {
       : fileName(std::move(name)), stream(fd, blockBytes), cells({}) {}
 
   InventoryItem readRow(long line) const;
+  SkippedRow malformedRow(long line, std::string problem) const;
 
   std::string fileName;
   CsvRecordStream stream;
@@ -130,6 +162,12 @@ struct InventoryReader::State {
   bool hasRoadColumn = false;
   RowCells cells;
 };
+
+// A row the quotes broke: the id is known when its cell came before the broken one.
+SkippedRow InventoryReader::State::malformedRow(long line, std::string problem) const {
+  return SkippedRow{line, std::string(cells.cell(InventoryColumn::Id).value_or("")), "the row", "",
+                    std::move(problem)};
+}
 
 InventoryItem InventoryReader::State::readRow(long line) const {
   InventoryRow row;
@@ -187,6 +225,12 @@ std::optional<InventoryItem> InventoryReader::next() {
   }
   if (std::holds_alternative<CsvEnded>(step)) {
     return std::nullopt;
+  }
+  if (const auto* quote = std::get_if<CsvTextAfterQuote>(&step)) {
+    return state_->malformedRow(quote->line, textAfterQuoteProblem(*quote));
+  }
+  if (const auto* quote = std::get_if<CsvQuoteNotClosed>(&step)) {
+    return state_->malformedRow(quote->line, quoteNotClosedProblem());
   }
   return streamError(step, state_->fileName);
 }

@@ -224,6 +224,41 @@ const ReaderCase kReaderCases[] = {
       "length_ft, manning_n, ent_exit_coeff, inlet_coeff, inv_out_ft, inv_in_ft, tailwater_ft "
       "and step_ft"}},
     {"HeaderOnly", std::string(kHeader) + "\r\n", {}},
+    // A quote inside a cell that does not start with one is an inch mark or the like: text.
+    {"QuotesInsideCellsAreText",
+     "road,id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
+     "tailwater_ft,step_ft\n12\" pipe,C-1," +
+         kLevel + "\nMain \"North\" St,C-2," + kLevel + "\n",
+     {"line 2 [C-1] " + kLevelRead, "line 3 [C-2] " + kLevelRead}},
+    // Text after a closing quote would keep the cell open to the next quote, rows later, and
+    // take their cells for this row's: the row is skipped, and the next line read as a row.
+    {"TextAfterClosingQuote",
+     withHeader("\"C-1\" west," + kLevel + "\nC-2,\"36\" in," + kLevel + "\nC-3," + kLevel + "\n"),
+     {"skipped: culverts: inv.csv line 2: the row has a quoted cell with text after its closing "
+      "quote: quote the whole cell and double each quote inside it (\"24\"\" pipe\" for 24\" "
+      "pipe)",
+      "skipped: culverts: inv.csv line 3 (id C-2): the row has a quoted cell with text after its "
+      "closing quote: quote the whole cell and double each quote inside it (\"24\"\" pipe\" for "
+      "24\" pipe)",
+      "line 4 [C-3] " + kLevelRead}},
+    {"QuoteClosedLinesLater",
+     withHeader("C-1,\"36," + kLevel + "\nC-2," + kLevel + "\nC-3,24\"x," + kLevel + "\nC-4," +
+                kLevel + "\n"),
+     {"skipped: culverts: inv.csv line 2 (id C-1): the row has a quoted cell with text after its "
+      "closing quote (the quote closes on line 4, so lines 2 to 4 were read as this one row): "
+      "quote the whole cell and double each quote inside it (\"24\"\" pipe\" for 24\" pipe)",
+      "line 5 [C-4] " + kLevelRead}},
+    {"QuoteNeverClosed",
+     withHeader("C-1," + kLevel + "\nC-2,\"36," + kLevel + "\nC-3," + kLevel + "\n"),
+     {"line 2 [C-1] " + kLevelRead,
+      "skipped: culverts: inv.csv line 3 (id C-2): the row has a quote that is never closed, so "
+      "the rest of the file was read as one cell: close the quote, or quote the whole cell and "
+      "double each quote inside it (\"24\"\" pipe\" for 24\" pipe)"}},
+    {"HeaderQuoteNeverClosed",
+     "\"" + withHeader("C-1," + kLevel + "\n"),
+     {"error: culverts: inv.csv line 1: the header has a quote that is never closed, so the rest "
+      "of the file was read as one cell: close the quote, or quote the whole cell and double "
+      "each quote inside it (\"24\"\" pipe\" for 24\" pipe)"}},
     {"FieldTooLong",
      withHeader("C-1," + kLevel + "\n\"C-2," + std::string(kMaxCsvFieldBytes, 'x')),
      {"line 2 [C-1] " + kLevelRead,
@@ -290,6 +325,8 @@ TEST(Inventory, ErrorKinds) {
   EXPECT_EQ(kindOf(std::string(kHeader) + ",step_ft\n"), InventoryError::Kind::DuplicateColumn);
   EXPECT_EQ(kindOf("\"" + std::string(kMaxCsvFieldBytes + 1, 'x') + "\"\n"),
             InventoryError::Kind::FieldTooLong);
+  EXPECT_EQ(kindOf("\"id\" x," + std::string(kHeader) + "\n"),
+            InventoryError::Kind::MalformedHeader);
 }
 
 // The row prefix for the messages of other layers.
