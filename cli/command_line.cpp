@@ -26,7 +26,7 @@ struct Option {
 // GNU's words for an argument that is none of an option's choices, then the choices.
 std::string invalidFormat(const char* argument) {
   std::string reason =
-      "invalid argument '" + std::string(argument) + "' for '--format'\nValid arguments are:";
+      "invalid argument '" + printableText(argument) + "' for '--format'\nValid arguments are:";
   for (const OutputFormat& format : outputFormats()) {
     reason += "\n  - '" + std::string(format.name) + "'";
   }
@@ -38,6 +38,12 @@ std::string invalidArgument(const char* argument, std::string_view option,
                             std::string_view reason) {
   return "invalid argument '" + printableText(argument) + "' for '--" + std::string(option) +
          "': " + std::string(reason);
+}
+
+// An empty name is no file: taken as none, a script's unset variable would go unnoticed.
+std::string noEmptyName(const char* argument, std::string_view option) {
+  return *argument == '\0' ? invalidArgument(argument, option, "a file name cannot be empty")
+                           : std::string();
 }
 
 std::string addFlows(CommandLine& line, const char* argument) {
@@ -69,12 +75,12 @@ constexpr Option kOptions[] = {
     {"output", 'o', "FILE", "write to FILE, created or emptied, not standard output",
      [](CommandLine& line, const char* argument) {
        line.outputFile = argument;
-       return std::string();
+       return noEmptyName(argument, "output");
      }},
     {"inventory", '\0', "FILE", "rate every culvert of the inventory CSV FILE",
      [](CommandLine& line, const char* argument) {
        line.inventoryFile = argument;
-       return std::string();
+       return noEmptyName(argument, "inventory");
      }},
     {"flow", '\0', "Q", "a design flow in cfs; repeatable, or a list: 50,100,180", addFlows},
     {"road", '\0', "ELEV", "the road elevation (ft) against the design flows", setRoad},
@@ -172,7 +178,7 @@ std::string ambiguity(const std::string& word) {
       ++matches;
     }
   }
-  return matches > 1 ? "option '" + word.substr(0, word.find('=')) +
+  return matches > 1 ? "option '" + printableText(word.substr(0, word.find('='))) +
                            "' is ambiguous; possibilities:" + possibilities
                      : "";
 }
@@ -191,10 +197,10 @@ std::string refusalOf(int result, const char* word) {
     return "option '--" + std::string(known->longName) + "' doesn't allow an argument";
   }
   if (optopt != 0) {
-    return "invalid option -- '" + std::string(1, static_cast<char>(optopt)) + "'";
+    return "invalid option -- '" + printableText(std::string(1, static_cast<char>(optopt))) + "'";
   }
   const std::string ambiguous = ambiguity(text);
-  return ambiguous.empty() ? "unrecognized option '" + text + "'" : ambiguous;
+  return ambiguous.empty() ? "unrecognized option '" + printableText(text) + "'" : ambiguous;
 }
 
 std::string formatsHelp() {
@@ -278,8 +284,11 @@ ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
   // An inventory is the input: there is no room for an entries file beside it.
   const int operandsAllowed = line.inventoryFile ? 0 : 1;
   if (argc - optind > operandsAllowed) {
-    return CommandLineRefusal{"extra operand '" + std::string(words[optind + operandsAllowed]) +
+    return CommandLineRefusal{"extra operand '" + printableText(words[optind + operandsAllowed]) +
                               "'"};
+  }
+  if (argc - optind == 1 && *words[optind] == '\0') {
+    return CommandLineRefusal{"an empty FILE name: give the entries file, or - for standard input"};
   }
   if (argc - optind == 1 && std::string_view(words[optind]) != "-") {
     line.entriesFile = words[optind];

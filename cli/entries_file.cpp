@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "console/number_entry.h"
+
 namespace culverts {
 
 std::string takeInputFrom(const std::string& path) {
@@ -24,7 +26,21 @@ std::string takeInputFrom(const std::string& path) {
   if (file >= 0 && file != STDIN_FILENO) {
     close(file);
   }
-  return error == 0 ? "" : "cannot open '" + path + "': " + std::strerror(error);
+  return error == 0 ? "" : "cannot open '" + printableText(path) + "': " + std::strerror(error);
+}
+
+std::string outputOverInput(const std::string& outputPath) {
+  struct stat input {};
+  struct stat output {};
+  if (fstat(STDIN_FILENO, &input) != 0 || !S_ISREG(input.st_mode) ||
+      stat(outputPath.c_str(), &output) != 0) {
+    return "";
+  }
+  if (input.st_dev != output.st_dev || input.st_ino != output.st_ino) {
+    return "";
+  }
+  return "'" + printableText(outputPath) +
+         "' is the input: writing the output there would destroy it; give -o another file";
 }
 
 }  // namespace culverts

@@ -9,4 +9,8 @@ namespace culverts {
 // empty string.
 std::string takeInputFrom(const std::string& path);
 
+// Why the -o file may not be written: it is the file the input is read from (the same file
+// under any name), which emptying it for the output would destroy. Empty when it may be.
+std::string outputOverInput(const std::string& outputPath);
+
 }  // namespace culverts

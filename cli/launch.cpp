@@ -9,6 +9,7 @@
 #include "app/inventory_run.h"
 #include "app/program.h"
 #include "cli/entries_file.h"
+#include "console/number_entry.h"
 #include "console/stream_console.h"
 #include "console/terminal_console.h"
 #include "io/input_lines.h"
@@ -37,10 +38,22 @@ int show(const std::string& text) {
   return 0;
 }
 
-// Standard output, or the -o file, created or emptied. Throws IoError when it cannot be.
-OutputFile openOutput(const CommandLine& line) {
-  return line.outputFile.empty() ? OutputFile(STDOUT_FILENO, "standard output")
-                                 : OutputFile::create(line.outputFile);
+// Opens standard output, or creates or empties the -o file, into `output`. Returns why it cannot,
+// in the words of the refusal, or an empty string.
+std::string openOutput(const CommandLine& line, std::optional<OutputFile>& output) {
+  if (line.outputFile.empty()) {
+    output.emplace(STDOUT_FILENO, "standard output");
+    return "";
+  }
+  if (std::string refused = outputOverInput(line.outputFile); !refused.empty()) {
+    return refused;
+  }
+  try {
+    output.emplace(OutputFile::create(line.outputFile, "'" + printableText(line.outputFile) + "'"));
+  } catch (const IoError& error) {
+    return error.what();
+  }
+  return "";
 }
 
 RunOutcome runOnTerminal(TableOutput& tables) {
@@ -131,7 +144,8 @@ int rateOnTerminal(const CommandLine& line, std::optional<OutputFile>& record) {
   if (!record) {
     return finish(runOnTerminal(noTableOutput()));
   }
-  if (line.format->isScreen) {
+  // As from entries: with design flows the screen format records the design tables.
+  if (line.format->isScreen && line.designFlows.empty()) {
     ScreenOutput screens(*record);
     RunOutcome outcome = runOnTerminal(screens);
     closeOutput(outcome, [&] { record->close(); });
@@ -167,10 +181,9 @@ int rateInventoryFile(const CommandLine& line) {
     return refuseDesign(*line.format);
   }
   std::optional<OutputFile> output;
-  try {
-    output.emplace(openOutput(line));  // only once the header is taken: a refusal writes nothing
-  } catch (const IoError& error) {
-    return refuse(error.what());
+  // Only once the header is taken: a refusal writes nothing.
+  if (const std::string refused = openOutput(line, output); !refused.empty()) {
+    return refuse(refused);
   }
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, tableOf(design.designTables),
@@ -199,12 +212,10 @@ int rate(const CommandLine& line) {
   // A file that cannot be created refuses the run before it starts, as a FILE that cannot be
   // opened does.
   std::optional<OutputFile> output;
-  try {
-    if (!fromTerminal || !line.outputFile.empty()) {
-      output.emplace(openOutput(line));
+  if (!fromTerminal || !line.outputFile.empty()) {
+    if (const std::string refused = openOutput(line, output); !refused.empty()) {
+      return refuse(refused);
     }
-  } catch (const IoError& error) {
-    return refuse(error.what());
   }
   return fromTerminal ? rateOnTerminal(line, output) : rateEntries(line, *output);
 }

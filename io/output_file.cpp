@@ -17,13 +17,12 @@ OutputFile::OutputFile(int fd, std::string name) : OutputFile(fd, std::move(name
 OutputFile::OutputFile(int fd, std::string name, bool owned)
     : fd_(fd), name_(std::move(name)), owned_(owned) {}
 
-OutputFile OutputFile::create(const std::string& path) {
-  const std::string name = "'" + path + "'";
+OutputFile OutputFile::create(const std::string& path, std::string name) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) {
     throw IoError("create", name, errno);
   }
-  return OutputFile(fd, name, true);
+  return OutputFile(fd, std::move(name), true);
 }
 
 OutputFile::~OutputFile() {

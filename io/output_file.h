@@ -16,9 +16,10 @@ class OutputFile {
   // Writes to a descriptor that stays open and stays the caller's. `name` names the destination
   // in messages: "standard output", or a file name in quotes.
   OutputFile(int fd, std::string name);
-  // Creates the named file, or empties it, for writing; named 'path' in messages. Throws IoError
-  // ("cannot create 'path': Permission denied") when it cannot be opened.
-  static OutputFile create(const std::string& path);
+  // Creates the named file, or empties it, for writing; `name` names it in messages, the path
+  // in quotes made printable by the caller. Throws IoError ("cannot create 'path': Permission
+  // denied") when it cannot be opened.
+  static OutputFile create(const std::string& path, std::string name);
   // Closes a created file; use close() to know whether the close worked.
   ~OutputFile();
   OutputFile(OutputFile&& other) noexcept;

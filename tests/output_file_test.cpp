@@ -93,7 +93,7 @@ TEST(OutputFile, CreatedFileReplaced) {
       std::filesystem::temp_directory_path() / ("culverts-output-" + std::to_string(getpid()));
   std::ofstream(path) << "an older and longer text\n";
   {
-    OutputFile output = OutputFile::create(path.string());
+    OutputFile output = OutputFile::create(path.string(), "'" + path.string() + "'");
     EXPECT_EQ(output.name(), "'" + path.string() + "'");
     output.write("36\n");
     output.close();
@@ -106,7 +106,7 @@ TEST(OutputFile, CreatedFileReplaced) {
 // A file that cannot be created is named.
 TEST(OutputFile, UncreatableFileNamed) {
   try {
-    OutputFile::create("/no-such-folder/table.txt");
+    OutputFile::create("/no-such-folder/table.txt", "'/no-such-folder/table.txt'");
     ADD_FAILURE() << "created a file in a missing folder";
   } catch (const IoError& error) {
     EXPECT_STREQ(error.what(),

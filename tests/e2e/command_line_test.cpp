@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "tests/e2e/process_tools.h"
 #include "tests/e2e/screens.h"
 
@@ -186,8 +189,87 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             refusal("cannot open 'no-such-file.txt': No such file or directory")},
-        Row{"Folder", {"/"}, Input::Nothing, 2, "", refusal("cannot open '/': Is a directory")}),
+        Row{"Folder", {"/"}, Input::Nothing, 2, "", refusal("cannot open '/': Is a directory")},
+        // Names from the command line reach the terminal as codes, not as what they would do.
+        Row{"HostileFileName",
+            {"no\x1b[31m"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("cannot open 'no\\x1B[31m': No such file or directory")},
+        Row{"HostileOption",
+            {"--\x1b[5m"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("unrecognized option '--\\x1B[5m'")},
+        Row{"HostileOutput",
+            {"-o", "/no-such-folder/\x1b[2J", "LEVEL"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("cannot create '/no-such-folder/\\x1B[2J': No such file or directory")},
+        // An empty name (a script's unset variable) is refused, not taken as none.
+        Row{"EmptyFileName",
+            {""},
+            Input::LevelCulvert,
+            2,
+            "",
+            refusal("an empty FILE name: give the entries file, or - for standard input")},
+        Row{"EmptyOutputName",
+            {"-o", "", "LEVEL"},
+            Input::Nothing,
+            2,
+            "",
+            refusal("invalid argument '' for '--output': a file name cannot be empty")},
+        Row{"EmptyInventoryName",
+            {"--inventory="},
+            Input::Nothing,
+            2,
+            "",
+            refusal("invalid argument '' for '--inventory': a file name cannot be empty")}),
     [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// An -o file that is the input, under its own name or another, is refused before it is emptied:
+// the input is left as it was.
+TEST(CliOutput, OutputOverInputRefused) {
+  TempDir dir;
+  const std::filesystem::path entries = dir.path() / "level.txt";
+  const std::filesystem::path link = dir.path() / "same.txt";
+  const std::filesystem::path inventory = dir.path() / "inventory.csv";
+  writeFile(entries, entryLines(levelCulvertEntries()));
+  std::filesystem::create_hard_link(entries, link);
+  writeFile(inventory,
+            "id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
+            "tailwater_ft,step_ft\nC-1,36,100,0.012,1.5,0.6,100,100,100,1\n");
+  const std::string program = programPath().string();
+  struct Run {
+    std::vector<std::string> argv;
+    std::optional<std::filesystem::path> input;
+    std::filesystem::path output;
+  };
+  const Run runs[] = {
+      {{program, "-o", entries.string(), entries.string()}, std::nullopt, entries},
+      {{program, "-f", "json", "-o", link.string()}, entries, link},
+      {{program, "--inventory", inventory.string(), "-o", inventory.string()},
+       std::nullopt,
+       inventory},
+      {{program, "--inventory", "-", "-f", "csv", "-o", inventory.string()}, inventory, inventory},
+  };
+  const std::string entriesText = readFile(entries);
+  const std::string inventoryText = readFile(inventory);
+  for (const Run& run : runs) {
+    ProcessOptions options;
+    options.input = run.input;
+    const ProcessResult result = runProcess(run.argv, options);
+    EXPECT_EQ(result.status, 2) << run.argv[2];
+    EXPECT_EQ(result.err, refusal("'" + run.output.string() +
+                                  "' is the input: writing the output there would destroy it; "
+                                  "give -o another file"));
+    EXPECT_EQ(readFile(entries), entriesText);
+    EXPECT_EQ(readFile(inventory), inventoryText);
+  }
+}
 
 TEST(CliOutput, FullDiskIsAWriteError) {
   const ProcessResult result =

@@ -110,6 +110,17 @@ TEST_F(Record, DesignTablesInCsv) {
                                            {"2", slopedCulvert(), {10, 50, 100}, 106}}));
 }
 
+// In the screen format too: the record holds the design blocks, as a run from entries writes.
+TEST_F(Record, DesignTablesAsText) {
+  session.startProgram({"", "-o record.txt --flow 50,100 --road 106"});
+  rateBoth();
+  session.press("C-c");
+  ASSERT_TRUE(session.waitForExitStatus(130));
+  EXPECT_EQ(readFile(file("record.txt")),
+            expectedDesignDocument("screen", {{"1", levelCulvert(), {50, 100}, 106},
+                                              {"2", slopedCulvert(), {50, 100}, 106}}));
+}
+
 // The picture's root height and the report's closing are written over after each table: the file
 // is the whole document of both, as one writer would write it at once.
 TEST_F(Record, SvgWholeAfterCtrlC) {
