@@ -1,7 +1,8 @@
 // Writes an HTML report for the browser tests: `fixture` writes culverts that try every part of a
 // page (design flows over the road, a fault part way, a fault before the first row, a long id,
-// numbers too long for the screen's fields), `example` the README's example page. The rating
-// curve is a stand-in: a plain plot of the rated points.
+// numbers too long for the screen's fields, an id that is not UTF-8 and turns text around),
+// `example` the README's example page. The rating curve is a stand-in: a plain plot of the rated
+// points.
 
 #include <array>
 #include <cstring>
@@ -37,6 +38,7 @@ std::vector<ReportCulvert> fixtureCulverts() {
       {"faults part way", {24, 100, 0.012, 1, 0.6, 100, 101, 0, -0.125}, {}, {}},
       {"no section", {0, 100, 0.012, 1, 0.6, 100, 100, 100, 1}, {10}, {}},
       {"no loss", {36, 0, 0.012, 0, 0.6, 100, 100, 100, 1}, {}, {}},
+      {"bad\xFF UTF-8, long\xE2\x80\xAE ft", kLevel, {}, {}},
   };
 }
 

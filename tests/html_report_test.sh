@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The HTML report in a real browser. The driver writes a small report; tidy finds no error in it;
-# it fetches nothing; headless Chromium takes a screenshot of it and prints it to PDF on A4 and on
-# US Letter: one page per culvert, each page the whole of its culvert (from the heading to the
-# limits, so no table is split), every word inside the page's margins.
+# it is UTF-8 throughout and holds no direction control of an id; it fetches nothing; headless
+# Chromium takes a screenshot of it and prints it to PDF on A4 and on US Letter: one page per
+# culvert, each page the whole of its culvert (from the heading to the limits, so no table is
+# split), every word inside the page's margins.
 # Usage: html_report_test.sh <html_report_driver> <work folder>
 # The report, the screenshot, the PDFs and a PNG of each first page stay in the work folder.
 set -euo pipefail
@@ -28,6 +29,11 @@ set -e
 if [ "$tidy_status" -ge 2 ] || [ -n "$tidy_errors" ]; then
   fail "tidy finds errors (status $tidy_status):
 $tidy_errors"
+fi
+
+iconv -f UTF-8 -t UTF-8 report.html >/dev/null || fail "the report is not UTF-8"
+if LC_ALL=C grep -n $'\xe2\x80\xae' report.html; then
+  fail "the report holds a direction control from an id"
 fi
 
 if grep -Eion '<script|<link|<img|<iframe|<object|<embed|src=|href=|url\(|@import' report.html; then

@@ -47,6 +47,11 @@ TEST(HtmlText, EscapesMarkupAndControls) {
       {"C-17", "C-17"},
       {"<b>&\"'", "&lt;b&gt;&amp;&quot;&#39;"},
       {"a\tb\x01\x7f", "a\\x09b\\x01\\x7F"},
+      // The page is UTF-8: a byte that is not is shown, as are the direction controls, which
+      // would turn the page's own words around them.
+      {"bad\xFF\xC3(", "bad\\xFF\\xC3("},
+      {"gnol\xE2\x80\xAE ft\xE2\x81\xA6\xD8\x9C",
+       "gnol\\xE2\\x80\\xAE ft\\xE2\\x81\\xA6\\xD8\\x9C"},
       {"Stra\xc3\x9f"
        "e",
        "Stra\xc3\x9f"

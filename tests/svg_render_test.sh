@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Parses every sample picture as XML and renders it to PNG with a real SVG renderer: each single
-# picture comes out 720 x 500, and the stacked documents 720 x 500 per culvert, whether the root's
-# height was written in place or left to the renderer.
+# picture comes out 720 x 500, the stacked documents 720 x 500 per culvert and the documents of no
+# culvert 720 x 40, whether the root's height was written in place or left to the renderer.
 # Usage: svg_render_test.sh <svg_samples binary> <xmllint> <rsvg-convert>
 # With CULVERTS_SVG_KEEP=DIR the pictures and their PNGs are left in DIR to be looked at.
 set -euo pipefail
@@ -24,13 +24,16 @@ png_size() {
 
 pictures=0
 for svg in "$folder"/*.svg; do
-  case $(basename "$svg") in stacked*) ;; *) pictures=$((pictures + 1)) ;; esac
+  case $(basename "$svg") in stacked* | empty*) ;; *) pictures=$((pictures + 1)) ;; esac
 done
 failed=0
 for svg in "$folder"/*.svg; do
   name=$(basename "$svg" .svg)
   expected="720 x 500"
-  case $name in stacked*) expected="720 x $((pictures * 500))" ;; esac
+  case $name in
+    stacked*) expected="720 x $((pictures * 500))" ;;
+    empty*) expected="720 x 40" ;;
+  esac
   if ! "$xmllint" --noout "$svg"; then
     echo "$name.svg is not well-formed XML"
     failed=1
@@ -47,5 +50,5 @@ for svg in "$folder"/*.svg; do
     failed=1
   fi
 done
-[ "$failed" -eq 0 ] && echo "$pictures pictures and 2 stacked documents parse and render"
+[ "$failed" -eq 0 ] && echo "$pictures pictures, 2 stacked and 2 empty documents parse and render"
 exit "$failed"

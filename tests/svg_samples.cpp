@@ -1,6 +1,7 @@
 // Writes the picture of each culvert of svgCases() to OUTDIR/NAME.svg, and all of them stacked in
 // OUTDIR/stacked.svg (the root's height written in place) and OUTDIR/stacked-unsized.svg (as to a
-// pipe: no height), for the tests that parse and render them with real tools.
+// pipe: no height), and documents of no culvert in OUTDIR/empty.svg and OUTDIR/empty-unsized.svg,
+// for the tests that parse and render them with real tools.
 
 #include <fstream>
 #include <iostream>
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
   bool written = writeDocument(folder + "/stacked.svg", cases);
   written = writeDocument(folder + "/stacked-unsized.svg", cases, SvgRootHeight::LeftToRenderer) &&
             written;
+  written = writeDocument(folder + "/empty.svg", {}) && written;
+  written =
+      writeDocument(folder + "/empty-unsized.svg", {}, SvgRootHeight::LeftToRenderer) && written;
   for (const SvgCase& svgCase : cases) {
     written = writeDocument(folder + "/" + svgCase.name + ".svg", {svgCase}) && written;
   }

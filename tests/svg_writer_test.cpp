@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "svg_cases.h"
-#include "writers/xml_text.h"
+#include "writers/markup_text.h"
 
 namespace culverts {
 namespace {
@@ -83,6 +83,18 @@ TEST(XmlText, EscapesMarkup) {
       {"\xEF\xBF\xBE", "\\xEF\\xBF\\xBE"},           // U+FFFE, not an XML character
       {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
       {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},              // U+FFFD is a character like any
+      // Direction controls, which would turn the text around them, and a C1 control.
+      {"a\xE2\x80\xAE"
+       "b\xE2\x80\xAC",
+       "a\\xE2\\x80\\xAE"
+       "b\\xE2\\x80\\xAC"},  // U+202E, U+202C
+      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAD", "\\xE2\\x80\\xAA\\xE2\\x80\\xAB\\xE2\\x80\\xAD"},
+      {"\xE2\x81\xA6\xE2\x81\xA9", "\\xE2\\x81\\xA6\\xE2\\x81\\xA9"},  // U+2066, U+2069
+      {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", "\\xE2\\x80\\x8E\\xE2\\x80\\x8F\\xD8\\x9C"},
+      {"\xC2\x85", "\\xC2\\x85"},  // U+0085, a C1 control
+      // Their neighbours are characters like any.
+      {"\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA\xD8\x9B\xC2\xA0",
+       "\xE2\x80\xA9\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA\xD8\x9B\xC2\xA0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(xmlText(c.text), c.expected) << c.text;
@@ -95,6 +107,9 @@ TEST(SvgPicture, TitleEscaped) {
   EXPECT_THAT(svg, HasSubstr("<title>Rating curve of culvert &lt;C&amp;1&gt;\\x1B[2J</title>"));
   EXPECT_THAT(svg,
               HasSubstr(">Culvert &lt;C&amp;1&gt;\\x1B[2J: 36 in diameter, 100 ft long</text>"));
+  // A direction control in the id would read the rest of the title right to left.
+  EXPECT_THAT(pictureOf("long\xE2\x80\xAE", levelCulvert()),
+              HasSubstr(">Culvert long\\xE2\\x80\\xAE: 36 in diameter, 100 ft long</text>"));
 }
 
 // The level culvert's flows run from 0 to 138.25 cfs and its elevations from the tailwater at 100
@@ -275,6 +290,45 @@ TEST(SvgDoc, HeightLeftIfNoSeek) {
     EXPECT_THAT(svg, HasSubstr("x=\"0\" y=\"500\" width=\"720\" height=\"500\""));
     EXPECT_EQ(occurrences(svg, "</svg>\n"), 2 + 1);
   }
+}
+
+// A document with no culvert is a strip that says so, sized on a file and to a pipe alike: a
+// root with no height and nothing drawn has no size at all.
+TEST(SvgDoc, NoCulverts) {
+  const std::string strip =
+      "<rect x=\"0\" y=\"0\" width=\"720\" height=\"40\" fill=\"white\"/>\n"
+      "<text x=\"16\" y=\"26\" style=\"font-family: sans-serif; font-size: 16px\">No culverts "
+      "were rated</text>\n</svg>\n";
+  std::ostringstream file;
+  SvgWriter inPlace(file, SvgRootHeight::FixedInPlace);
+  inPlace.beginDocument();
+  inPlace.endDocument();
+  EXPECT_EQ(file.str(), std::string(kRootStart) + " height=\"40\"" +
+                            std::string(kSvgRootHeightField - 12, ' ') + ">\n" + strip);
+  std::ostringstream pipe;
+  SvgWriter unsized(pipe, SvgRootHeight::LeftToRenderer);
+  unsized.beginDocument();
+  unsized.endDocument();
+  EXPECT_EQ(pipe.str(), std::string(kRootStart) + ">\n" + strip);
+}
+
+// A record closes its document before the first culvert: the first picture goes over the strip,
+// and the file is the document of that culvert alone.
+TEST(SvgDoc, PictureOverNoCulverts) {
+  const auto document = [](bool closedEmpty) {
+    std::ostringstream out;
+    SvgWriter writer(out, SvgRootHeight::FixedInPlace);
+    writer.beginDocument();
+    if (closedEmpty) {
+      writer.endDocument();
+    }
+    writer.writeCulvert("A", computeRating(levelCulvert()), nullptr);
+    writer.endDocument();
+    return out.str();
+  };
+  const std::string once = document(false);
+  EXPECT_EQ(document(true), once);
+  EXPECT_THAT(once, HasSubstr(" height=\"500\" "));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -343,12 +344,128 @@ neg                        10000000000000100 -0
 )out");
 }
 
-// Names hold only letters, digits and underscore, hyphen and dot.
+// Names hold only letters, digits and underscore, hyphen and dot, and at most 63 of them.
 TEST(Swmm, CurveNames) {
   EXPECT_EQ(swmmCurveName("C-17.b_2"), "C-17.b_2");
   EXPECT_EQ(swmmCurveName("a b;c[d]"), "a_b_c_d_");
   EXPECT_EQ(swmmCurveName("caf\xc3\xa9"), "caf__");
   EXPECT_EQ(swmmCurveName(""), "_");
+  EXPECT_EQ(swmmCurveName(std::string(63, 'a')), std::string(63, 'a'));
+  EXPECT_EQ(swmmCurveName(std::string(62, 'a') + "\xc3\xa9" + std::string(5000, 'b')),
+            std::string(62, 'a') + "_");
+}
+
+// Rated in steps of 10 ft.
+const CulvertInput kLongSteps{36, 100, 0.012, 1, 0.6, 100, 100, 100, 10};
+
+// The model compares names in any letter case: each curve gets a name no curve before it has, in
+// any case, and a comment says why.
+TEST(Swmm, NamesGivenOnce) {
+  EXPECT_EQ(
+      written<SwmmWriter>({{"C 1", kNoSection},
+                           {"C/1", kNoSection},
+                           {"c 1", kNoSection},
+                           {"C_1_2", kNoSection},
+                           {"C 1", kLongSteps}}),
+      R"out(; Rating curves of culverts: x is the depth of the headwater above the inlet invert (ft), y the flow (cfs).
+[CURVES]
+;;Name          Type       Depth_ft   Flow_cfs
+;
+; C_1: diameter 0 in, length 100 ft, inlet invert 100 ft
+; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
+;
+; C_1_2: diameter 0 in, length 100 ft, inlet invert 100 ft
+; id "C/1" is named C_1_2: C_1 names a curve before it (names that differ only in letter case are one)
+; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
+;
+; c_1_3: diameter 0 in, length 100 ft, inlet invert 100 ft
+; id "c 1" is named c_1_3: c_1 names a curve before it (names that differ only in letter case are one)
+; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
+;
+; C_1_2_2: diameter 0 in, length 100 ft, inlet invert 100 ft
+; id "C_1_2" is named C_1_2_2: C_1_2 names a curve before it (names that differ only in letter case are one)
+; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
+;
+; C_1_4: diameter 36 in, length 100 ft, inlet invert 100 ft
+; id "C 1" is named C_1_4: C_1 names a curve before it (names that differ only in letter case are one)
+; [OUTLETS] C_1_4  InletNode  OutletNode  0  TABULAR/DEPTH  C_1_4  (InletNode: the node at the inlet invert)
+C_1_4           RATING     0          0
+C_1_4                      3          0
+C_1_4                      13         115.41852433987616
+C_1_4                      23         157.81410882457317
+C_1_4                      33         191.02133422053637
+C_1_4                      43         219.2555753240804
+C_1_4                      53         244.247547570069
+C_1_4                      63         266.9095758441289
+C_1_4                      73         287.7925969523754
+C_1_4                      83         307.2595581001379
+C_1_4                      93         325.5645761246019
+C_1_4                      103        342.8937888187702
+C_1_4                      113        359.38837988141876
+C_1_4                      123        375.15845289302837
+C_1_4                      133        390.291842036687
+C_1_4                      143        404.85995003666375
+C_1_4                      153        418.9217544207862
+)out");
+}
+
+// However long the id, every line stays far inside the 1024 characters the model reads of a line:
+// the name is cut (and then given once), the id in a comment cut and marked.
+TEST(Swmm, LongIdsShortLines) {
+  const std::string document = written<SwmmWriter>({{std::string(5000, 'L'), kLongSteps},
+                                                    {std::string(5000, 'l'), kLongSteps},
+                                                    {std::string(5000, '\xff'), kLongSteps},
+                                                    {std::string(5000, '\xff'), kLongSteps}});
+  std::istringstream lines(document);
+  std::size_t longest = 0;
+  for (std::string line; std::getline(lines, line);) {
+    longest = std::max(longest, line.size());
+  }
+  EXPECT_LE(longest, 512u);
+  const std::string lower(63, 'l');
+  EXPECT_NE(document.find("\n; id \"" + std::string(40, 'l') + "...\" is named " + lower +
+                          "_2: a name is cut to 63 characters, and " + lower +
+                          " names a curve before it (names that differ only in letter case are "
+                          "one)\n"),
+            std::string::npos)
+      << document;
+  std::string escaped;
+  for (int i = 0; i < 40; ++i) {
+    escaped += "\\xFF";
+  }
+  EXPECT_NE(document.find("\n; id \"" + escaped + "...\" is named " + std::string(63, '_') +
+                          ": a name is cut to 63 characters\n"),
+            std::string::npos)
+      << document;
+}
+
+// When every row is left out there is no curve: (0, 0) alone would let no flow through.
+TEST(Swmm, NoRowKeptNoCurve) {
+  EXPECT_EQ(
+      written<SwmmWriter>({{"neg", {36, 100, 0.012, 1, -0.6, 100, 100, 100, 10}}}),
+      R"out(; Rating curves of culverts: x is the depth of the headwater above the inlet invert (ft), y the flow (cfs).
+[CURVES]
+;;Name          Type       Depth_ft   Flow_cfs
+;
+; neg: diameter 36 in, length 100 ft, inlet invert 100 ft
+; no curve: every row is left out, and the point (0, 0) alone would let no flow through
+; left out: headwater 103 ft has a negative flow -41.68427254366982 cfs
+; left out: headwater 113 ft has a negative flow -115.41852433987616 cfs
+; left out: headwater 123 ft has a negative flow -157.81410882457317 cfs
+; left out: headwater 133 ft has a negative flow -191.02133422053637 cfs
+; left out: headwater 143 ft has a negative flow -219.2555753240804 cfs
+; left out: headwater 153 ft has a negative flow -244.247547570069 cfs
+; left out: headwater 163 ft has a negative flow -266.9095758441289 cfs
+; left out: headwater 173 ft has a negative flow -287.7925969523754 cfs
+; left out: headwater 183 ft has a negative flow -307.2595581001379 cfs
+; left out: headwater 193 ft has a negative flow -325.5645761246019 cfs
+; left out: headwater 203 ft has a negative flow -342.8937888187702 cfs
+; left out: headwater 213 ft has a negative flow -359.38837988141876 cfs
+; left out: headwater 223 ft has a negative flow -375.15845289302837 cfs
+; left out: headwater 233 ft has a negative flow -390.291842036687 cfs
+; left out: headwater 243 ft has a negative flow -404.85995003666375 cfs
+; left out: headwater 253 ft has a negative flow -418.9217544207862 cfs
+)out");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 namespace culverts {
 
-// Text as HTML content or an attribute value: & < > " ' as character references, and control
-// characters as \xNN, as the program's messages show them (HTML has no place for them).
+// Text as HTML content or an attribute value, as writeMarkupText writes it (' as &#39;): control
+// characters, direction controls and bytes that are not UTF-8 as \xNN.
 void writeHtmlText(std::ostream& out, std::string_view text);
 
 // A number as the screen shows it in its ######.## fields: two decimals, halves away from zero by

@@ -8,7 +8,7 @@
 #include "hydraulics/fault.h"
 #include "writers/plot_axis.h"
 #include "writers/svg_text.h"
-#include "writers/xml_text.h"
+#include "writers/markup_text.h"
 
 namespace culverts {
 

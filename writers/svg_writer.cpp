@@ -17,6 +17,16 @@ void writeSeparator(std::ostream& out, long long top) {
       << "\" height=\"1\" fill=\"#b0b0b0\"/>\n";
 }
 
+// What a document with no culvert shows, in place of the pictures: a root with no height and
+// nothing drawn has no size at all, which renderers refuse. Shorter than any picture, which goes
+// over it when a culvert follows.
+void writeNoCulverts(std::ostream& out) {
+  out << "<rect x=\"0\" y=\"0\" width=\"" << integerText(kSvgPictureWidth) << "\" height=\""
+      << integerText(kSvgNoCulvertsHeight)
+      << "\" fill=\"white\"/>\n<text x=\"16\" y=\"26\" style=\"font-family: sans-serif; "
+         "font-size: 16px\">No culverts were rated</text>\n";
+}
+
 }  // namespace
 
 void writeSvgDocumentBegin(std::ostream& out, bool reserveHeight) {
@@ -34,7 +44,8 @@ void writeSvgDocumentEnd(std::ostream& out) {
 }
 
 std::string svgRootHeight(long long pictures) {
-  std::string field = " height=\"" + integerText(pictures * kSvgPictureHeight) + '"';
+  const long long height = pictures > 0 ? pictures * kSvgPictureHeight : kSvgNoCulvertsHeight;
+  std::string field = " height=\"" + integerText(height) + '"';
   field.resize(kSvgRootHeightField, ' ');
   return field;
 }
@@ -78,12 +89,12 @@ void SvgWriter::writePicture(std::string_view id, const CulvertRating& rating,
   }
   ++pictures_;
   if (heightField_) {
-    closeInPlace();
+    closeInPlace(out_.tellp());
   }
 }
 
-void SvgWriter::closeInPlace() {
-  closingTag_ = out_.tellp();
+void SvgWriter::closeInPlace(std::ostream::pos_type closingStart) {
+  closingTag_ = closingStart;
   writeSvgDocumentEnd(out_);
   const std::ostream::pos_type end = out_.tellp();
   out_.seekp(*heightField_);
@@ -92,7 +103,16 @@ void SvgWriter::closeInPlace() {
 }
 
 void SvgWriter::endDocument() {
-  if (!closingTag_) {
+  if (closingTag_) {
+    return;
+  }
+  const std::ostream::pos_type closingStart = out_.tellp();
+  if (pictures_ == 0) {
+    writeNoCulverts(out_);
+  }
+  if (heightField_) {
+    closeInPlace(closingStart);
+  } else {
     writeSvgDocumentEnd(out_);
   }
 }

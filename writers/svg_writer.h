@@ -27,8 +27,9 @@ enum class SvgRootHeight {
 
 // The culverts' rating curves as one SVG document, streamed: one picture of kSvgPictureHeight
 // per culvert, stacked from the top in the order written, and nothing of a culvert kept once its
-// picture is written. It writes to the stream it was given and leaves the checking of that stream
-// (and the naming of a failure) to its owner, which checks it after each call.
+// picture is written. A document with no culvert is a strip of kSvgNoCulvertsHeight that says so.
+// It writes to the stream it was given and leaves the checking of that stream (and the naming of a
+// failure) to its owner, which checks it after each call.
 class SvgWriter : public RatingWriter {
  public:
   SvgWriter(std::ostream& out, SvgRootHeight rootHeight) : out_(out), rootHeight_(rootHeight) {}
@@ -44,7 +45,9 @@ class SvgWriter : public RatingWriter {
   void endDocument() override;
 
  private:
-  void closeInPlace();
+  // Writes the closing tag and the root's height; the next picture goes over what follows
+  // closingStart.
+  void closeInPlace(std::ostream::pos_type closingStart);
 
   std::ostream& out_;
   SvgRootHeight rootHeight_;
@@ -52,6 +55,9 @@ class SvgWriter : public RatingWriter {
   std::optional<std::ostream::pos_type> heightField_;  // where the root's height is written
   std::optional<std::ostream::pos_type> closingTag_;   // where the last closing tag begins
 };
+
+// The height of a document with no culvert.
+inline constexpr long long kSvgNoCulvertsHeight = 40;
 
 // The characters kept in the root's start tag for its height, when it is written in place.
 inline constexpr std::size_t kSvgRootHeightField = 32;
@@ -62,8 +68,8 @@ inline constexpr std::size_t kSvgRootHeightField = 32;
 void writeSvgDocumentBegin(std::ostream& out, bool reserveHeight);
 // The root element's end.
 void writeSvgDocumentEnd(std::ostream& out);
-// The root's height for `pictures` stacked pictures, exactly kSvgRootHeightField characters, to
-// write over the blanks writeSvgDocumentBegin reserved.
+// The root's height for `pictures` stacked pictures (kSvgNoCulvertsHeight for none), exactly
+// kSvgRootHeightField characters, to write over the blanks writeSvgDocumentBegin reserved.
 std::string svgRootHeight(long long pictures);
 
 // The marks of a design table on the rating curve: each flow at the headwater it needs, and the

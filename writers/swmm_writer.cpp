@@ -1,5 +1,8 @@
 #include "writers/swmm_writer.h"
 
+#include <utility>
+
+#include "console/number_entry.h"
 #include "writers/number_text.h"
 
 namespace culverts {
@@ -30,10 +33,65 @@ void forEachRisingRow(const CulvertRating& rating, Visit visit) {
   }
 }
 
+// What becomes of a row in a curve that starts at (0, 0).
+enum class RowFate { Kept, NotRising, NegativeFlow };
+
+// The rows in rising order, each with its fate: the depths of the points kept rise strictly.
+template <typename Visit>
+void forEachRowFate(const CulvertRating& rating, Visit visit) {
+  double lastDepth = 0;
+  forEachRisingRow(rating, [&](const RatedHeadwater& row) {
+    RowFate fate = RowFate::Kept;
+    if (!(row.depthAboveInlet > lastDepth)) {
+      fate = RowFate::NotRising;
+    } else if (row.flowrate < 0) {
+      fate = RowFate::NegativeFlow;
+    } else {
+      lastDepth = row.depthAboveInlet;
+    }
+    visit(row, fate);
+  });
+}
+
+bool keepsARow(const CulvertRating& rating) {
+  bool kept = false;
+  forEachRowFate(
+      rating, [&](const RatedHeadwater&, RowFate fate) { kept = kept || fate == RowFate::Kept; });
+  return kept;
+}
+
+// Names are ASCII: the model compares them in upper case.
+std::string lowerCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return text;
+}
+
+// Why the curve of `id` is not named `own` (swmmCurveName's) in full, or `own` with its suffix.
+void writeNameNote(std::ostream& out, std::string_view id, const std::string& own,
+                   const std::string& name) {
+  const bool cut = id.size() > kSwmmLongestName;
+  const bool taken = name != own;
+  if (!cut && !taken) {
+    return;
+  }
+  out << "; id \"" << printableExcerpt(id) << "\" is named " << name << ": ";
+  if (cut) {
+    out << "a name is cut to " << kSwmmLongestName << " characters" << (taken ? ", and " : "");
+  }
+  if (taken) {
+    out << own << " names a curve before it (names that differ only in letter case are one)";
+  }
+  out << '\n';
+}
+
 }  // namespace
 
 std::string swmmCurveName(std::string_view id) {
-  std::string name(id.empty() ? std::string_view("_") : id);
+  std::string name(id.empty() ? std::string_view("_") : id.substr(0, kSwmmLongestName));
   for (char& c : name) {
     if (!isNameCharacter(c)) {
       c = '_';
@@ -43,47 +101,72 @@ std::string swmmCurveName(std::string_view id) {
 }
 
 void SwmmWriter::beginDocument() {
+  givenNames_.clear();
   out_ << "; Rating curves of culverts: x is the depth of the headwater above the inlet invert "
           "(ft), y the flow (cfs).\n"
        << "[CURVES]\n"
        << ";;Name          Type       Depth_ft   Flow_cfs\n";
 }
 
+// `own` if no curve has it yet, else `own` with the first suffix _2, _3, ... that none has. The
+// suffix to try next is kept with each name, so that many culverts of one id cost no search.
+std::string SwmmWriter::uniqueName(const std::string& own) {
+  auto [given, isNew] = givenNames_.try_emplace(lowerCase(own), 2);
+  if (isNew) {
+    return own;
+  }
+  unsigned long long& suffix = given->second;  // a reference into the map outlives its rehash
+  std::string name;
+  std::string key;
+  do {
+    name = own + '_' + std::to_string(suffix++);
+    key = lowerCase(name);
+  } while (givenNames_.count(key) > 0);
+  givenNames_.emplace(std::move(key), 2);
+  return name;
+}
+
 void SwmmWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
                               const CulvertDesign* /*design*/) {
-  const std::string name = swmmCurveName(id);
+  const std::string own = swmmCurveName(id);
+  const std::string name = uniqueName(own);
   const CulvertInput& input = rating.input;
   out_ << ";\n; " << name << ": diameter " << NumberText(input.diameter).view() << " in, length "
        << NumberText(input.length).view() << " ft, inlet invert "
        << NumberText(input.invElevIn).view() << " ft\n";
+  writeNameNote(out_, id, own, name);
   if (rating.fault) {
     out_ << "; " << (rating.fault->headwater ? "the rating ended" : "no curve") << ": "
          << rating.fault->fault.what() << '\n';
   }
-  if (!rating.rows.empty()) {
+  if (rating.rows.empty()) {
+    return;
+  }
+  if (keepsARow(rating)) {
     out_ << "; [OUTLETS] " << name << "  InletNode  OutletNode  0  TABULAR/DEPTH  " << name
          << "  (InletNode: the node at the inlet invert)\n";
-    writeCurve(name, rating);
+    writePoint(name, "RATING", 0, 0);
+  } else {
+    out_ << "; no curve: every row is left out, and the point (0, 0) alone would let no flow "
+            "through\n";
   }
+  writeRows(name, rating);
 }
 
 void SwmmWriter::endDocument() {}
 
-void SwmmWriter::writeCurve(const std::string& name, const CulvertRating& rating) {
-  writePoint(name, "RATING", 0, 0);
-  double lastDepth = 0;
-  forEachRisingRow(rating, [&](const RatedHeadwater& row) {
+void SwmmWriter::writeRows(const std::string& name, const CulvertRating& rating) {
+  forEachRowFate(rating, [&](const RatedHeadwater& row, RowFate fate) {
     const NumberText headwater(row.headwater);
-    if (!(row.depthAboveInlet > lastDepth)) {
+    if (fate == RowFate::NotRising) {
       out_ << "; left out: headwater " << headwater.view() << " ft, depth "
            << NumberText(row.depthAboveInlet).view()
            << " ft, does not rise above the point before\n";
-    } else if (row.flowrate < 0) {
+    } else if (fate == RowFate::NegativeFlow) {
       out_ << "; left out: headwater " << headwater.view() << " ft has a negative flow "
            << NumberText(row.flowrate).view() << " cfs\n";
     } else {
       writePoint(name, "", row.depthAboveInlet, row.flowrate);
-      lastDepth = row.depthAboveInlet;
     }
   });
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/process_tools.h"
@@ -50,22 +51,51 @@ std::vector<CurvePoint> curvePoints(const std::string& section, const std::strin
   return points;
 }
 
-std::string pondModel(const std::string& curves, const std::string& curve, double invert,
-                      double inflow) {
-  return "[TITLE]\nA steady inflow through an outlet rated by an exported curve\n\n"
+// A pond of 1000 ft2 at an inlet invert, with a steady inflow, draining through an outlet rated
+// by a curve to an outfall far below.
+struct Pond {
+  std::string node;
+  std::string curve;
+  double invert = 0;
+  double inflow = 0;
+};
+
+std::string pondModel(const std::string& curves, const std::vector<Pond>& ponds) {
+  std::string storage;
+  std::string outfalls;
+  std::string outlets;
+  std::string inflows;
+  for (const Pond& pond : ponds) {
+    const std::string outfall = pond.node + "_out";
+    storage += pond.node + ' ' + std::string(NumberText(pond.invert).view()) +
+               " 40 0 FUNCTIONAL 0 0 1000 0 0\n";
+    outfalls += outfall + " -1000 FREE\n";
+    outlets +=
+        pond.curve + ' ' + pond.node + ' ' + outfall + " 0 TABULAR/DEPTH " + pond.curve + '\n';
+    inflows +=
+        pond.node + " FLOW \"\" FLOW 1 1 " + std::string(NumberText(pond.inflow).view()) + '\n';
+  }
+  return "[TITLE]\nSteady inflows through outlets rated by exported curves\n\n"
          "[OPTIONS]\nFLOW_UNITS CFS\nFLOW_ROUTING DYNWAVE\nSTART_DATE 01/01/2024\n"
          "START_TIME 00:00:00\nEND_DATE 01/01/2024\nEND_TIME 06:00:00\n"
-         "REPORT_STEP 00:15:00\nROUTING_STEP 0:00:05\n\n"
-         // A pond of 1000 ft2 at the inlet invert; the outfall lies far below.
-         "[STORAGE]\nPond " +
-         std::string(NumberText(invert).view()) +
-         " 40 0 FUNCTIONAL 0 0 1000 0 0\n\n"
-         "[OUTFALLS]\nOut -1000 FREE\n\n"
-         "[OUTLETS]\n" +
-         curve + " Pond Out 0 TABULAR/DEPTH " + curve +
-         "\n\n"
-         "[INFLOWS]\nPond FLOW \"\" FLOW 1 1 " +
-         std::string(NumberText(inflow).view()) + "\n\n[REPORT]\nNODES ALL\nLINKS ALL\n\n" + curves;
+         "REPORT_STEP 00:15:00\nROUTING_STEP 0:00:05\n\n[STORAGE]\n" +
+         storage + "\n[OUTFALLS]\n" + outfalls + "\n[OUTLETS]\n" + outlets + "\n[INFLOWS]\n" +
+         inflows + "\n[REPORT]\nNODES ALL\nLINKS ALL\n\n" + curves;
+}
+
+struct EngineRun {
+  int status = 0;
+  std::string messages;  // the engine's standard output and error
+  std::string report;
+};
+
+EngineRun runEngine(const std::string& model) {
+  e2e::TempDir dir;
+  e2e::writeFile(dir.path() / "pond.inp", model);
+  const e2e::ProcessResult run =
+      e2e::runProcess({CULVERTS_SWMM_RUNNER, (dir.path() / "pond.inp").string(),
+                       (dir.path() / "pond.rpt").string(), (dir.path() / "pond.out").string()});
+  return {run.status, run.out + run.err, e2e::readFile(dir.path() / "pond.rpt")};
 }
 
 // The maximum depth of a node as the report's node depth summary writes it.
@@ -118,14 +148,10 @@ TEST_P(Route, Depth) {
       low.depth + (inflow - low.flow) / (high.flow - low.flow) * (high.depth - low.depth);
   ASSERT_EQ(twoDecimals(depth), route.depth);
 
-  e2e::TempDir dir;
-  e2e::writeFile(dir.path() / "pond.inp",
-                 pondModel(curves.str(), route.name, route.input.invElevIn, inflow));
-  const e2e::ProcessResult run =
-      e2e::runProcess({CULVERTS_SWMM_RUNNER, (dir.path() / "pond.inp").string(),
-                       (dir.path() / "pond.rpt").string(), (dir.path() / "pond.out").string()});
-  const std::string report = e2e::readFile(dir.path() / "pond.rpt");
-  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  const EngineRun run =
+      runEngine(pondModel(curves.str(), {{"Pond", route.name, route.input.invElevIn, inflow}}));
+  const std::string& report = run.report;
+  EXPECT_EQ(run.status, 0) << run.messages;
   EXPECT_EQ(report.find("ERROR"), std::string::npos) << report;
   EXPECT_EQ(report.find("WARNING"), std::string::npos) << report;
   EXPECT_EQ(reportedMaxDepth(report, "Pond"), route.depth) << report;
@@ -141,6 +167,66 @@ INSTANTIATE_TEST_SUITE_P(
         // Rated downward to a fault: the rows go in rising order.
         RouteCase{"downward", {24, 100, 0.012, 1, 0.6, 100, 101, 0, -0.125}, 5, 0.56, "1.57"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The curves' names as the OUTLET comments give them.
+std::vector<std::string> outletCurves(const std::string& section) {
+  std::vector<std::string> curves;
+  std::istringstream lines(section);
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> items = words(line);
+    if (items.size() > 2 && items[0] == ";" && items[1] == "[OUTLETS]") {
+      curves.push_back(items[2]);
+    }
+  }
+  return curves;
+}
+
+// An inventory whose ids make the same name, in any letter case, or a name too long for the
+// model's lines: the model takes every curve, each under its own name, and each pond stands at the
+// depth its own curve gives. The diameters differ, so that two curves taken for one would not.
+TEST(Inventory, NamesApart) {
+  const std::string longId(5000, 'L');
+  const std::vector<std::pair<std::string, double>> culverts = {{"C 1", 24},
+                                                                {"C/1", 30},
+                                                                {"C 1", 36},
+                                                                {"c 1", 42},
+                                                                {"C_1_2", 48},
+                                                                {longId, 54},
+                                                                {"l" + longId.substr(1), 60},
+                                                                {"neg", -1}};
+  std::ostringstream curves;
+  SwmmWriter writer(curves);
+  writer.beginDocument();
+  for (const auto& [id, diameter] : culverts) {
+    // A negative inlet coefficient rates negative flows, none of which makes a curve.
+    const CulvertInput input = diameter > 0
+                                   ? CulvertInput{diameter, 100, 0.012, 1, 0.6, 100, 100, 100, 1}
+                                   : CulvertInput{36, 100, 0.012, 1, -0.6, 100, 100, 100, 1};
+    writer.writeCulvert(id, computeRating(input), nullptr);
+  }
+  writer.endDocument();
+
+  const std::vector<std::string> names = outletCurves(curves.str());
+  ASSERT_EQ(names.size(), culverts.size() - 1) << curves.str();
+  std::vector<Pond> ponds;
+  std::vector<std::string> depths;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    // Halfway along a segment of the curve in inlet control, a different one in each pond.
+    const std::vector<CurvePoint> points = curvePoints(curves.str(), names[i]);
+    ASSERT_LT(i + 5, points.size()) << names[i];
+    const CurvePoint& low = points[i + 4];
+    const CurvePoint& high = points[i + 5];
+    ponds.push_back({"P" + std::to_string(i), names[i], 100, (low.flow + high.flow) / 2});
+    depths.push_back(twoDecimals((low.depth + high.depth) / 2));
+  }
+  const EngineRun run = runEngine(pondModel(curves.str(), ponds));
+  EXPECT_EQ(run.status, 0) << run.messages;
+  EXPECT_EQ(run.report.find("ERROR"), std::string::npos) << run.report;
+  EXPECT_EQ(run.report.find("WARNING"), std::string::npos) << run.report;
+  for (std::size_t i = 0; i < ponds.size(); ++i) {
+    EXPECT_EQ(reportedMaxDepth(run.report, ponds[i].node), depths[i]) << names[i];
+  }
+}
 
 }  // namespace
 }  // namespace culverts
