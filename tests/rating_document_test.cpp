@@ -69,7 +69,7 @@ class CutTable : public ::testing::TestWithParam<const char*> {
 };
 
 // Every place the second table may be cut at, the first byte and the last among them.
-TEST_P(CutTable, LeavesFirstWhole) {
+TEST_P(CutTable, Whole) {
   const std::string format = GetParam();
   const std::string both = recordWithLimit(format, file("both"), RLIM_INFINITY);
   {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FatalCase{"FPE", SIGFPE, true}, FatalCase{"ILL", SIGILL, false},
                       FatalCase{"PIPE", SIGPIPE, false}, FatalCase{"TRAP", SIGTRAP, false},
                       FatalCase{"SYS", SIGSYS, false}, FatalCase{"XCPU", SIGXCPU, false},
-                      FatalCase{"VTALRM", SIGVTALRM, false}, FatalCase{"PROF", SIGPROF, false},
+                      FatalCase{"VTAL", SIGVTALRM, false}, FatalCase{"PROF", SIGPROF, false},
                       FatalCase{"QUIT", SIGQUIT, false}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return info.param.name; });
 

@@ -524,7 +524,8 @@ TEST_F(HandOverDocument, FailedThenPipe) {
 }
 
 // A file-size limit from entries: the failed write is named, as a full disk is.
-TEST_F(HandOverDocument, FileSizeLimitNamed) {
+TEST(OutputLimit, TooLarge) {
+  TempDir dir;
   writeFile(dir.path() / "entries.txt", twoCulverts());
   const ProcessResult result =
       runProcess({"sh", "-c",
@@ -535,7 +536,7 @@ TEST_F(HandOverDocument, FileSizeLimitNamed) {
 }
 
 // The menu program gets SIGXFSZ as the caller set it, ignored or not, though culverts ignores it.
-TEST_F(HandOverDocument, CallersFileSizeSignal) {
+TEST_F(HandOverDocument, CallersXfsz) {
   writeScript(dir.path() / "ZORVAN", "#!/bin/sh\ngrep SigIgn /proc/self/status\n");
   writeFile(dir.path() / "entries.txt", entryLines(levelCulvertEntries()) + " \n");
   for (const std::string caller : {"", "trap '' XFSZ; "}) {

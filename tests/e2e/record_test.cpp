@@ -218,7 +218,7 @@ class SignalOnPipe : public Record, public ::testing::WithParamInterface<SignalC
 
 // A signal the program ends by writes the closing a pipe could not have before: the reader gets a
 // whole document, then the program ends by the signal.
-TEST_P(SignalOnPipe, DocumentWhole) {
+TEST_P(SignalOnPipe, Whole) {
   PipeReader reader(file("record.pipe"));
   session.startProgram({"", "-f json -o record.pipe"});
   ASSERT_NO_FATAL_FAILURE(rateLevel());
