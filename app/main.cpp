@@ -6,8 +6,10 @@
 
 #include "cli/command_line.h"
 #include "cli/launch.h"
+#include "console/file_size_signal.h"
 
 int main(int argc, char* argv[]) {
+  culverts::ignoreFileSizeSignal();
   // Only the character type follows the locale, for keys typed in it; numbers never do.
   std::setlocale(LC_CTYPE, "");
   try {

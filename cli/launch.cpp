@@ -96,6 +96,14 @@ DocumentTable tableOf(bool designTables) {
   return designTables ? DocumentTable::Design : DocumentTable::Rating;
 }
 
+// The document's closing, however the run ended. A write that already failed is told once: the
+// document cannot be closed either.
+void closeDocument(RunOutcome& outcome, RatingDocument& document) {
+  if (!document.failed()) {
+    closeOutput(outcome, [&] { document.close(); });
+  }
+}
+
 // A run whose tables go into a document on `output`; `closing` says when the document's
 // closing is written. The document is closed however the run ends, then the file.
 template <typename Run>
@@ -105,10 +113,7 @@ int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing
   try {
     RatingDocument document(*line.format, output, closing, table);
     outcome = run(document);
-    // A write that already failed is told once: the document cannot be closed either.
-    if (!document.failed()) {
-      closeOutput(outcome, [&] { document.close(); });
-    }
+    closeDocument(outcome, document);  // unless the run has closed it already
   } catch (const IoError& error) {
     outcome = {1, 0, std::string("culverts: ") + error.what()};
   }
@@ -154,7 +159,12 @@ int rateOnTerminal(const CommandLine& line, std::optional<OutputFile>& record) {
   return runIntoDocument(line, *record, DocumentClosing::AfterEachCulvert,
                          tableOf(!line.designFlows.empty()), [&](RatingDocument& document) {
                            DocumentOutput tables = documentOutput(line, document);
-                           return runOnTerminal(tables);
+                           TerminalConsole console;
+                           RunOutcome outcome = runProgram(console, tables);
+                           // While the console still holds the hang-up: the one that follows a
+                           // closed terminal must not end the program before the closing.
+                           closeDocument(outcome, document);
+                           return outcome;
                          });
 }
 

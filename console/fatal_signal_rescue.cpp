@@ -12,8 +12,10 @@ namespace culverts {
 
 namespace {
 
-constexpr std::array kFatalSignals{SIGUSR1, SIGUSR2, SIGALRM, SIGABRT, SIGSEGV,
-                                   SIGBUS,  SIGFPE,  SIGILL,  SIGPIPE};
+// Every signal whose default ends the program, but those the signal pipe turns into an ordinary
+// ending and SIGXFSZ, which the program ignores.
+constexpr std::array kFatalSignals{SIGABRT, SIGSEGV, SIGBUS,  SIGFPE,    SIGILL, SIGPIPE,
+                                   SIGTRAP, SIGSYS,  SIGXCPU, SIGVTALRM, SIGPROF};
 
 // The handler can only reach what it needs through globals, prepared before it is installed.
 struct Rescue {

@@ -6,12 +6,12 @@
 
 namespace culverts {
 
-// Gives the terminal back when a signal ends the program without passing through its own
-// ending: SIGUSR1, SIGUSR2, SIGALRM, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGPIPE. The
-// handler uses async-signal-safe calls only: it writes the prepared terminal strings, sets the
-// saved modes back, puts back the disposition found at start and raises the signal again, so the
-// program ends by it (status 128 + its number) as it would have without the handler. A signal
-// found ignored stays ignored. Only one rescue may exist at a time.
+// Gives the terminal back when a signal ends the program without passing through its own ending:
+// SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGPIPE, SIGTRAP, SIGSYS, SIGXCPU, SIGVTALRM and
+// SIGPROF. The handler uses async-signal-safe calls only: it writes the prepared terminal strings,
+// sets the saved modes back, puts back the disposition found at start and raises the signal again,
+// so the program ends by it (status 128 + its number) as it would have without the handler. A
+// signal found ignored stays ignored. Only one rescue may exist at a time.
 class FatalSignalRescue {
  public:
   // `restoreText`: the bytes that take the terminal out of full-screen mode; `shellModes`: the

@@ -12,7 +12,8 @@ namespace culverts {
 
 namespace {
 
-constexpr std::array kPipedSignals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCONT};
+constexpr std::array kPipedSignals{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,
+                                   SIGUSR1, SIGUSR2, SIGALRM, SIGCONT};
 
 // Only one console runs in a process, so the handlers can reach the pipe through a global.
 int gPipe[2] = {-1, -1};

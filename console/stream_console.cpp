@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/file_size_signal.h"
 #include "console/run_ended.h"
 
 namespace culverts {
@@ -101,8 +102,12 @@ void StreamConsole::chainTo(const std::string& program) {
   std::vector<char> name(program.begin(), program.end());
   name.push_back('\0');
   char* const argv[] = {name.data(), nullptr};
-  execvp(name.data(), argv);
-  const int error = errno;
+  int error = 0;
+  {
+    const CallersFileSizeSignal callers;
+    execvp(name.data(), argv);
+    error = errno;
+  }
   errors_ << "culverts: cannot start " << program << ": " << std::strerror(error) << '\n'
           << std::flush;
   handOverFailed_ = true;

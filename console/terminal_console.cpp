@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/character_keys.h"
+#include "console/file_size_signal.h"
 #include "console/hand_over.h"
 #include "console/run_ended.h"
 #include "console/size_notice.h"
@@ -410,6 +411,7 @@ void TerminalConsole::chainTo(const std::string& program) {
       raise(signal);
     }
     atStart_.restoreDispositions();
+    const CallersFileSizeSignal callers;  // ignored by this program alone
     atStart_.restoreMask();
     execvp(name.data(), argv);
     startError = errno;

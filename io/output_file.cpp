@@ -81,4 +81,10 @@ void OutputFile::seekTo(std::int64_t offset) {
   }
 }
 
+void OutputFile::truncate(std::int64_t length) {
+  if (::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
+    throw IoError("write", name_, errno);
+  }
+}
+
 }  // namespace culverts

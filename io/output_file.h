@@ -40,6 +40,8 @@ class OutputFile {
   std::int64_t position() const;
   // Moves the offset the next write lands at; only when canSeek(). Throws IoError.
   void seekTo(std::int64_t offset);
+  // Cuts the file to `length` bytes; only when canSeek(). Throws IoError.
+  void truncate(std::int64_t length);
 
   const std::string& name() const { return name_; }
 

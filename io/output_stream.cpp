@@ -5,10 +5,18 @@
 
 namespace culverts {
 
+namespace {
+
+// Room for any document's closing (the longest is html's), which is all the next table goes over.
+constexpr std::size_t kEndKept = 1024;
+
+}  // namespace
+
 CheckedFileBuffer::CheckedFileBuffer(OutputFile& file, std::size_t capacity)
     : file_(file), buffer_(capacity) {
   if (file_.canSeek()) {
     position_ = file_.position();
+    end_.length = *position_;
   }
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
@@ -17,17 +25,67 @@ bool CheckedFileBuffer::handOver() {
   if (failure_) {
     return false;
   }
-  const std::size_t gathered = static_cast<std::size_t>(pptr() - pbase());
+  const std::string_view gathered(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  if (position_) {
+    changedFrom_ = std::min(changedFrom_, *position_);  // a failed write may have changed some
+  }
   try {
-    file_.write({pbase(), gathered});
+    file_.write(gathered);
   } catch (const IoError& error) {
     failure_ = error;
     return false;
   }
   if (position_) {
-    *position_ += static_cast<std::int64_t>(gathered);
+    keepEnd(*position_, gathered);
+    *position_ += static_cast<std::int64_t>(gathered.size());
   }
   setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return true;
+}
+
+// Keeps the last kEndKept bytes of the file up to date with `text`, just written at `at`.
+void CheckedFileBuffer::keepEnd(std::int64_t at, std::string_view text) {
+  const std::int64_t textEnd = at + static_cast<std::int64_t>(text.size());
+  const std::int64_t lastStart = end_.length - static_cast<std::int64_t>(end_.last.size());
+  if (textEnd >= end_.length) {
+    // What stands before the text stays, as far as it is known; the text makes the new end.
+    std::string last = at >= lastStart && at <= end_.length
+                           ? end_.last.substr(0, static_cast<std::size_t>(at - lastStart))
+                           : std::string();
+    last.append(text.substr(text.size() - std::min(text.size(), kEndKept)));
+    last.erase(0, last.size() - std::min(last.size(), kEndKept));
+    end_ = {textEnd, std::move(last)};
+  } else if (textEnd > lastStart) {
+    const std::int64_t from = std::max(at, lastStart);
+    end_.last.replace(static_cast<std::size_t>(from - lastStart),
+                      static_cast<std::size_t>(textEnd - from),
+                      text.substr(static_cast<std::size_t>(from - at)));
+  }
+}
+
+void CheckedFileBuffer::keepWhole() {
+  if (position_ && !failure_) {
+    whole_ = end_;
+    changedFrom_ = end_.length;
+  }
+}
+
+bool CheckedFileBuffer::restoreWhole() {
+  if (!whole_) {
+    return false;
+  }
+  const std::int64_t lastStart = whole_->length - static_cast<std::int64_t>(whole_->last.size());
+  if (changedFrom_ < lastStart) {
+    return false;
+  }
+  try {
+    file_.truncate(whole_->length);
+    file_.seekTo(changedFrom_);
+    file_.write(
+        std::string_view(whole_->last).substr(static_cast<std::size_t>(changedFrom_ - lastStart)));
+  } catch (const IoError&) {
+    return false;
+  }
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <ostream>
 #include <streambuf>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/io_error.h"
@@ -24,6 +26,13 @@ class CheckedFileBuffer : public std::streambuf {
   void throwIfFailed() const;
   bool canSeek() const { return position_.has_value(); }
   bool failed() const { return failure_.has_value(); }
+  // Notes the file, as written out, as a whole document (only where it seeks).
+  void keepWhole();
+  // After a failed write, puts the file back as keepWhole found it: cut to that length, the kept
+  // end written again in place, which needs no more room than it had. Only where every byte
+  // changed since lies in that end (a document's closing, gone over by the next table); false
+  // where it does not, or the file could not be put back.
+  bool restoreWhole();
 
  protected:
   int_type overflow(int_type ch) override;
@@ -38,11 +47,21 @@ class CheckedFileBuffer : public std::streambuf {
 
  private:
   bool handOver();
+  void keepEnd(std::int64_t at, std::string_view text);
+
+  // The file's length and its last bytes, as written.
+  struct FileEnd {
+    std::int64_t length = 0;
+    std::string last;
+  };
 
   OutputFile& file_;
   std::vector<char> buffer_;
   std::optional<std::int64_t> position_;  // the file offset of the buffer's start, if it seeks
   std::optional<IoError> failure_;
+  FileEnd end_;
+  std::optional<FileEnd> whole_;
+  std::int64_t changedFrom_ = 0;  // the lowest offset written at since keepWhole
 };
 
 // A std::ostream for the writers over an OutputFile: buffered, every write checked. The writers
@@ -59,6 +78,9 @@ class OutputStream : public std::ostream {
   bool canSeek() const { return buffer_.canSeek(); }
   // Whether a write has failed: nothing more gets to the file.
   bool failed() const { return buffer_.failed(); }
+  // See CheckedFileBuffer.
+  void keepWhole() { buffer_.keepWhole(); }
+  bool restoreWhole() { return buffer_.restoreWhole(); }
 
  private:
   CheckedFileBuffer buffer_;

@@ -7,8 +7,7 @@ RatingDocument::RatingDocument(const OutputFormat& format, OutputFile& file,
     : format_(format), table_(table), stream_(file), closing_(closing) {
   begin();
   if (closing_ == DocumentClosing::AfterEachCulvert && stream_.canSeek()) {
-    writeClosing();
-    stream_.writeOut();
+    writeWhole();
   }
 }
 
@@ -22,20 +21,34 @@ void RatingDocument::begin() {
 
 void RatingDocument::add(std::string_view id, const CulvertRating& rating,
                          const CulvertDesign* design) {
+  const bool wasWhole = closingAt_.has_value();
   if (closingAt_) {
     stream_.seekp(*closingAt_);
     closingAt_.reset();
   } else if (closed_) {
     begin();
   }
-  writer_->writeCulvert(id, rating, design);
-  stream_.check();
-  if (closing_ == DocumentClosing::AfterEachCulvert) {
-    if (stream_.canSeek()) {
-      writeClosing();
+  try {
+    writer_->writeCulvert(id, rating, design);
+    stream_.check();
+    if (closing_ == DocumentClosing::AfterEachCulvert && stream_.canSeek()) {
+      writeWhole();
+    } else if (closing_ == DocumentClosing::AfterEachCulvert) {
+      stream_.writeOut();
     }
-    stream_.writeOut();
+  } catch (const IoError&) {
+    // A table cut off by a full disk leaves the document as it stood after the last whole one.
+    if (wasWhole) {
+      stream_.restoreWhole();
+    }
+    throw;
   }
+}
+
+void RatingDocument::writeWhole() {
+  writeClosing();
+  stream_.writeOut();
+  stream_.keepWhole();
 }
 
 void RatingDocument::close() {

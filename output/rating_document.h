@@ -18,7 +18,8 @@ enum class DocumentClosing {
   AtEnd,
   // After every culvert, each written out at once, so that the file is a whole document
   // whenever the program ends, however it ends. Where the file can seek, the next culvert goes
-  // over the closing; where it cannot (a pipe), the closing waits for close().
+  // over the closing; where it cannot (a pipe), the closing waits for close(). A culvert that
+  // cannot be written whole on a file that seeks leaves the document as the last whole one did.
   AfterEachCulvert,
 };
 
@@ -45,6 +46,8 @@ class RatingDocument {
  private:
   void begin();
   void writeClosing();
+  // The closing, everything written out, and the file noted as a whole document.
+  void writeWhole();
 
   const OutputFormat& format_;
   DocumentTable table_;

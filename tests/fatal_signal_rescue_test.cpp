@@ -74,7 +74,8 @@ TEST_P(Rescue, IgnoredStays) {
 // The signals a sanitizer build catches itself (SIGSEGV, SIGBUS, SIGFPE) are left to the
 // end-to-end tests, which know the build.
 INSTANTIATE_TEST_SUITE_P(Signals, Rescue,
-                         ::testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGABRT, SIGILL, SIGPIPE),
+                         ::testing::Values(SIGABRT, SIGILL, SIGPIPE, SIGTRAP, SIGSYS, SIGXCPU,
+                                           SIGVTALRM, SIGPROF),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return std::string(sigabbrev_np(info.param));
                          });

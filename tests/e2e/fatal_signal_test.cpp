@@ -1,7 +1,8 @@
 // A signal that ends the program without its own ending (one it has no use for, an assertion, a
-// fault) still gives the terminal back: line mode and echo, the shell's screen, the keypad local
-// and the cursor shown; and the program ends by that signal, as the shell expects. SIGQUIT, which
-// the program ends by itself, stands beside them.
+// fault, a limit reached) still gives the terminal back: line mode and echo, the shell's screen,
+// the keypad local and the cursor shown; and the program ends by that signal, as the shell
+// expects. SIGQUIT and the user signals and the alarm, which the program ends by itself, stand
+// beside them.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -53,7 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FatalCase{"ALRM", SIGALRM, false}, FatalCase{"ABRT", SIGABRT, false},
                       FatalCase{"SEGV", SIGSEGV, true}, FatalCase{"BUS", SIGBUS, true},
                       FatalCase{"FPE", SIGFPE, true}, FatalCase{"ILL", SIGILL, false},
-                      FatalCase{"PIPE", SIGPIPE, false}, FatalCase{"QUIT", SIGQUIT, false}),
+                      FatalCase{"PIPE", SIGPIPE, false}, FatalCase{"TRAP", SIGTRAP, false},
+                      FatalCase{"SYS", SIGSYS, false}, FatalCase{"XCPU", SIGXCPU, false},
+                      FatalCase{"VTAL", SIGVTALRM, false}, FatalCase{"PROF", SIGPROF, false},
+                      FatalCase{"QUIT", SIGQUIT, false}),
     [](const ::testing::TestParamInfo<FatalCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -53,7 +53,7 @@ std::map<int, long> descriptorFlags(pid_t pid, const fs::path& script) {
 struct HandOverCase {
   const char* name;
   const char* terminalType;
-  bool signalsIgnored;  // INT, QUIT, HUP and TERM ignored by the shell that starts the program
+  bool signalsIgnored;  // INT, QUIT, HUP, TERM and XFSZ ignored by the shell that starts it
 };
 
 void PrintTo(const HandOverCase& handOverCase, std::ostream* out) {
@@ -81,7 +81,8 @@ TEST_P(HandOver, Clean) {
               ": > menu-started\n"
               "read line\n");
   // What a program started in place of this one would get from the shell.
-  const std::string ignore = handOverCase.signalsIgnored ? "trap '' INT QUIT HUP TERM; " : "";
+  // SIGXFSZ, which the program ignores for itself, goes back to what it found.
+  const std::string ignore = handOverCase.signalsIgnored ? "trap '' INT QUIT HUP TERM XFSZ; " : "";
   session.startProgram(
       {ignore + "stty -a > modes-before; grep SigIgn /proc/self/status > ignored-before;", ""});
   ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));

@@ -523,6 +523,35 @@ TEST_F(HandOverDocument, FailedThenPipe) {
                             expectedDocument("json", {{"2", slopedCulvert()}}));
 }
 
+// A file-size limit from entries: the failed write is named, as a full disk is.
+TEST(OutputLimit, TooLarge) {
+  TempDir dir;
+  writeFile(dir.path() / "entries.txt", twoCulverts());
+  const ProcessResult result =
+      runProcess({"sh", "-c",
+                  "cd " + shellQuote(dir.path().string()) + " && exec prlimit --fsize=100 " +
+                      shellQuote(programPath().string()) + " -f json -o out entries.txt"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "culverts: cannot write 'out': File too large\n");
+}
+
+// The menu program gets SIGXFSZ as the caller set it, ignored or not, though culverts ignores it.
+TEST_F(HandOverDocument, CallersXfsz) {
+  writeScript(dir.path() / "ZORVAN", "#!/bin/sh\ngrep SigIgn /proc/self/status\n");
+  writeFile(dir.path() / "entries.txt", entryLines(levelCulvertEntries()) + " \n");
+  for (const std::string caller : {"", "trap '' XFSZ; "}) {
+    const std::string path = "PATH=" + shellQuote(dir.path().string()) + ":/usr/bin:/bin; ";
+    const ProcessResult expected =
+        runProcess({"sh", "-c", caller + "exec grep SigIgn /proc/self/status"});
+    const ProcessResult result =
+        runProcess({"sh", "-c",
+                    caller + path + "cd " + shellQuote(dir.path().string()) + " && exec " +
+                        shellQuote(programPath().string()) + " -f json -o out entries.txt"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, expected.out) << "caller: " << caller;
+  }
+}
+
 // A real JSON reader takes the document: two culverts, each with its nine inputs and rows.
 TEST(JsonOutput, ReadBackByPython) {
   TempDir dir;

@@ -1,9 +1,14 @@
 // The record of a session at the keyboard (-o FILE): every table rated is in the file as soon as
 // it is shown, and the file is a whole document however the session ends.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <future>
 
 #include "tests/e2e/expected_documents.h"
 #include "tests/e2e/tmux_session.h"
@@ -35,6 +40,13 @@ class Record : public ::testing::Test {
     ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
     session.enterAll(slopedCulvertEntries());
     ASSERT_TRUE(session.waitFor(tableShown, "the sloped culvert's table"));
+  }
+
+  // Rates the level culvert alone, its table waited for.
+  void rateLevel() {
+    ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+    session.enterAll(levelCulvertEntries());
+    ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false}));
   }
 
   fs::path file(const char* name) const { return session.dir() / name; }
@@ -152,6 +164,96 @@ TEST_F(Record, FullDiskEndsSession) {
   EXPECT_TRUE(showsLineModeAndEcho(session.modesAfterExit()));
   EXPECT_EQ(readFile(file("errors")),
             "culverts: cannot write '/dev/full': No space left on device\n");
+}
+
+// A file-size limit (ulimit -f) reached part way through a table ends the session as a full disk
+// does, and the record stays the whole document of the tables before it.
+TEST_F(Record, FileSizeLimitEndsSession) {
+  const std::size_t first = expectedDocument("json", {kBoth[0]}).size();
+  const std::size_t both = expectedDocument("json", kBoth).size();
+  session.startProgram({"prlimit --fsize=" + std::to_string((first + both) / 2),
+                        "-f json -o record.json 2> errors"});
+  ASSERT_NO_FATAL_FAILURE(rateLevel());
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+  session.enterAll(slopedCulvertEntries());
+  ASSERT_TRUE(session.waitForExitStatus(1));
+  EXPECT_TRUE(showsLineModeAndEcho(session.modesAfterExit()));
+  EXPECT_EQ(session.paneFormat("#{alternate_on} #{keypad_flag} #{keypad_cursor_flag}"), "0 0 0");
+  EXPECT_EQ(readFile(file("errors")), "culverts: cannot write 'record.json': File too large\n");
+  EXPECT_EQ(readFile(file("record.json")), expectedDocument("json", {kBoth[0]}));
+}
+
+// Reads a named pipe to its end, as another program following the record would; the record is
+// given the pipe's name.
+class PipeReader {
+ public:
+  explicit PipeReader(fs::path path) : path_(std::move(path)) {
+    if (mkfifo(path_.c_str(), 0600) != 0) {
+      throw std::runtime_error("cannot make the pipe " + path_.string());
+    }
+    text_ = std::async(std::launch::async, [this] { return readFile(path_); });
+  }
+  // A writer that never came: the reader's wait for one ends.
+  ~PipeReader() {
+    if (text_.valid() && text_.wait_for(kWait) != std::future_status::ready) {
+      close(open(path_.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+  }
+  PipeReader(const PipeReader&) = delete;
+  PipeReader& operator=(const PipeReader&) = delete;
+
+  // Everything written, once the writer has closed it; throws if that does not come in time.
+  std::string text() {
+    if (text_.wait_for(kWait) != std::future_status::ready) {
+      throw std::runtime_error("the writer did not close " + path_.string());
+    }
+    return text_.get();
+  }
+
+ private:
+  fs::path path_;
+  std::future<std::string> text_;
+};
+
+struct SignalCase {
+  const char* name;
+  int signal;
+};
+
+void PrintTo(const SignalCase& signalCase, std::ostream* out) {
+  *out << signalCase.name;
+}
+
+class SignalOnPipe : public Record, public ::testing::WithParamInterface<SignalCase> {};
+
+// A signal the program ends by writes the closing a pipe could not have before: the reader gets a
+// whole document, then the program ends by the signal.
+TEST_P(SignalOnPipe, Whole) {
+  PipeReader reader(file("record.pipe"));
+  session.startProgram({"", "-f json -o record.pipe"});
+  ASSERT_NO_FATAL_FAILURE(rateLevel());
+  kill(session.programPid(), GetParam().signal);
+  ASSERT_TRUE(session.waitForExitStatus(128 + GetParam().signal));
+  EXPECT_EQ(reader.text(), expectedDocument("json", {kBoth[0]}));
+  EXPECT_EQ(session.paneFormat("#{alternate_on} #{keypad_flag} #{keypad_cursor_flag}"), "0 0 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SignalOnPipe,
+                         ::testing::Values(SignalCase{"USR1", SIGUSR1}, SignalCase{"USR2", SIGUSR2},
+                                           SignalCase{"ALRM", SIGALRM}),
+                         [](const ::testing::TestParamInfo<SignalCase>& info) {
+                           return info.param.name;
+                         });
+
+// The terminal's window closed: its keyboard fails, then the shell passes the hang-up on. The
+// closing gets to the pipe before the hang-up can end the program.
+TEST_F(Record, HangUpClosesPipe) {
+  PipeReader reader(file("record.pipe"));
+  session.startProgram({"", "-f json -o record.pipe"});
+  ASSERT_NO_FATAL_FAILURE(rateLevel());
+  session.tmux({"kill-pane", "-t", "e2e"});
+  EXPECT_EQ(reader.text(), expectedDocument("json", {kBoth[0]}));
 }
 
 }  // namespace
