@@ -38,7 +38,7 @@ std::string recordWithLimit(const std::string& format, const fs::path& path, rli
   if (child == 0) {
     // A child of its own: the limit and the ignored signal are the process's.
     signal(SIGXFSZ, SIG_IGN);
-    OutputFile file = OutputFile::create(path.string());
+    OutputFile file = OutputFile::create(path.string(), "record");
     RatingDocument document(*findOutputFormat(format), file, DocumentClosing::AfterEachCulvert);
     document.add("1", computeRating(kLevel));
     const rlimit bound{limit, limit};
@@ -73,7 +73,7 @@ TEST_P(CutTable, Whole) {
   const std::string format = GetParam();
   const std::string both = recordWithLimit(format, file("both"), RLIM_INFINITY);
   {
-    OutputFile one = OutputFile::create(file("one").string());
+    OutputFile one = OutputFile::create(file("one").string(), "one");
     RatingDocument(*findOutputFormat(format), one, DocumentClosing::AfterEachCulvert)
         .add("1", computeRating(kLevel));
   }
