@@ -75,6 +75,9 @@ bool CsvRecordStream::fillBlock() {
     }
     end_ += static_cast<std::size_t>(count);
   } while (atFileStart_ && end_ < kByteOrderMark.size() && end_ < block_.size());
+  // A file with LFs takes a CR alone for a stray character from its first line on, whose LF may
+  // come after the CR: the block is looked ahead in.
+  lineFeedSeen_ = lineFeedSeen_ || std::memchr(block_.data(), '\n', end_) != nullptr;
   if (atFileStart_ && end_ > 0) {
     atFileStart_ = false;
     if (std::string_view(block_.data(), end_).starts_with(kByteOrderMark)) {
@@ -97,13 +100,17 @@ std::string_view CsvRecordStream::nextPiece() const {
   return {first, lineEnd ? static_cast<std::size_t>(lineEnd + 1 - first) : size};
 }
 
+// An LF ends a line, a CRLF once. A CR alone ends one only in a file that has shown no LF: there
+// CRs are its line ends; after an LF, a CR is a stray character, as editors and grep take it.
 void CsvRecordStream::countLineEnd(std::string_view piece) {
   const char last = piece.back();
-  const bool secondHalfOfCrLf = last == '\n' && piece.size() == 1 && lastWasCarriageReturn_;
-  if (isLineEnd(last) && !secondHalfOfCrLf) {
-    ++line_;
+  if (last == '\n') {
+    const bool secondHalfOfCrLf = piece.size() == 1 && carriageReturnCounted_;
+    line_ += secondHalfOfCrLf ? 0 : 1;
+    lineFeedSeen_ = true;
   }
-  lastWasCarriageReturn_ = last == '\r';
+  carriageReturnCounted_ = last == '\r' && !lineFeedSeen_;
+  line_ += carriageReturnCounted_ ? 1 : 0;
 }
 
 // Drops the record in progress: the parser starts afresh, as at a record's start.
