@@ -75,9 +75,6 @@ bool CsvRecordStream::fillBlock() {
     }
     end_ += static_cast<std::size_t>(count);
   } while (atFileStart_ && end_ < kByteOrderMark.size() && end_ < block_.size());
-  // A file with LFs takes a CR alone for a stray character from its first line on, whose LF may
-  // come after the CR: the block is looked ahead in.
-  lineFeedSeen_ = lineFeedSeen_ || std::memchr(block_.data(), '\n', end_) != nullptr;
   if (atFileStart_ && end_ > 0) {
     atFileStart_ = false;
     if (std::string_view(block_.data(), end_).starts_with(kByteOrderMark)) {
@@ -100,17 +97,25 @@ std::string_view CsvRecordStream::nextPiece() const {
   return {first, lineEnd ? static_cast<std::size_t>(lineEnd + 1 - first) : size};
 }
 
-// An LF ends a line, a CRLF once. A CR alone ends one only in a file that has shown no LF: there
-// CRs are its line ends; after an LF, a CR is a stray character, as editors and grep take it.
-void CsvRecordStream::countLineEnd(std::string_view piece) {
-  const char last = piece.back();
-  if (last == '\n') {
-    const bool secondHalfOfCrLf = piece.size() == 1 && carriageReturnCounted_;
-    line_ += secondHalfOfCrLf ? 0 : 1;
-    lineFeedSeen_ = true;
+// A line ends at an LF, together with the CRs just before it (CRLF, and CR CR LF from a file
+// converted twice). CRs not followed by an LF end lines only in a file that has shown no LF (a
+// file of CR line ends); after an LF they are stray characters, as grep and editors take them.
+// What follows a CR is only known with the next piece: its CRs wait until then.
+void CsvRecordStream::enterPiece(std::string_view piece) {
+  if (piece.front() != '\r' && piece.front() != '\n') {
+    line_ += lineFeedSeen_ ? 0 : waitingCarriageReturns_;
+    waitingCarriageReturns_ = 0;
   }
-  carriageReturnCounted_ = last == '\r' && !lineFeedSeen_;
-  line_ += carriageReturnCounted_ ? 1 : 0;
+}
+
+void CsvRecordStream::leavePiece(std::string_view piece) {
+  if (piece.back() == '\r') {
+    ++waitingCarriageReturns_;
+  } else if (piece.back() == '\n') {
+    ++line_;
+    lineFeedSeen_ = true;
+    waitingCarriageReturns_ = 0;
+  }
 }
 
 // Drops the record in progress: the parser starts afresh, as at a record's start.
@@ -181,9 +186,10 @@ CsvStep CsvRecordStream::next(CsvFieldSink& sink) {
       }
     }
     const std::string_view piece = nextPiece();
+    enterPiece(piece);
     if (skippingLine_) {
       begin_ += piece.size();
-      countLineEnd(piece);
+      leavePiece(piece);
       skippingLine_ = !isLineEnd(piece.back());
       continue;
     }
@@ -193,7 +199,7 @@ CsvStep CsvRecordStream::next(CsvFieldSink& sink) {
     }
     const std::optional<CsvStep> early = parsePiece(piece);
     begin_ += piece.size();
-    countLineEnd(piece);
+    leavePiece(piece);
     if (early) {
       // A field too long ends the stream; text after a quote only the record.
       ended_ = std::holds_alternative<CsvFieldTooLong>(*early);

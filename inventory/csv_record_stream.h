@@ -53,8 +53,8 @@ using CsvStep = std::variant<CsvRecordRead, CsvEnded, CsvReadFailed, CsvFieldToo
 // The records of a CSV text (RFC 4180: quoted fields, doubled quotes, CRLF or LF line ends) read
 // from a file descriptor block by block, one record at a time. A UTF-8 byte-order mark at the
 // start is dropped and blank lines are skipped. Lines are counted by their ends (LF or CRLF; CR
-// in a file without LF), line breaks inside quoted fields included, so a record's line is the
-// one an editor shows.
+// in a file of CR line ends), line breaks inside quoted fields included, so a record's line is
+// the one an editor shows.
 // A quote inside a field that does not start with one (a 24" pipe) is taken as text. A quoted
 // field's closing quote followed by more text is refused, not read on as text: that reading keeps
 // the field open to the next quote, rows later, and would take those rows' cells for this one's.
@@ -80,7 +80,9 @@ class CsvRecordStream {
   std::optional<CsvStep> parsePiece(std::string_view piece);
   void resetParser();
   std::string_view nextPiece() const;
-  void countLineEnd(std::string_view piece);
+  // Count the lines the piece ends, before and after it is parsed.
+  void enterPiece(std::string_view piece);
+  void leavePiece(std::string_view piece);
   CsvStep finish();
 
   int fd_;
@@ -92,7 +94,7 @@ class CsvRecordStream {
   bool ended_ = false;
   long line_ = 1;
   bool lineFeedSeen_ = false;
-  bool carriageReturnCounted_ = false;  // the last piece ended in a CR counted as a line end
+  long waitingCarriageReturns_ = 0;  // CRs that end lines unless an LF follows them
   bool inRecord_ = false;
   bool skippingLine_ = false;  // the rest of a line refused for text after a quote
   long recordLine_ = 0;

@@ -131,6 +131,10 @@ const ReaderCase kReaderCases[] = {
     {"StrayCarriageReturns",
      withHeader("C-1," + kLevel + "\r\r\n\"C\r2\"," + kLevel + "\r\nC-3," + kLevel + "\n"),
      {"line 2 [C-1] " + kLevelRead, "line 3 [C\r2] " + kLevelRead, "line 4 [C-3] " + kLevelRead}},
+    // A file converted to CRLF twice ends every line in CR CR LF: one line end each.
+    {"DoubledCarriageReturns",
+     std::string(kHeader) + "\r\r\nC-1," + kLevel + "\r\r\n\r\r\nC-2," + kLevel + "\r\r\n",
+     {"line 2 [C-1] " + kLevelRead, "line 4 [C-2] " + kLevelRead}},
     {"LastRowWithoutLineEnd", withHeader("C-1," + kLevel), {"line 2 [C-1] " + kLevelRead}},
     {"ColumnsInAnyOrderAndCase",
      "STEP_FT,Tailwater_Ft,inv_in_ft,INV_OUT_FT,inlet_coeff,Ent_Exit_Coeff,manning_N,length_ft,"
@@ -331,14 +335,6 @@ TEST(Inventory, ErrorKinds) {
             InventoryError::Kind::FieldTooLong);
   EXPECT_EQ(kindOf("\"id\" x," + std::string(kHeader) + "\n"),
             InventoryError::Kind::MalformedHeader);
-}
-
-// A file converted to CRLF twice ends every line in CR CR LF: the lines are its LFs, from the
-// header on (the LF is looked ahead for in the block read, so this one reads the file whole).
-TEST(Inventory, DoubledCarriageReturns) {
-  EXPECT_EQ(
-      readAll(std::string(kHeader) + "\r\r\nC-1," + kLevel + "\r\r\nC-2," + kLevel + "\r\r\n"),
-      (std::vector<std::string>{"line 2 [C-1] " + kLevelRead, "line 3 [C-2] " + kLevelRead}));
 }
 
 // The row prefix for the messages of other layers.

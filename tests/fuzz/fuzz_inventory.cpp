@@ -97,13 +97,14 @@ void checkSkipped(const SkippedRow& row) {
   checkMessage(culverts::skippedRowMessage(kFileName, row));
 }
 
-// Rows start on a line after the header and after the row before, within the file's lines.
+// Rows start after the header's first line and no earlier than the row before (a stray CR in a
+// file of LF line ends ends a record but not a line), within the file's lines.
 class LineOrder {
  public:
   explicit LineOrder(std::string_view bytes) : lastLine_(lineCount(bytes)) {}
 
   void check(long line) {
-    require(line >= 2 && line > previous_, "rows start after the header and the row before");
+    require(line >= 2 && line >= previous_, "rows start after the header, in order");
     require(line <= lastLine_, "a row starts on a line of the file");
     previous_ = line;
   }
