@@ -222,8 +222,7 @@ void writeRatingTable(std::ostream& out, const CulvertRating& rating) {
       writeRatingRow(out, row);
     }
     out << "</tbody>\n</table>\n";
-  }
-  if (rating.rows.empty()) {
+  } else {
     out << "<p class=\"table-title\">Rating table</p>\n";
   }
   if (rating.fault) {
@@ -250,8 +249,7 @@ void writeDesignTable(std::ostream& out, const CulvertDesign& design) {
       writeDesignRow(out, row);
     }
     out << "</tbody>\n</table>\n";
-  }
-  if (design.rows.empty()) {
+  } else {
     out << "<p class=\"table-title\">Design flows</p>\n";
   }
   if (design.fault) {

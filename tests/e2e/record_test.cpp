@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
+#include <vector>
 
 #include "tests/e2e/expected_documents.h"
 #include "tests/e2e/tmux_session.h"
@@ -111,47 +113,56 @@ TEST_F(Record, JsonAfterFailedHandOver) {
   EXPECT_EQ(readFile(file("record.json")), expectedDocument("json", kBoth));
 }
 
-// With design flows the record holds design tables; the screen is the rating's, as always.
-TEST_F(Record, DesignTablesInCsv) {
-  session.startProgram({"", "-f csv -o record.csv --flow 10,50 --flow 100 --road 106"});
-  rateBoth();
-  session.press("C-c");
-  ASSERT_TRUE(session.waitForExitStatus(130));
-  EXPECT_EQ(readFile(file("record.csv")),
-            expectedDesignDocument("csv", {{"1", levelCulvert(), {10, 50, 100}, 106},
-                                           {"2", slopedCulvert(), {10, 50, 100}, 106}}));
+// A session ended by Ctrl+C leaves the whole document of its tables, as one writer would write
+// it at once: the picture's root height and the report's closing are written over after each
+// table. With design flows the record holds design tables (the screen format its design blocks,
+// as a run from entries writes); the screen is the rating's, as always.
+struct RecordCase {
+  const char* name;
+  const char* options;  // besides -o
+  const char* format;
+  std::vector<double> flows;  // none: the rating tables
+  std::optional<double> roadElev;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) {
+  *out << c.name;
 }
 
-// In the screen format too: the record holds the design blocks, as a run from entries writes.
-TEST_F(Record, DesignTablesAsText) {
-  session.startProgram({"", "-o record.txt --flow 50,100 --road 106"});
+class AtCtrlC : public Record, public ::testing::WithParamInterface<RecordCase> {
+ protected:
+  // The document of the level and the sloped culvert, as the case writes them.
+  static std::string expected(const RecordCase& c) {
+    if (c.flows.empty()) {
+      return expectedDocument(c.format, kBoth);
+    }
+    std::vector<DesignCase> culverts(2);
+    culverts[0] = {"1", levelCulvert(), c.flows, c.roadElev};
+    culverts[1] = {"2", slopedCulvert(), c.flows, c.roadElev};
+    return expectedDesignDocument(c.format, culverts);
+  }
+};
+
+TEST_P(AtCtrlC, Whole) {
+  const RecordCase& c = GetParam();
+  session.startProgram({"", std::string(c.options) + " -o record"});
   rateBoth();
   session.press("C-c");
   ASSERT_TRUE(session.waitForExitStatus(130));
-  EXPECT_EQ(readFile(file("record.txt")),
-            expectedDesignDocument("screen", {{"1", levelCulvert(), {50, 100}, 106},
-                                              {"2", slopedCulvert(), {50, 100}, 106}}));
+  EXPECT_EQ(readFile(file("record")), expected(c));
 }
 
-// The picture's root height and the report's closing are written over after each table: the file
-// is the whole document of both, as one writer would write it at once.
-TEST_F(Record, SvgWholeAfterCtrlC) {
-  session.startProgram({"", "-f svg -o record.svg --flow 50,100"});
-  rateBoth();
-  session.press("C-c");
-  ASSERT_TRUE(session.waitForExitStatus(130));
-  EXPECT_EQ(readFile(file("record.svg")),
-            expectedDesignDocument("svg", {{"1", levelCulvert(), {50, 100}, std::nullopt},
-                                           {"2", slopedCulvert(), {50, 100}, std::nullopt}}));
-}
+const RecordCase kRecordCases[] = {
+    {"Html", "-f html", "html", {}, std::nullopt},
+    {"Svg", "-f svg --flow 50,100", "svg", {50, 100}, std::nullopt},
+    {"Csv", "-f csv --flow 10,50 --flow 100 --road 106", "csv", {10, 50, 100}, 106},
+    {"Screen", "--flow 50,100 --road 106", "screen", {50, 100}, 106},
+};
 
-TEST_F(Record, HtmlWholeAfterCtrlC) {
-  session.startProgram({"", "-f html -o record.html"});
-  rateBoth();
-  session.press("C-c");
-  ASSERT_TRUE(session.waitForExitStatus(130));
-  EXPECT_EQ(readFile(file("record.html")), expectedDocument("html", kBoth));
-}
+INSTANTIATE_TEST_SUITE_P(F, AtCtrlC, ::testing::ValuesIn(kRecordCases),
+                         [](const ::testing::TestParamInfo<RecordCase>& info) {
+                           return info.param.name;
+                         });
 
 // A record that cannot be written ends the session at the first table: the terminal is given
 // back, then the failure is named. (A document's start that cannot be written ends the run
