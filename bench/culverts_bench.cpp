@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "app/main_cycle.h"
-#include "console/scripted_console.h"
 #include "hydraulics/constants.h"
 #include "hydraulics/control_flows.h"
 #include "hydraulics/pipe_section.h"
+#include "session/main_cycle.h"
+#include "tests/support/scripted_console.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "app/inventory_run.h"
 #include "hydraulics/control_flows.h"
 #include "hydraulics/culvert_rating.h"
 #include "hydraulics/pipe_section.h"
 #include "inventory/inventory_reader.h"
+#include "output/inventory_run.h"
 #include "output/rating_document.h"
 
 namespace {

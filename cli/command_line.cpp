@@ -6,8 +6,8 @@
 #include <iterator>
 #include <vector>
 
-#include "console/flow_list.h"
-#include "console/number_entry.h"
+#include "text/flow_list.h"
+#include "text/number_entry.h"
 
 namespace culverts {
 

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "writers/output_formats.h"
+#include "output/output_formats.h"
 
 namespace culverts {
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/number_entry.h"
+#include "text/number_entry.h"
 
 namespace culverts {
 

@@ -6,17 +6,17 @@
 #include <functional>
 #include <iostream>
 
-#include "app/inventory_run.h"
-#include "app/program.h"
 #include "cli/entries_file.h"
-#include "console/number_entry.h"
-#include "console/stream_console.h"
-#include "console/terminal_console.h"
 #include "io/input_lines.h"
 #include "io/io_error.h"
 #include "io/output_file.h"
+#include "output/inventory_run.h"
 #include "output/rating_document.h"
 #include "output/table_outputs.h"
+#include "session/program.h"
+#include "terminal/stream_console.h"
+#include "terminal/terminal_console.h"
+#include "text/number_entry.h"
 
 namespace culverts {
 

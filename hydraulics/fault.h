@@ -4,6 +4,9 @@
 #include <string>
 #include <utility>
 
+// numberText, for the values a report quotes.
+#include "text/number_text.h"
+
 namespace culverts {
 
 // A fault that ends the run. what() is the whole report, such as
@@ -31,8 +34,5 @@ class ArithmeticFault : public Fault {
   ArithmeticFault(std::string cause, std::string kind)
       : Fault("arithmetic fault", std::move(cause), std::move(kind)) {}
 };
-
-// The shortest text that reads back as the same double, for values quoted in a fault report.
-std::string numberText(double value);
 
 }  // namespace culverts

@@ -1,7 +1,7 @@
 #include "inventory/cell_values.h"
 
-#include "console/flow_list.h"
-#include "console/number_entry.h"
+#include "text/flow_list.h"
+#include "text/number_entry.h"
 
 namespace culverts {
 

@@ -1,6 +1,6 @@
 #include "inventory/inventory_messages.h"
 
-#include "console/number_entry.h"
+#include "text/number_entry.h"
 
 namespace culverts {
 

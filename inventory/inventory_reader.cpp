@@ -4,10 +4,10 @@
 #include <cstring>
 #include <utility>
 
-#include "console/number_entry.h"
 #include "inventory/cell_values.h"
 #include "inventory/inventory_columns.h"
 #include "inventory/row_cells.h"
+#include "text/number_entry.h"
 
 namespace culverts {
 

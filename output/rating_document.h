@@ -8,7 +8,7 @@
 #include "hydraulics/culvert_rating.h"
 #include "io/output_file.h"
 #include "io/output_stream.h"
-#include "writers/output_formats.h"
+#include "output/output_formats.h"
 
 namespace culverts {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/table_output.h"
 #include "io/output_file.h"
 #include "output/rating_document.h"
+#include "session/table_output.h"
 
 namespace culverts {
 

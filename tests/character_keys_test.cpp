@@ -1,4 +1,4 @@
-#include "console/character_keys.h"
+#include "terminal/character_keys.h"
 
 #include <gtest/gtest.h>
 

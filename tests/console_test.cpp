@@ -1,10 +1,10 @@
-#include "console/console.h"
+#include "screen/console.h"
 
 #include <gtest/gtest.h>
 
-#include "console/console_fault.h"
-#include "console/scripted_console.h"
+#include "screen/console_fault.h"
 #include "screen_picture.h"
+#include "tests/support/scripted_console.h"
 
 namespace culverts {
 namespace {

@@ -1,10 +1,10 @@
-#include "console/entry_editor.h"
+#include "screen/entry_editor.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "console/console.h"
+#include "screen/console.h"
 
 namespace culverts {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/fatal_signal_rescue.h"
+#include "terminal/fatal_signal_rescue.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

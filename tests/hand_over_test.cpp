@@ -1,4 +1,4 @@
-#include "console/hand_over.h"
+#include "terminal/hand_over.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "hydraulics/culvert_design.h"
-#include "writers/html_text.h"
-#include "writers/html_writer.h"
-#include "writers/number_text.h"
+#include "output/html_text.h"
+#include "output/html_writer.h"
+#include "text/number_text.h"
 
 namespace culverts {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "hydraulics/culvert_design.h"
-#include "writers/html_text.h"
-#include "writers/html_writer.h"
+#include "output/html_text.h"
+#include "output/html_writer.h"
 
 namespace culverts {
 namespace {

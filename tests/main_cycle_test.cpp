@@ -1,11 +1,11 @@
-#include "app/main_cycle.h"
+#include "session/main_cycle.h"
 
 #include <gtest/gtest.h>
 
-#include "app/rating_stage.h"
-#include "console/scripted_console.h"
-#include "forms/input_form.h"
+#include "screen/input_form.h"
 #include "screen_picture.h"
+#include "session/rating_stage.h"
+#include "tests/support/scripted_console.h"
 
 namespace culverts {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/number_entry.h"
+#include "text/number_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "console/picture.h"
+#include "text/picture.h"
 
 #include <gtest/gtest.h>
 
-#include "console/console_fault.h"
-#include "forms/results_panel.h"
+#include "screen/console_fault.h"
+#include "screen/results_panel.h"
 
 namespace culverts {
 namespace {

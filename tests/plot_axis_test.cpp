@@ -1,4 +1,4 @@
-#include "writers/plot_axis.h"
+#include "output/plot_axis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "app/program.h"
+#include "session/program.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 
-#include "console/run_ended.h"
-#include "console/scripted_console.h"
+#include "screen/run_ended.h"
+#include "tests/support/scripted_console.h"
 
 namespace culverts {
 namespace {

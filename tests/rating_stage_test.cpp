@@ -1,12 +1,12 @@
-#include "app/rating_stage.h"
+#include "session/rating_stage.h"
 
 #include <gtest/gtest.h>
 
-#include "app/main_cycle.h"
-#include "console/scripted_console.h"
-#include "forms/results_panel.h"
 #include "hydraulics/fault.h"
+#include "screen/results_panel.h"
 #include "screen_picture.h"
+#include "session/main_cycle.h"
+#include "tests/support/scripted_console.h"
 
 namespace culverts {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "console/screen.h"
+#include "screen/screen.h"
 
 namespace culverts::testing_support {
 

@@ -1,4 +1,4 @@
-#include "writers/screen_writer.h"
+#include "output/screen_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/signal_state.h"
+#include "terminal/signal_state.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "console/stream_console.h"
+#include "terminal/stream_console.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include <sstream>
 
-#include "app/program.h"
 #include "descriptor_files.h"
+#include "session/program.h"
 #include "stream_run.h"
 
 namespace culverts {

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/program.h"
-#include "console/stream_console.h"
 #include "descriptor_files.h"
 #include "io/input_lines.h"
 #include "io/output_file.h"
+#include "session/program.h"
+#include "terminal/stream_console.h"
 
 namespace culverts::testing_support {
 

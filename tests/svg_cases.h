@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hydraulics/culvert_rating.h"
-#include "writers/svg_picture.h"
+#include "output/svg_picture.h"
 
 namespace culverts::testing_support {
 

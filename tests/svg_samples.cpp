@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "output/svg_writer.h"
 #include "svg_cases.h"
-#include "writers/svg_writer.h"
 
 using culverts::SvgRootHeight;
 using culverts::testing_support::SvgCase;

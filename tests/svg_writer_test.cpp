@@ -1,4 +1,4 @@
-#include "writers/svg_writer.h"
+#include "output/svg_writer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "output/markup_text.h"
 #include "svg_cases.h"
-#include "writers/markup_text.h"
 
 namespace culverts {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "hydraulics/culvert_design.h"
 #include "hydraulics/culvert_rating.h"
-#include "writers/rating_writer.h"
+#include "output/rating_writer.h"
 
 namespace culverts::testing_support {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "exact_double.h"
+#include "output/csv_writer.h"
+#include "output/json_writer.h"
+#include "output/swmm_writer.h"
 #include "writer_cases.h"
-#include "writers/csv_writer.h"
-#include "writers/json_writer.h"
-#include "writers/swmm_writer.h"
 
 namespace culverts {
 namespace {

@@ -4,8 +4,7 @@
 # to run.
 
 # The packages that building the program needs.
-CULVERTS_BUILD_PACKAGES=(cmake make g++ libncurses-dev nlohmann-json3-dev libcsv-dev
-  libfmt-dev)
+CULVERTS_BUILD_PACKAGES=(cmake make g++ libncurses-dev nlohmann-json3-dev libcsv-dev)
 # And running the tests: GoogleTest, tmux for the end-to-end tests, groff for the manual page,
 # dpkg-dev (dpkg-shlibdeps) for the Debian package, binutils (objdump) for the core's check,
 # xmllint and rsvg-convert for the svg pictures, chromium, poppler-utils and tidy for the report.

@@ -5,7 +5,7 @@
 
 #include "hydraulics/culvert_design.h"
 #include "hydraulics/culvert_rating.h"
-#include "writers/output_formats.h"
+#include "output/output_formats.h"
 
 namespace culverts::e2e {
 

@@ -13,10 +13,10 @@
 #include <cstdint>
 
 #include "hydraulics/culvert_design.h"
+#include "output/swmm_writer.h"
 #include "tests/e2e/expected_documents.h"
 #include "tests/e2e/process_tools.h"
 #include "tests/e2e/screens.h"
-#include "writers/swmm_writer.h"
 
 namespace culverts::e2e {
 namespace {

@@ -20,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/console.h"
-#include "console/number_entry.h"
-#include "console/scripted_console.h"
+#include "screen/console.h"
 #include "tests/fuzz/fuzz_checks.h"
+#include "tests/support/scripted_console.h"
+#include "text/number_entry.h"
 
 namespace {
 

@@ -21,13 +21,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/rating_stage.h"
-#include "console/scripted_console.h"
 #include "hydraulics/control_flows.h"
 #include "hydraulics/fault.h"
 #include "hydraulics/pipe_section.h"
 #include "hydraulics/rating_range.h"
+#include "session/rating_stage.h"
 #include "tests/fuzz/fuzz_checks.h"
+#include "tests/support/scripted_console.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "e2e/process_tools.h"
-#include "writers/number_text.h"
-#include "writers/swmm_writer.h"
+#include "output/swmm_writer.h"
+#include "text/number_text.h"
 
 namespace culverts {
 namespace {

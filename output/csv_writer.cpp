@@ -1,0 +1,221 @@
+#include "output/csv_writer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+#include "output/row_notes.h"
+#include "text/number_text.h"
+
+namespace culverts {
+
+namespace {
+
+bool sameDouble(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+void appendNumber(std::string& line, double value) {
+  line += NumberText(value).view();
+}
+
+// A row's line copies four short texts (the id, the control, the flow, the note): up to 32
+// characters are copied in place, in two overlapping blocks, rather than by a call.
+inline char* writeText(char* out, std::string_view text) {
+  const std::size_t size = text.size();
+  const char* const from = text.data();
+  if (size > 32) {
+    return std::copy(text.begin(), text.end(), out);
+  }
+  if (size >= 16) {
+    std::memcpy(out, from, 16);
+    std::memcpy(out + size - 16, from + size - 16, 16);
+  } else if (size >= 8) {
+    std::memcpy(out, from, 8);
+    std::memcpy(out + size - 8, from + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(out, from, 4);
+    std::memcpy(out + size - 4, from + size - 4, 4);
+  } else if (size > 0) {  // an empty note's view may hold no pointer at all
+    out[0] = from[0];
+    out[size / 2] = from[size / 2];
+    out[size - 1] = from[size - 1];
+  }
+  return out + size;
+}
+
+// Writes the number's text at `out`, moves `out` past it, and returns the text.
+std::string_view putNumber(char*& out, double value) {
+  char* const start = out;
+  out = writeNumberText(out, value);
+  return {start, static_cast<std::size_t>(out - start)};
+}
+
+// The fields of a rated row between its id and its note, commas around them. The flow is the
+// same double as the controlling one: its text is not worked out twice.
+char* writeRatedFields(char* out, const RatedHeadwater& row) {
+  *out++ = ',';
+  putNumber(out, row.headwater);
+  *out++ = ',';
+  const std::string_view inlet = putNumber(out, row.inletFlow);
+  *out++ = ',';
+  const std::string_view outlet = putNumber(out, row.outletFlow);
+  *out++ = ',';
+  out = writeText(out, controlCode(row.control));
+  *out++ = ',';
+  if (sameDouble(row.flowrate, row.inletFlow)) {
+    out = writeText(out, inlet);
+  } else if (sameDouble(row.flowrate, row.outletFlow)) {
+    out = writeText(out, outlet);
+  } else {
+    putNumber(out, row.flowrate);
+  }
+  *out++ = ',';
+  return out;
+}
+
+// The most a rated row's line takes besides its id: four numbers, the control, six commas, the
+// note (a rated row's one note needs no quoting), the line end, and the room the last number is
+// written in.
+constexpr std::size_t kMaxRatedLine =
+    4 * kMaxNumberText + 9 + kInletUnsubmergedNote.size() + kMaxNumberText;
+
+// Writes one line of a rated row at `out` and returns the end of it.
+char* writeRatedLine(char* out, std::string_view idField, const RatedHeadwater& row) {
+  out = writeText(out, idField);
+  out = writeRatedFields(out, row);
+  out = writeText(out, joinedRowNotes(row));
+  *out++ = '\n';
+  return out;
+}
+
+}  // namespace
+
+void appendCsvField(std::string& line, std::string_view field) {
+  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+  if (std::none_of(field.begin(), field.end(), special)) {
+    line += field;
+    return;
+  }
+  line += '"';
+  for (const char c : field) {
+    if (c == '"') {
+      line += '"';
+    }
+    line += c;
+  }
+  line += '"';
+}
+
+void writeCsvField(std::ostream& out, std::string_view field) {
+  std::string text;
+  appendCsvField(text, field);
+  out << text;
+}
+
+void CsvWriter::beginDocument() {
+  out_ << (table_ == CsvTable::Design ? kCsvDesignHeader : kCsvHeader) << '\n';
+}
+
+void CsvWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
+                             const CulvertDesign* design) {
+  if ((design != nullptr) != (table_ == CsvTable::Design)) {
+    throw std::logic_error(design ? "a design table given to a csv document of ratings"
+                                  : "no design table given to a csv document of design tables");
+  }
+  if (design) {
+    writeDesignTable(id, *design);
+  } else {
+    writeRatingTable(id, rating);
+  }
+}
+
+void CsvWriter::endDocument() {}
+
+// An inventory makes millions of rows: the id is quoted once per culvert, and the culvert's
+// lines are put together in one buffer and written in one go.
+void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& rating) {
+  std::string idField;
+  appendCsvField(idField, id);
+  // Sized for the longest lines once, and only ever grown: the lines are written in place.
+  const std::size_t room = rating.rows.size() * (idField.size() + kMaxRatedLine);
+  if (lines_.size() < room) {
+    lines_.resize(room);
+  }
+  char* end = lines_.data();
+  for (const RatedHeadwater& row : rating.rows) {
+    end = writeRatedLine(end, idField, row);
+  }
+  out_.write(lines_.data(), end - lines_.data());
+  if (rating.fault) {
+    writeFault(id, rating.fault->headwater, rating.fault->fault, ",");
+  }
+}
+
+void CsvWriter::writeDesignTable(std::string_view id, const CulvertDesign& design) {
+  std::string idField;
+  appendCsvField(idField, id);
+  for (const DesignRow& row : design.rows) {
+    writeRow(idField, row);
+  }
+  if (design.fault) {
+    writeFault(id, design.fault->flow, design.fault->fault, ",,,");
+  }
+}
+
+void CsvWriter::writeRow(std::string_view idField, const DesignRow& row) {
+  const ControlHeadwaters& headwaters = row.headwaters;
+  const NumberText inlet(headwaters.inletHeadwater);
+  const NumberText outlet(headwaters.outletHeadwater);
+  line_.assign(idField);
+  line_ += ',';
+  appendNumber(line_, row.flow);
+  line_ += ',';
+  line_ += inlet.view();
+  line_ += ',';
+  line_ += outlet.view();
+  line_ += ',';
+  line_ += controlCode(headwaters.control);
+  line_ += ',';
+  if (sameDouble(headwaters.headwater, headwaters.inletHeadwater)) {
+    line_ += inlet.view();
+  } else if (sameDouble(headwaters.headwater, headwaters.outletHeadwater)) {
+    line_ += outlet.view();
+  } else {
+    appendNumber(line_, headwaters.headwater);
+  }
+  line_ += ',';
+  appendNumber(line_, row.hwOverD);
+  line_ += ',';
+  if (row.freeboard) {
+    appendNumber(line_, *row.freeboard);
+  }
+  line_ += ',';
+  appendCsvField(line_, joinedNotes(designRowNotes(row)));
+  writeLine();
+}
+
+void CsvWriter::writeLine() {
+  line_ += '\n';
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+}
+
+void CsvWriter::writeFault(std::string_view id, const std::optional<double>& where,
+                           const Fault& fault, std::string_view emptyFields) {
+  // The two fields before the control are empty in both tables.
+  line_.clear();
+  appendCsvField(line_, id);
+  line_ += ',';
+  if (where) {
+    appendNumber(line_, *where);
+  }
+  line_ += ",,,FAULT";
+  line_ += emptyFields;
+  line_ += ',';
+  appendCsvField(line_, fault.what());
+  writeLine();
+}
+
+}  // namespace culverts

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/rating_writer.h"
+
+namespace culverts {
+
+inline constexpr std::string_view kCsvHeader =
+    "culvert,headwater_ft,inlet_flow_cfs,outlet_flow_cfs,control,flow_cfs,note";
+inline constexpr std::string_view kCsvDesignHeader =
+    "culvert,flow_cfs,inlet_headwater_ft,outlet_headwater_ft,control,headwater_ft,hw_over_d,"
+    "freeboard_ft,note";
+
+// Which table a csv document holds: its header comes before the first culvert.
+enum class CsvTable { Rating, Design };
+
+// RFC 4180 with LF line ends: the header, then one line per row of every culvert (a rated
+// headwater, or a design flow). A culvert whose table faulted gets one more line: its id, the
+// headwater or flow that faulted (empty if the fault came before the first row), empty fields,
+// control FAULT and the report as the note. The freeboard is empty without a road.
+class CsvWriter : public RatingWriter {
+ public:
+  explicit CsvWriter(std::ostream& out, CsvTable table = CsvTable::Rating)
+      : out_(out), table_(table) {}
+
+  void beginDocument() override;
+  // Throws std::logic_error when a design is given to a rating document or missing from a design
+  // document: the lines would not match the header.
+  void writeCulvert(std::string_view id, const CulvertRating& rating,
+                    const CulvertDesign* design) override;
+  void endDocument() override;
+
+ private:
+  void writeRatingTable(std::string_view id, const CulvertRating& rating);
+  void writeDesignTable(std::string_view id, const CulvertDesign& design);
+  // idField: the id as its field is written.
+  void writeRow(std::string_view idField, const DesignRow& row);
+  void writeLine();
+  // emptyFields: the commas of the empty fields between the control and the note.
+  void writeFault(std::string_view id, const std::optional<double>& where, const Fault& fault,
+                  std::string_view emptyFields);
+
+  std::ostream& out_;
+  CsvTable table_;
+  std::string line_;         // the lines being put together, kept for their room
+  std::vector<char> lines_;  // a rating table's lines, written in place, kept for their room
+};
+
+// A field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a quote,
+// a CR or an LF; as it is otherwise.
+void writeCsvField(std::ostream& out, std::string_view field);
+// The same field added to the end of a line being put together.
+void appendCsvField(std::string& line, std::string_view field);
+
+}  // namespace culverts

@@ -1,0 +1,100 @@
+#include "output/html_writer.h"
+
+#include <utility>
+
+#include "output/html_text.h"
+#include "output/report_style.h"
+#include "output/report_tables.h"
+#include "text/number_text.h"
+
+namespace culverts {
+
+namespace {
+
+constexpr std::string_view kReportName = "Culvert rating report";
+
+// The method and its limits, in a short paragraph each, under every culvert's tables.
+constexpr std::string_view kMethod = R"html(<div class="pair explained">
+<div class="method">
+<h3>Method</h3>
+<p>At each headwater elevation HW the barrel can pass two flows; the smaller controls (equal
+flows count as inlet control). <b>Inlet control</b> treats the inlet as a submerged orifice:
+Q<sub>I</sub> = C<sub>i</sub>&#8239;A&#8239;&#8730;(2g&#8239;(HW&#8239;&#8722;&#8239;X<sub>i</sub>)).
+<b>Outlet control</b> treats the barrel as flowing full, its Manning friction and its entrance and
+exit losses gathered into K = L&#8239;(n&#8239;&#247;&#8239;(1.486&#8239;A&#8239;R<sup>2/3</sup>))&#178;
++ K<sub>e</sub>&#8239;&#247;&#8239;(2g&#8239;A&#178;), the head lost at 1&#160;cfs: Q<sub>O</sub>
+is the flow of an equivalent pipe of the same K (n&#160;0.01, 1000&#160;ft long, diameter Y),
+within a few parts in ten million of
+&#8730;((HW&#8239;&#8722;&#8239;X<sub>o</sub>)&#8239;&#247;&#8239;K). 2g&#160;=&#160;64.4&#160;ft/s&#178;.
+A design flow needs the higher of the two headwaters at which the forms pass it.</p>
+</div>
+<div class="method">
+<h3>Limits</h3>
+<p><b>Full-barrel flow only:</b> partly full flow and critical depth at the outlet are not
+modelled. <b>The orifice form assumes a submerged inlet:</b> flows at headwaters less than 1.2
+diameters above the inlet invert (noted inlet-unsubmerged) are rough. <b>No roadway
+overflow:</b> flow over the road is not modelled; a headwater above the road (noted overtops) is
+one the culvert alone cannot pass below it.</p>
+</div>
+</div>
+)html";
+
+void writePageHead(std::ostream& out, std::string_view id, const CulvertInput& input) {
+  out << "<header class=\"page-head\">\n<p class=\"report-name\">" << kReportName
+      << "</p>\n<h2>Culvert ";
+  writeHtmlText(out, id);
+  out << "</h2>\n<p class=\"barrel\">Circular barrel, " << NumberText(input.diameter).view()
+      << " in diameter, " << NumberText(input.length).view() << " ft long</p>\n</header>\n";
+}
+
+}  // namespace
+
+HtmlWriter::HtmlWriter(std::ostream& out, CurvePicture picture)
+    : out_(out), picture_(std::move(picture)) {}
+
+void HtmlWriter::beginDocument() {
+  out_ << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"
+       << kReportName << "</title>\n<style>" << kReportStyle << "</style>\n</head>\n<body>\n"
+       << "<header class=\"report-head\">\n<h1>" << kReportName
+       << "</h1>\n<p>One page per culvert: the inputs, the quantities worked out on the way, the "
+          "rating, the design flows when given, and the rating curve.</p>\n</header>\n<main>\n";
+}
+
+void HtmlWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
+                              const CulvertDesign* design) {
+  writePage(id, rating, design);
+}
+
+void HtmlWriter::endDocument() {
+  if (!anyCulvert_) {
+    out_ << "<p class=\"none\">No culvert was rated.</p>\n";
+  }
+  out_ << "</main>\n</body>\n</html>\n";
+}
+
+void HtmlWriter::writePage(std::string_view id, const CulvertRating& rating,
+                           const CulvertDesign* design) {
+  anyCulvert_ = true;
+  out_ << "<section class=\"culvert\">\n";
+  writePageHead(out_, id, rating.input);
+  out_ << (hasLongNumbers(rating) ? "<div class=\"tables wide\">" : "<div class=\"tables\">")
+       << "\n<div class=\"given\">\n";
+  writeInputsTable(out_, rating.input);
+  writeWorkedQuantities(out_, rating);
+  out_ << "</div>\n";
+  writeRatingTable(out_, rating);
+  out_ << "</div>\n";
+  if (design != nullptr) {
+    writeDesignTable(out_, *design);
+  }
+  if (picture_) {
+    out_ << "<figure class=\"curve\">\n";
+    picture_(out_, id, rating, design);
+    out_ << "\n<figcaption>Rating curve: headwater elevation against flow</figcaption>\n"
+            "</figure>\n";
+  }
+  out_ << kMethod << "</section>\n";
+}
+
+}  // namespace culverts

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string_view>
+
+#include "output/rating_writer.h"
+
+namespace culverts {
+
+// Draws a culvert's rating curve into the report: one <svg> element with a viewBox (so the page
+// can scale it), and nothing before or after it (no XML declaration). The design is null when no
+// design flows are given.
+using CurvePicture = std::function<void(std::ostream& out, std::string_view id,
+                                        const CulvertRating& rating, const CulvertDesign* design)>;
+
+// One self-contained HTML5 document (styles inline, no script, nothing fetched) that a browser
+// shows and prints, one printed page (A4 or US Letter, portrait) per culvert: the heading, the
+// nine inputs as used, the quantities worked out on the way (to every digit, so a reviewer can
+// recompute the table), the rating table with two decimals as on the screen, the design table
+// when design flows are given, the rating curve, and the method and its limits. A fault is shown
+// as a fault after the rows rated before it. Each culvert is written as it comes: nothing of it is
+// kept.
+class HtmlWriter : public RatingWriter {
+ public:
+  HtmlWriter(std::ostream& out, CurvePicture picture);
+
+  void beginDocument() override;
+  void writeCulvert(std::string_view id, const CulvertRating& rating,
+                    const CulvertDesign* design) override;
+  void endDocument() override;
+
+ private:
+  void writePage(std::string_view id, const CulvertRating& rating, const CulvertDesign* design);
+
+  std::ostream& out_;
+  CurvePicture picture_;
+  bool anyCulvert_ = false;
+};
+
+}  // namespace culverts

@@ -1,0 +1,150 @@
+#include "output/json_writer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "output/row_notes.h"
+#include "text/number_text.h"
+
+namespace culverts {
+
+namespace {
+
+// A JSON string by the library's escapes. Bytes that are not UTF-8 become U+FFFD rather than
+// ending the document.
+std::string jsonString(std::string_view text) {
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The number as std::to_chars writes it, but -0 as -0.0: many JSON readers take "-0" for the
+// integer 0 and lose its sign.
+void writeNumber(std::ostream& out, double value) {
+  const NumberText text(value);
+  out << text.view();
+  if (text.view() == "-0") {
+    out << ".0";
+  }
+}
+
+void writeMember(std::ostream& out, std::string_view key, double value) {
+  out << '"' << key << "\": ";
+  writeNumber(out, value);
+}
+
+void writeOptionalMember(std::ostream& out, std::string_view key, std::optional<double> value) {
+  if (value) {
+    writeMember(out, key, *value);
+  } else {
+    out << '"' << key << "\": null";
+  }
+}
+
+void writeNotes(std::ostream& out, const std::vector<std::string_view>& notes) {
+  out << "\"notes\": [";
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    out << (i == 0 ? "" : ", ") << jsonString(notes[i]);
+  }
+  out << ']';
+}
+
+}  // namespace
+
+void JsonWriter::beginDocument() {
+  out_ << "{\"culverts\": [";
+}
+
+void JsonWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
+                              const CulvertDesign* design) {
+  out_ << (first_ ? "\n" : ",\n") << "  {\"id\": " << jsonString(id) << ",\n   \"input\": ";
+  first_ = false;
+  if (design) {
+    writeInput(design->input);
+    out_ << ",\n   ";
+    writeOptionalMember(out_, "road_elev_ft", design->roadElev);
+    writeRows("design", design->rows);
+    writeFault(design->fault ? &design->fault->fault : nullptr);
+  } else {
+    writeInput(rating.input);
+    writeRows("rows", rating.rows);
+    writeFault(rating.fault ? &rating.fault->fault : nullptr);
+  }
+  out_ << '}';
+}
+
+void JsonWriter::endDocument() {
+  out_ << (first_ ? "]}\n" : "\n]}\n");
+}
+
+void JsonWriter::writeInput(const CulvertInput& input) {
+  const std::array<std::pair<std::string_view, double>, 9> members{{
+      {"diameter_in", input.diameter},
+      {"length_ft", input.length},
+      {"manning_n", input.frictionCoeff},
+      {"ent_exit_coeff", input.entExitCoeff},
+      {"inlet_coeff", input.inletControlCoeff},
+      {"inv_out_ft", input.invElevOut},
+      {"inv_in_ft", input.invElevIn},
+      {"tailwater_ft", input.tailwaterElev},
+      {"step_ft", input.elevIncrement},
+  }};
+  out_ << '{';
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    out_ << (i == 0 ? "" : ", ");
+    writeMember(out_, members[i].first, members[i].second);
+  }
+  out_ << '}';
+}
+
+template <typename Row>
+void JsonWriter::writeRows(std::string_view key, const std::vector<Row>& rows) {
+  out_ << ",\n   \"" << key << "\": [";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    out_ << (i == 0 ? "\n    " : ",\n    ");
+    writeRow(rows[i]);
+  }
+  out_ << (rows.empty() ? "]" : "\n   ]");
+}
+
+void JsonWriter::writeRow(const RatedHeadwater& row) {
+  out_ << '{';
+  writeMember(out_, "headwater_ft", row.headwater);
+  out_ << ", ";
+  writeMember(out_, "inlet_flow_cfs", row.inletFlow);
+  out_ << ", ";
+  writeMember(out_, "outlet_flow_cfs", row.outletFlow);
+  out_ << ", \"control\": \"" << controlCode(row.control) << "\", ";
+  writeMember(out_, "flow_cfs", row.flowrate);
+  out_ << ", ";
+  writeNotes(out_, rowNotes(row));
+  out_ << '}';
+}
+
+void JsonWriter::writeRow(const DesignRow& row) {
+  const ControlHeadwaters& headwaters = row.headwaters;
+  out_ << '{';
+  writeMember(out_, "flow_cfs", row.flow);
+  out_ << ", ";
+  writeMember(out_, "inlet_headwater_ft", headwaters.inletHeadwater);
+  out_ << ", ";
+  writeMember(out_, "outlet_headwater_ft", headwaters.outletHeadwater);
+  out_ << ", \"control\": \"" << controlCode(headwaters.control) << "\", ";
+  writeMember(out_, "headwater_ft", headwaters.headwater);
+  out_ << ", ";
+  writeMember(out_, "hw_over_d", row.hwOverD);
+  out_ << ", ";
+  writeOptionalMember(out_, "freeboard_ft", row.freeboard);
+  out_ << ", ";
+  writeNotes(out_, designRowNotes(row));
+  out_ << '}';
+}
+
+void JsonWriter::writeFault(const Fault* fault) {
+  out_ << ",\n   \"fault\": " << (fault ? jsonString(fault->what()) : "null");
+}
+
+}  // namespace culverts

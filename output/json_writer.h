@@ -1,0 +1,38 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "output/rating_writer.h"
+
+namespace culverts {
+
+// One JSON document, {"culverts": [...]}, written one culvert object at a time. Without a design:
+// {"id", "input" (the nine values as used), "rows" (headwater_ft, inlet_flow_cfs,
+// outlet_flow_cfs, control, flow_cfs, notes), "fault" (null or the report)}. With a design, the
+// design table takes the place of the rows: {"id", "input", "road_elev_ft" (null without a road),
+// "design" (flow_cfs, inlet_headwater_ft, outlet_headwater_ft, control, headwater_ft, hw_over_d,
+// freeboard_ft (null without a road), notes), "fault" (null or the report of the design's fault)}.
+class JsonWriter : public RatingWriter {
+ public:
+  explicit JsonWriter(std::ostream& out) : out_(out) {}
+
+  void beginDocument() override;
+  void writeCulvert(std::string_view id, const CulvertRating& rating,
+                    const CulvertDesign* design) override;
+  void endDocument() override;
+
+ private:
+  void writeInput(const CulvertInput& input);
+  template <typename Row>
+  void writeRows(std::string_view key, const std::vector<Row>& rows);
+  void writeRow(const RatedHeadwater& row);
+  void writeRow(const DesignRow& row);
+  void writeFault(const Fault* fault);
+
+  std::ostream& out_;
+  bool first_ = true;
+};
+
+}  // namespace culverts

@@ -1,0 +1,70 @@
+#include "output/output_formats.h"
+
+#include <array>
+
+#include "output/csv_writer.h"
+#include "output/html_writer.h"
+#include "output/json_writer.h"
+#include "output/screen_writer.h"
+#include "output/svg_picture.h"
+#include "output/svg_writer.h"
+#include "output/swmm_writer.h"
+
+namespace culverts {
+
+namespace {
+
+template <typename Writer>
+std::unique_ptr<RatingWriter> makeWriter(std::ostream& out, DocumentTable /*table*/) {
+  return std::make_unique<Writer>(out);
+}
+
+std::unique_ptr<RatingWriter> makeCsvWriter(std::ostream& out, DocumentTable table) {
+  return std::make_unique<CsvWriter>(
+      out, table == DocumentTable::Design ? CsvTable::Design : CsvTable::Rating);
+}
+
+// The root's height is written in place; on a stream that cannot seek (a pipe) the writer leaves
+// it to the renderer by itself.
+std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable /*table*/) {
+  return std::make_unique<SvgWriter>(out, SvgRootHeight::FixedInPlace);
+}
+
+// The report's picture is the svg format's picture, inline.
+std::unique_ptr<RatingWriter> makeHtmlWriter(std::ostream& out, DocumentTable /*table*/) {
+  return std::make_unique<HtmlWriter>(
+      out, [](std::ostream& page, std::string_view id, const CulvertRating& rating,
+              const CulvertDesign* design) {
+        writeSvgPicture(page, id, rating, designMarks(design), 0);
+      });
+}
+
+// A new format is one line here: its name, its help and its writer.
+constexpr std::array kFormats{
+    OutputFormat{"screen", "the 25-line screen (the default); a design table as plain text",
+                 makeWriter<ScreenWriter>, true},
+    OutputFormat{"csv", "one line per rated headwater or design flow, for spreadsheets",
+                 makeCsvWriter},
+    OutputFormat{"json", "one document of every culvert's inputs and rows", makeWriter<JsonWriter>},
+    OutputFormat{"swmm", "a [CURVES] section of storm-water model rating curves",
+                 makeWriter<SwmmWriter>, false, kSwmmRefusesDesign},
+    OutputFormat{"svg", "each culvert's rating curve, one picture each", makeSvgWriter},
+    OutputFormat{"html", "a printable report, one page per culvert", makeHtmlWriter},
+};
+
+}  // namespace
+
+std::span<const OutputFormat> outputFormats() {
+  return kFormats;
+}
+
+const OutputFormat* findOutputFormat(std::string_view name) {
+  for (const OutputFormat& format : kFormats) {
+    if (format.name == name) {
+      return &format;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace culverts

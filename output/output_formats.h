@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+#include "output/rating_writer.h"
+
+namespace culverts {
+
+// Which table every culvert of a document shows: its rating, or its design table when design
+// flows are given.
+enum class DocumentTable { Rating, Design };
+
+// A format of the -f option: its name, its line in the help, and the writer that draws a
+// culvert's table in it.
+struct OutputFormat {
+  std::string_view name;
+  std::string_view description;
+  // Makes the format's writer on the stream, for a document of that table.
+  std::unique_ptr<RatingWriter> (*makeWriter)(std::ostream& out, DocumentTable table);
+  // The console's own screen, written as 25 lines, for the culverts rated on it: the writer is
+  // only for culverts that have no screen of their own (an inventory) or a design table.
+  bool isScreen = false;
+  // Why the format cannot hold design tables; empty when it can.
+  std::string_view refusesDesign = {};
+};
+
+// Every format, the default first.
+std::span<const OutputFormat> outputFormats();
+// The format of that name, or null.
+const OutputFormat* findOutputFormat(std::string_view name);
+
+}  // namespace culverts

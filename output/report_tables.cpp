@@ -1,0 +1,262 @@
+#include "output/report_tables.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "hydraulics/control_flows.h"
+#include "output/html_text.h"
+#include "output/row_notes.h"
+#include "text/number_text.h"
+
+namespace culverts {
+
+namespace {
+
+struct InputLine {
+  std::string_view prompt;
+  double CulvertInput::*value;
+};
+
+// The form's prompts, with their units, in the form's order.
+constexpr std::array<InputLine, 9> kInputLines{{
+    {"DIAMETER (IN)", &CulvertInput::diameter},
+    {"LENGTH (FT)", &CulvertInput::length},
+    {"FRICTION COEFF (FT^1/6)", &CulvertInput::frictionCoeff},
+    {"ENT+EXIT COEFF", &CulvertInput::entExitCoeff},
+    {"INLET CONTROL COEFF", &CulvertInput::inletControlCoeff},
+    {"INV ELEV OUT (FT)", &CulvertInput::invElevOut},
+    {"INV ELEV IN (FT)", &CulvertInput::invElevIn},
+    {"TAILWATER ELEV (FT)", &CulvertInput::tailwaterElev},
+    {"ELEV INCREMENT (FT)", &CulvertInput::elevIncrement},
+}};
+
+// One quantity of the method: what it is, its symbol and unit (as HTML), and its value.
+struct Quantity {
+  std::string_view name;
+  std::string_view symbol;
+  std::string_view unit;
+  std::optional<double> value;   // none when the culvert gives it no value
+  std::string_view source = {};  // which level it is, for Xi and Xo
+};
+
+void writeQuantity(std::ostream& out, const Quantity& quantity) {
+  out << "<tr><th scope=\"row\">" << quantity.name << " <i>" << quantity.symbol << "</i>";
+  if (!quantity.source.empty()) {
+    out << "<span class=\"source\">" << quantity.source << "</span>";
+  }
+  out << "</th><td class=\"num\">";
+  out << (quantity.value ? NumberText(*quantity.value).view() : "&#8212;");
+  out << "</td><td class=\"unit\">" << quantity.unit << "</td></tr>\n";
+}
+
+void writeUnworked(std::ostream& out, std::string_view what, const Fault& fault) {
+  out << "<tr class=\"unworked\"><td colspan=\"3\">" << what << " could not be worked out: ";
+  writeHtmlText(out, fault.what());
+  out << "</td></tr>\n";
+}
+
+void writeSectionQuantities(std::ostream& out, const CulvertInput& input,
+                            const std::optional<PipeSection>& section) {
+  const auto part = [&](auto member) -> std::optional<double> {
+    return section ? std::optional<double>((*section).*member) : std::nullopt;
+  };
+  writeQuantity(out, {"Diameter", "D", "ft", part(&PipeSection::diameterFt)});
+  writeQuantity(out, {"Full-pipe area", "A", "ft<sup>2</sup>", part(&PipeSection::area)});
+  writeQuantity(out, {"Hydraulic radius", "R", "ft", part(&PipeSection::hydraulicRadius)});
+  std::optional<ReferenceLevel> xi, xo;
+  if (section) {
+    xi = inletReferenceLevel(input, section->diameterFt);
+    xo = outletReferenceLevel(input, section->diameterFt);
+  }
+  writeQuantity(out, {"Inlet reference", "X<sub>i</sub>", "ft",
+                      xi ? std::optional(xi->elevation) : std::nullopt, xi ? xi->name : ""});
+  writeQuantity(out, {"Outlet reference", "X<sub>o</sub>", "ft",
+                      xo ? std::optional(xo->elevation) : std::nullopt, xo ? xo->name : ""});
+}
+
+constexpr Quantity kLossCoefficient{"Loss coefficient", "K", "s<sup>2</sup>/ft<sup>5</sup>", {}};
+constexpr Quantity kEquivalentDiameter{"Equivalent diameter", "Y", "ft", {}};
+
+// K, then Y from K: each can fault, and a fault of K leaves Y without a value too.
+void writeBarrelQuantities(std::ostream& out, const CulvertInput& input,
+                           const PipeSection& section) {
+  Quantity k = kLossCoefficient;
+  Quantity y = kEquivalentDiameter;
+  try {
+    k.value = lossCoefficient(input, section);
+    y.value = equivalentDiameter(*k.value);
+  } catch (const ArithmeticFault& fault) {
+    writeQuantity(out, k);
+    writeQuantity(out, y);
+    writeUnworked(out, k.value ? "Y" : "K and Y", fault);
+    return;
+  }
+  writeQuantity(out, k);
+  writeQuantity(out, y);
+}
+
+// The table's text of the control, as an abbreviation the caption explains.
+std::string_view controlAbbreviation(FlowControl control) {
+  return control == FlowControl::Inlet ? "<abbr title=\"inlet control\">IC</abbr>"
+                                       : "<abbr title=\"outlet control\">OC</abbr>";
+}
+
+void writeNotes(std::ostream& out, const std::vector<std::string_view>& notes) {
+  out << "<td class=\"notes\">";
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    out << (i == 0 ? "" : "; ") << notes[i];
+  }
+  out << "</td>";
+}
+
+// The screen's ######.## fields: a longer number may break across lines on the page.
+constexpr std::size_t kScreenFieldWidth = 9;
+
+bool isLong(double value) {
+  return twoDecimals(value).size() > kScreenFieldWidth;
+}
+
+// A number cell, in bold when it is the one that controls.
+void writeNumber(std::ostream& out, double value, bool controls = false) {
+  const std::string text = twoDecimals(value);
+  out << "<td class=\"num" << (controls ? " controls" : "")
+      << (text.size() > kScreenFieldWidth ? " long" : "") << "\">" << text << "</td>";
+}
+
+void writeHeadings(std::ostream& out, std::initializer_list<std::string_view> headings) {
+  out << "<thead><tr>";
+  for (const std::string_view heading : headings) {
+    out << "<th scope=\"col\">" << heading << "</th>";
+  }
+  out << "</tr></thead>\n<tbody>\n";
+}
+
+void writeRatingRow(std::ostream& out, const RatedHeadwater& row) {
+  const bool inlet = row.control == FlowControl::Inlet;
+  out << "<tr>";
+  writeNumber(out, row.headwater);
+  writeNumber(out, row.inletFlow, inlet);
+  writeNumber(out, row.outletFlow, !inlet);
+  out << "<td class=\"control\">" << controlAbbreviation(row.control) << "</td>";
+  writeNumber(out, row.flowrate);
+  writeNotes(out, rowNotes(row));
+  out << "</tr>\n";
+}
+
+void writeDesignRow(std::ostream& out, const DesignRow& row) {
+  const bool inlet = row.headwaters.control == FlowControl::Inlet;
+  out << (row.overtops ? "<tr class=\"overtops\">" : "<tr>");
+  writeNumber(out, row.flow);
+  writeNumber(out, row.headwaters.inletHeadwater, inlet);
+  writeNumber(out, row.headwaters.outletHeadwater, !inlet);
+  out << "<td class=\"control\">" << controlAbbreviation(row.headwaters.control) << "</td>";
+  writeNumber(out, row.headwaters.headwater);
+  writeNumber(out, row.hwOverD);
+  if (row.freeboard) {
+    writeNumber(out, *row.freeboard);
+  } else {
+    out << "<td class=\"num\">&#8212;</td>";
+  }
+  writeNotes(out, designRowNotes(row));
+  out << "</tr>\n";
+}
+
+// A fault that ended a table: where it came (the headwater or flow, to every digit) and its
+// report, in a block of its own after the rows.
+void writeFault(std::ostream& out, std::string_view ended, std::string_view where,
+                std::optional<double> at, std::string_view unit, const Fault& fault) {
+  out << "<div class=\"fault\" role=\"alert\"><p class=\"fault-head\">" << ended;
+  if (at) {
+    out << ' ' << where << ' ' << NumberText(*at).view() << ' ' << unit;
+  }
+  out << "</p>\n<p class=\"fault-report\">";
+  writeHtmlText(out, fault.what());
+  out << "</p></div>\n";
+}
+
+}  // namespace
+
+bool hasLongNumbers(const CulvertRating& rating) {
+  return std::any_of(rating.rows.begin(), rating.rows.end(), [](const RatedHeadwater& row) {
+    return isLong(row.headwater) || isLong(row.inletFlow) || isLong(row.outletFlow);
+  });
+}
+
+void writeInputsTable(std::ostream& out, const CulvertInput& input) {
+  out << "<table class=\"inputs\">\n<caption>Inputs as used</caption>\n";
+  writeHeadings(out, {"INPUT", "VALUE"});
+  for (const InputLine& line : kInputLines) {
+    out << "<tr><th scope=\"row\">" << line.prompt << "</th><td class=\"num\">"
+        << NumberText(input.*line.value).view() << "</td></tr>\n";
+  }
+  out << "</tbody>\n</table>\n";
+}
+
+void writeWorkedQuantities(std::ostream& out, const CulvertRating& rating) {
+  out << "<table class=\"worked\">\n<caption>Worked quantities</caption>\n";
+  writeHeadings(out, {"QUANTITY", "VALUE", "UNIT"});
+  writeSectionQuantities(out, rating.input, rating.section);
+  if (rating.section) {
+    writeBarrelQuantities(out, rating.input, *rating.section);
+  } else {
+    writeQuantity(out, kLossCoefficient);
+    writeQuantity(out, kEquivalentDiameter);
+    if (rating.fault) {
+      writeUnworked(out, "The pipe section", rating.fault->fault);
+    }
+  }
+  out << "</tbody>\n</table>\n";
+}
+
+void writeRatingTable(std::ostream& out, const CulvertRating& rating) {
+  out << "<div class=\"rating\">\n";
+  if (!rating.rows.empty()) {
+    out << "<table class=\"rating-table\">\n<caption>Rating table <span class=\"key\">IC inlet "
+           "control, OC outlet control; the controlling flow in bold</span></caption>\n";
+    writeHeadings(out, {"HEADWATER (FT)", "INLET CONTROL (CFS)", "OUTLET CONTROL (CFS)", "CONTROL",
+                        "FLOW (CFS)", "NOTES"});
+    for (const RatedHeadwater& row : rating.rows) {
+      writeRatingRow(out, row);
+    }
+    out << "</tbody>\n</table>\n";
+  } else {
+    out << "<p class=\"table-title\">Rating table</p>\n";
+  }
+  if (rating.fault) {
+    writeFault(out, rating.rows.empty() ? "No headwater could be rated" : "The rating ended",
+               "at headwater", rating.fault->headwater, "ft", rating.fault->fault);
+  }
+  out << "</div>\n";
+}
+
+void writeDesignTable(std::ostream& out, const CulvertDesign& design) {
+  out << "<div class=\"design\">\n";
+  if (!design.rows.empty()) {
+    out << "<table class=\"design-table\">\n<caption>Design flows <span class=\"key\">";
+    if (design.roadElev) {
+      out << "road (allowable headwater) at " << NumberText(*design.roadElev).view()
+          << " ft; rows that overtop it shaded";
+    } else {
+      out << "no road elevation given";
+    }
+    out << "; the controlling headwater in bold</span></caption>\n";
+    writeHeadings(out, {"FLOW (CFS)", "INLET CONTROL HW (FT)", "OUTLET CONTROL HW (FT)", "CONTROL",
+                        "HEADWATER (FT)", "HW/D", "FREEBOARD (FT)", "NOTES"});
+    for (const DesignRow& row : design.rows) {
+      writeDesignRow(out, row);
+    }
+    out << "</tbody>\n</table>\n";
+  } else {
+    out << "<p class=\"table-title\">Design flows</p>\n";
+  }
+  if (design.fault) {
+    writeFault(out, design.rows.empty() ? "No design flow could be worked out" : "The design ended",
+               "at flow", design.fault->flow, "cfs", design.fault->fault);
+  }
+  out << "</div>\n";
+}
+
+}  // namespace culverts

@@ -1,0 +1,120 @@
+#include "output/svg_writer.h"
+
+#include <string>
+
+#include "output/svg_text.h"
+
+namespace culverts {
+
+namespace {
+
+constexpr std::string_view kClosingTag = "</svg>\n";
+
+// A rule between two stacked pictures, over the top edge of the lower one. Whole numbers: a
+// document of many thousands of pictures reaches millions of units down.
+void writeSeparator(std::ostream& out, long long top) {
+  out << "<rect x=\"0\" y=\"" << integerText(top) << "\" width=\"" << integerText(kSvgPictureWidth)
+      << "\" height=\"1\" fill=\"#b0b0b0\"/>\n";
+}
+
+// What a document with no culvert shows, in place of the pictures: a root with no height and
+// nothing drawn has no size at all, which renderers refuse. Shorter than any picture, which goes
+// over it when a culvert follows.
+void writeNoCulverts(std::ostream& out) {
+  out << "<rect x=\"0\" y=\"0\" width=\"" << integerText(kSvgPictureWidth) << "\" height=\""
+      << integerText(kSvgNoCulvertsHeight)
+      << "\" fill=\"white\"/>\n<text x=\"16\" y=\"26\" style=\"font-family: sans-serif; "
+         "font-size: 16px\">No culverts were rated</text>\n";
+}
+
+}  // namespace
+
+void writeSvgDocumentBegin(std::ostream& out, bool reserveHeight) {
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
+      << integerText(kSvgPictureWidth) << '"';
+  if (reserveHeight) {
+    out << std::string(kSvgRootHeightField, ' ');
+  }
+  out << ">\n";  // SvgWriter finds the blanks by the length of this end
+}
+
+void writeSvgDocumentEnd(std::ostream& out) {
+  out << kClosingTag;
+}
+
+std::string svgRootHeight(long long pictures) {
+  const long long height = pictures > 0 ? pictures * kSvgPictureHeight : kSvgNoCulvertsHeight;
+  std::string field = " height=\"" + integerText(height) + '"';
+  field.resize(kSvgRootHeightField, ' ');
+  return field;
+}
+
+void SvgWriter::beginDocument() {
+  const bool inPlace = rootHeight_ == SvgRootHeight::FixedInPlace;
+  writeSvgDocumentBegin(out_, inPlace);
+  const std::ostream::pos_type end = out_.tellp();
+  // A stream that cannot tell where it is cannot seek back either: its root keeps no height.
+  if (inPlace && end != std::ostream::pos_type(-1)) {
+    heightField_ = end - std::streamoff(kSvgRootHeightField + 2);  // the blanks, then ">\n"
+  }
+}
+
+DesignMarks designMarks(const CulvertDesign* design) {
+  DesignMarks marks;
+  if (design == nullptr) {
+    return marks;
+  }
+  marks.roadElev = design->roadElev;
+  for (const DesignRow& row : design->rows) {
+    marks.points.push_back({row.flow, row.headwaters.headwater});
+  }
+  return marks;
+}
+
+void SvgWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
+                             const CulvertDesign* design) {
+  writePicture(id, rating, designMarks(design));
+}
+
+void SvgWriter::writePicture(std::string_view id, const CulvertRating& rating,
+                             const DesignMarks& marks) {
+  if (closingTag_) {
+    out_.seekp(*closingTag_);  // the new picture goes over the closing tag
+  }
+  const long long top = pictures_ * kSvgPictureHeight;
+  writeSvgPicture(out_, id, rating, marks, top);
+  if (pictures_ > 0) {
+    writeSeparator(out_, top);
+  }
+  ++pictures_;
+  if (heightField_) {
+    closeInPlace(out_.tellp());
+  }
+}
+
+void SvgWriter::closeInPlace(std::ostream::pos_type closingStart) {
+  closingTag_ = closingStart;
+  writeSvgDocumentEnd(out_);
+  const std::ostream::pos_type end = out_.tellp();
+  out_.seekp(*heightField_);
+  out_ << svgRootHeight(pictures_);
+  out_.seekp(end);
+}
+
+void SvgWriter::endDocument() {
+  if (closingTag_) {
+    return;
+  }
+  const std::ostream::pos_type closingStart = out_.tellp();
+  if (pictures_ == 0) {
+    writeNoCulverts(out_);
+  }
+  if (heightField_) {
+    closeInPlace(closingStart);
+  } else {
+    writeSvgDocumentEnd(out_);
+  }
+}
+
+}  // namespace culverts

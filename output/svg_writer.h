@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "hydraulics/culvert_rating.h"
+#include "output/rating_writer.h"
+#include "output/svg_picture.h"
+
+namespace culverts {
+
+// How the document's root element gets its height, which depends on how many culverts follow.
+enum class SvgRootHeight {
+  // The stream can seek back (a file this program created and truncated, or a string stream):
+  // after each culvert the document is closed and the root's height written in place, so the
+  // file is a complete picture of every culvert so far whenever it is read. Not for a file opened
+  // to append, where every write lands at the end.
+  FixedInPlace,
+  // A pipe, a terminal or a file opened to append: the root has no height, which leaves it to the
+  // renderer. A converter such as rsvg-convert takes the drawing's own extent, every picture; a
+  // browser gives the root its window's height and shows only the pictures that fit. Nothing is
+  // written back.
+  LeftToRenderer,
+};
+
+// The culverts' rating curves as one SVG document, streamed: one picture of kSvgPictureHeight
+// per culvert, stacked from the top in the order written, and nothing of a culvert kept once its
+// picture is written. A document with no culvert is a strip of kSvgNoCulvertsHeight that says so.
+// It writes to the stream it was given and leaves the checking of that stream (and the naming of a
+// failure) to its owner, which checks it after each call.
+class SvgWriter : public RatingWriter {
+ public:
+  SvgWriter(std::ostream& out, SvgRootHeight rootHeight) : out_(out), rootHeight_(rootHeight) {}
+
+  // The XML declaration and the root element's start.
+  void beginDocument() override;
+  // One culvert's picture under its id ("1", "2", ... for entries, the inventory's id), with its
+  // design flows marked when there are any.
+  void writeCulvert(std::string_view id, const CulvertRating& rating,
+                    const CulvertDesign* design) override;
+  void writePicture(std::string_view id, const CulvertRating& rating, const DesignMarks& marks);
+  // The root element's end.
+  void endDocument() override;
+
+ private:
+  // Writes the closing tag and the root's height; the next picture goes over what follows
+  // closingStart.
+  void closeInPlace(std::ostream::pos_type closingStart);
+
+  std::ostream& out_;
+  SvgRootHeight rootHeight_;
+  long long pictures_ = 0;
+  std::optional<std::ostream::pos_type> heightField_;  // where the root's height is written
+  std::optional<std::ostream::pos_type> closingTag_;   // where the last closing tag begins
+};
+
+// The height of a document with no culvert.
+inline constexpr long long kSvgNoCulvertsHeight = 40;
+
+// The characters kept in the root's start tag for its height, when it is written in place.
+inline constexpr std::size_t kSvgRootHeightField = 32;
+
+// The start of a standalone document of stacked pictures (XML declaration, root element). The
+// root has no height unless reserveHeight: then kSvgRootHeightField blanks, just before the
+// tag's closing ">\n", stand in for svgRootHeight to be written over.
+void writeSvgDocumentBegin(std::ostream& out, bool reserveHeight);
+// The root element's end.
+void writeSvgDocumentEnd(std::ostream& out);
+// The root's height for `pictures` stacked pictures (kSvgNoCulvertsHeight for none), exactly
+// kSvgRootHeightField characters, to write over the blanks writeSvgDocumentBegin reserved.
+std::string svgRootHeight(long long pictures);
+
+// The marks of a design table on the rating curve: each flow at the headwater it needs, and the
+// road. Nothing for no design.
+DesignMarks designMarks(const CulvertDesign* design);
+
+}  // namespace culverts

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <termios.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "screen/console.h"
+#include "terminal/fatal_signal_rescue.h"
+#include "terminal/signal_pipe.h"
+#include "terminal/signal_state.h"
+
+struct screen;  // curses' own terminal state
+
+namespace culverts {
+
+// The console on a real terminal, through curses. The in-memory screen stays the truth: before
+// the program waits for a key, whatever changed is drawn, from the top-left of the terminal. A
+// terminal smaller than 80 x 25 shows a one-line notice with its size instead, and the whole screen
+// comes back as soon as it is large enough again. Ctrl+L, a new pass and a continue after an
+// outside stop repaint the whole terminal from the screen, whatever else has written to it.
+class TerminalConsole : public Console {
+ public:
+  // Takes over the terminal on standard input and output. Throws std::runtime_error with a
+  // one-line message when the terminal cannot be used.
+  TerminalConsole();
+  // Gives the terminal back: its modes, its cursor, the screen it showed before and the signal
+  // dispositions found at start.
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  void alert() override;
+  // Hands the terminal over in its normal modes, with this program's screen written on the
+  // terminal's normal screen, and the signals as they were found at start. If the program cannot
+  // be started, the full-screen mode comes back as it was, row 25 says why until the next key,
+  // and errno says why it could not.
+  void chainTo(const std::string& program) override;
+  // Shows the report on row 25, waits for a key, then leaves the screen as it stands on the
+  // terminal's normal screen.
+  void reportFault(const Fault& fault) override;
+
+ protected:
+  void repaintAll() override;
+  // Blocks until a key arrives. Throws RunEnded on a signal or when the keyboard goes away.
+  std::string readKey() override;
+
+ private:
+  void present();
+  void drawScreen();
+  void waitForInput();
+  void resume();
+  // Ends full-screen mode, leaving the screen's rows as text on the terminal's normal screen, or
+  // only moving to a fresh line below them where the terminal has no screen of its own for it.
+  // Throws RunEnded when the rows cannot be written.
+  void leaveWithScreen();
+  void leaveFullScreen();
+  void enterFullScreen();
+  int readCode();
+  void countPlainByte(int code);
+  enum class SequenceKind { Control, String };
+  std::string escapeKeyText();
+  std::string readSequenceRest(SequenceKind kind);
+
+  const SignalState atStart_ = SignalState::current();  // before any handler is installed
+  SignalPipe signals_;
+  termios shellModes_{};
+  ::screen* terminal_ = nullptr;
+  std::optional<FatalSignalRescue> rescue_;
+  bool fullScreen_ = false;
+  bool alternateScreen_ = false;  // the terminal shows full-screen mode on a screen of its own
+  std::uint64_t presentedRevision_ = 0;
+  bool redrawAll_ = true;
+  bool showingNotice_ = false;
+  int cursorShown_ = -1;       // the visibility last set on the terminal, -1 before the first
+  int plainBytesWaiting_ = 0;  // bytes known to wait on the keyboard, see readCode
+};
+
+}  // namespace culverts
