@@ -121,9 +121,12 @@ int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing
   return finish(outcome);
 }
 
-// The culverts' tables for the document: their design tables too when design flows are given.
-DocumentOutput documentOutput(const CommandLine& line, RatingDocument& document) {
-  return DocumentOutput(document, line.designFlows, line.roadElev);
+// The design table every culvert of the run gets, when design flows are given.
+std::optional<DesignRequest> designRequest(const CommandLine& line) {
+  if (line.designFlows.empty()) {
+    return std::nullopt;
+  }
+  return DesignRequest{line.designFlows, line.roadElev};
 }
 
 int rateEntries(const CommandLine& line, OutputFile& output) {
@@ -138,9 +141,9 @@ int rateEntries(const CommandLine& line, OutputFile& output) {
   const DocumentTable table = tableOf(!line.designFlows.empty());
   return runIntoDocument(line, output, DocumentClosing::AtEnd, table,
                          [&](RatingDocument& document) {
-                           DocumentOutput tables = documentOutput(line, document);
+                           DocumentOutput tables(document);
                            StreamConsole console(input, std::cerr);
-                           return runProgram(console, tables);
+                           return runProgram(console, tables, designRequest(line));
                          });
 }
 
@@ -158,9 +161,9 @@ int rateOnTerminal(const CommandLine& line, std::optional<OutputFile>& record) {
   }
   return runIntoDocument(line, *record, DocumentClosing::AfterEachCulvert,
                          tableOf(!line.designFlows.empty()), [&](RatingDocument& document) {
-                           DocumentOutput tables = documentOutput(line, document);
+                           DocumentOutput tables(document);
                            TerminalConsole console;
-                           RunOutcome outcome = runProgram(console, tables);
+                           RunOutcome outcome = runProgram(console, tables, designRequest(line));
                            // While the console still holds the hang-up: the one that follows a
                            // closed terminal must not end the program before the closing.
                            closeDocument(outcome, document);

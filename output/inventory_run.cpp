@@ -1,38 +1,33 @@
 #include "output/inventory_run.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
-#include "hydraulics/culvert_design.h"
+#include "hydraulics/culvert_tables.h"
 #include "inventory/inventory_messages.h"
 
 namespace culverts {
 
 namespace {
 
-// The row's tables go into the document; whether they were worked out without a fault.
-// `rating` is worked out anew, in the memory of the row before.
+// The row's tables go into the document, and each of their faults is told on `errors`; whether
+// they were worked out without one. `tables` is worked out anew, in the memory of the row before.
 bool rateRow(const InventoryRow& row, std::string_view fileName, RatingDocument& document,
-             std::ostream& errors, const InventoryDesign& asked, CulvertRating& rating) {
-  computeRating(row.input, rating);
-  std::optional<CulvertDesign> design;
+             std::ostream& errors, const InventoryDesign& asked, CulvertTables& tables) {
+  std::optional<DesignRequest> design;
   if (asked.designTables) {
-    design =
-        computeDesign(row.input, asked.flows.empty() ? row.designFlows : asked.flows, row.roadElev);
+    design = DesignRequest{asked.flows.empty() ? std::span<const double>(row.designFlows)
+                                               : std::span<const double>(asked.flows),
+                           row.roadElev};
   }
-  document.add(row.id, rating, design ? &*design : nullptr);
-  const auto report = [&](const Fault& fault) {
-    errors << inventoryRowPrefix(fileName, row.line, row.id) << ": " << fault.what() << '\n';
-  };
-  if (rating.fault) {
-    report(rating.fault->fault);
+  computeTables(row.input, design, tables);
+  document.add(row.id, tables);
+  const TableFaults faults(tables);
+  for (const ArithmeticFault* fault : faults) {
+    errors << inventoryRowPrefix(fileName, row.line, row.id) << ": " << fault->what() << '\n';
   }
-  const bool designFaulted = design && design->fault;
-  if (designFaulted && (!rating.fault || std::string_view(rating.fault->fault.what()) !=
-                                             design->fault->fault.what())) {
-    report(design->fault->fault);
-  }
-  return !rating.fault && !designFaulted;
+  return faults.empty();
 }
 
 }  // namespace
@@ -44,10 +39,10 @@ int inventoryRefusalStatus(const InventoryError& error) {
 int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
                   const InventoryDesign& design) {
   int status = 0;
-  CulvertRating rating;
+  CulvertTables tables;
   while (std::optional<InventoryItem> item = reader.next()) {
     if (const auto* row = std::get_if<InventoryRow>(&*item)) {
-      status = rateRow(*row, reader.fileName(), document, errors, design, rating) ? status : 1;
+      status = rateRow(*row, reader.fileName(), document, errors, design, tables) ? status : 1;
     } else if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
       errors << skippedRowMessage(reader.fileName(), *skipped) << '\n';
       status = 1;

@@ -19,8 +19,7 @@ void RatingDocument::begin() {
   closed_ = false;
 }
 
-void RatingDocument::add(std::string_view id, const CulvertRating& rating,
-                         const CulvertDesign* design) {
+void RatingDocument::add(std::string_view id, const CulvertTables& tables) {
   const bool wasWhole = closingAt_.has_value();
   if (closingAt_) {
     stream_.seekp(*closingAt_);
@@ -29,7 +28,7 @@ void RatingDocument::add(std::string_view id, const CulvertRating& rating,
     begin();
   }
   try {
-    writer_->writeCulvert(id, rating, design);
+    writer_->writeCulvert(id, tables.rating, tables.designTable());
     stream_.check();
     if (closing_ == DocumentClosing::AfterEachCulvert && stream_.canSeek()) {
       writeWhole();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "hydraulics/culvert_rating.h"
+#include "hydraulics/culvert_tables.h"
 #include "io/output_file.h"
 #include "io/output_stream.h"
 #include "output/output_formats.h"
@@ -33,9 +33,9 @@ class RatingDocument {
   RatingDocument(const OutputFormat& format, OutputFile& file, DocumentClosing closing,
                  DocumentTable table = DocumentTable::Rating);
 
-  // Writes one culvert's table under its id: its rating, and its design table (null for a
-  // document of ratings).
-  void add(std::string_view id, const CulvertRating& rating, const CulvertDesign* design = nullptr);
+  // Writes one culvert's tables under its id: its rating, and its design table in a document of
+  // design tables.
+  void add(std::string_view id, const CulvertTables& tables);
   // Writes the closing, unless the file already ends in it, and writes everything out. A
   // culvert added after it goes over the closing where the file can seek, and starts a
   // document of its own after it where the file cannot.

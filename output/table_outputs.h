@@ -1,32 +1,22 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "io/output_file.h"
 #include "output/rating_document.h"
 #include "session/table_output.h"
 
 namespace culverts {
 
-// Each table into a document of a format with a writer; the document is closed before a
-// hand-over, so that the program taking over finds it whole. With design flows, each culvert's
-// design table goes with its rating, worked out from the same input; a design table that faults
-// where the rating did not ends the run by that fault, once it is in the document.
+// Each culvert's tables into a document of a format with a writer; the document is closed before
+// a hand-over, so that the program taking over finds it whole.
 class DocumentOutput : public TableOutput {
  public:
-  // designFlows: cfs, each above 0, the same for every culvert; none for a document of ratings.
-  // roadElev: ft, the road the design flows stand against, if given.
-  explicit DocumentOutput(RatingDocument& document, std::vector<double> designFlows = {},
-                          std::optional<double> roadElev = std::nullopt);
+  explicit DocumentOutput(RatingDocument& document) : document_(document) {}
 
-  void tableDone(std::string_view id, const CulvertRating& rating, const Screen& screen) override;
+  void tableDone(std::string_view id, const CulvertTables& tables, const Screen& screen) override;
   void handingOver() override;
 
  private:
   RatingDocument& document_;
-  std::vector<double> designFlows_;
-  std::optional<double> roadElev_;
 };
 
 // Each table's screen, written to the file as the screen is written in non-terminal use: the
@@ -35,7 +25,7 @@ class ScreenOutput : public TableOutput {
  public:
   explicit ScreenOutput(OutputFile& file) : file_(file) {}
 
-  void tableDone(std::string_view id, const CulvertRating& rating, const Screen& screen) override;
+  void tableDone(std::string_view id, const CulvertTables& tables, const Screen& screen) override;
   void handingOver() override {}  // every screen is written out as it comes
 
  private:

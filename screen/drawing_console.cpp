@@ -1,16 +1,21 @@
 #include "screen/drawing_console.h"
 
 #include "screen/console_fault.h"
+#include "screen/form_prompts.h"
+#include "text/number_text.h"
 
 namespace culverts {
 
-void DrawingConsole::showValue(std::string_view prompt, std::string_view text) {
-  beginEntry(prompt);
-  showEntry(text);
-}
-
 double DrawingConsole::inputNumber(std::string_view prompt) {
-  throw ConsoleFault("a drawn screen cannot ask for " + std::string(prompt), "no keyboard");
+  for (const FormPrompt& field : kFormPrompts) {
+    if (field.text == prompt) {
+      const double value = values_.*field.field;
+      beginEntry(prompt);
+      showEntry(NumberText(value).view());
+      return value;
+    }
+  }
+  throw ConsoleFault("a drawn screen has no value for " + std::string(prompt), "no keyboard");
 }
 
 void DrawingConsole::chainTo(const std::string& program) {

@@ -3,19 +3,21 @@
 #include <string>
 #include <string_view>
 
+#include "hydraulics/culvert_input.h"
 #include "screen/console.h"
 
 namespace culverts {
 
-// A console that only draws: a culvert's screen put together from values that were never typed,
-// for a file. It has no keyboard, so asking for a key or an entry is a fault.
+// A console that only draws: the screen of a culvert that was not typed, put together for a
+// file. The form takes the culvert's values as if typed, each shown as the shortest text that
+// reads back as the same double (cut as an entry is); there is no keyboard, so waiting for a key
+// is a fault.
 class DrawingConsole : public Console {
  public:
-  // Writes the prompt and the entry mark, then the text where an entry shows, as an entry shows
-  // (at most kMaxEntryLength characters).
-  void showValue(std::string_view prompt, std::string_view text);
+  explicit DrawingConsole(const CulvertInput& values) : values_(values) {}
 
-  // Throws ConsoleFault: there is no one to type.
+  // Writes the prompt and the entry mark, then the value of the prompt's field as an entry
+  // shows, and returns the value. Throws ConsoleFault for a prompt that is not the form's.
   double inputNumber(std::string_view prompt) override;
   void alert() override {}
   // Throws ConsoleFault: a drawing hands over to no program.
@@ -27,6 +29,9 @@ class DrawingConsole : public Console {
  protected:
   // Throws ConsoleFault: there is no keyboard.
   std::string readKey() override;
+
+ private:
+  CulvertInput values_;
 };
 
 }  // namespace culverts

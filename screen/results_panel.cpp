@@ -23,12 +23,9 @@ void writeResultsHeadings(Console& console) {
   console.printText("================================", LineEnd::Yes);
 }
 
-std::optional<int> ratingScreenRow(double headwater, const RatingRange& range) {
-  return ratingPlace(headwater, range);
-}
-
 void writeRatingRow(Console& console, const RatingRow& row, const RatingRange& range) {
-  const std::optional<int> screenRow = ratingScreenRow(row.headwater, range);
+  // The row of the headwater's place in the table (ratingPlace): rows 5 to 20.
+  const std::optional<int> screenRow = ratingPlace(row.headwater, range);
   if (!screenRow) {
     throw ConsoleFault("headwater " + numberText(row.headwater) + " has no row in the table",
                        "place off the screen");

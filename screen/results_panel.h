@@ -23,9 +23,6 @@ static_assert(kFirstRatingRow == 5 && kLastRatingRow == 20);
 // Writes the title, the column titles and the rule on rows 2 to 4 from column 46.
 void writeResultsHeadings(Console& console);
 
-// The screen row of a headwater: round((headwater - startElev) / step + 5), or nothing when that
-// falls outside rows 5 to 20.
-std::optional<int> ratingScreenRow(double headwater, const RatingRange& range);
 
 // Writes one row of the table on its screen row, from column 46.
 void writeRatingRow(Console& console, const RatingRow& row, const RatingRange& range);

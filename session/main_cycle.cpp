@@ -2,23 +2,17 @@
 
 #include <string>
 
-#include "screen/input_form.h"
-#include "screen/screen_frame.h"
-#include "session/rating_stage.h"
+#include "screen/culvert_screen.h"
 
 namespace culverts {
 
-void runPass(Console& console, TableOutput& output, std::string_view id) {
-  prepareScreen(console);
-  writeTitle(console);
-  const CulvertInput input = readCulvertInput(console);
-  const CulvertRating rating = showRating(console, input);
-  if (rating.fault) {
-    output.tableDone(id, rating, console.screen());
-    throw rating.fault->fault;
-  }
-  writeFooter(console);
-  output.tableDone(id, rating, console.screen());
+CulvertTables runPass(Console& console, TableOutput& output, std::string_view id,
+                      const std::optional<DesignRequest>& design) {
+  const CulvertInput input = showForm(console);
+  CulvertTables tables = computeTables(input, design);
+  showRating(console, tables.rating);
+  output.tableDone(id, tables, console.screen());
+  return tables;
 }
 
 KeyChoice waitForChoice(Console& console) {
@@ -37,9 +31,13 @@ KeyChoice waitForChoice(Console& console) {
   }
 }
 
-void runMainCycle(Console& console, TableOutput& output) {
+CulvertTables runMainCycle(Console& console, TableOutput& output,
+                           const std::optional<DesignRequest>& design) {
   for (long pass = 1;; ++pass) {
-    runPass(console, output, std::to_string(pass));
+    CulvertTables tables = runPass(console, output, std::to_string(pass), design);
+    if (!TableFaults(tables).empty()) {
+      return tables;
+    }
     // A hand-over that comes back is a refused key: alert, and wait again.
     while (waitForChoice(console) == KeyChoice::BackToMenu) {
       output.handingOver();

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "hydraulics/culvert_tables.h"
 #include "screen/console.h"
-#include "screen/screen_frame.h"
 #include "session/table_output.h"
 
 namespace culverts {
@@ -13,16 +14,21 @@ enum class KeyChoice { Repeat, BackToMenu };
 // The menu program that Space hands over to.
 inline constexpr std::string_view kMenuProgram = "ZORVAN";
 
-// One pass: screen preparation and title, the form, the rating and the footer. The table then
-// goes to the output under the id; a fault of the rating is thrown after that.
-void runPass(Console& console, TableOutput& output = noTableOutput(), std::string_view id = "1");
+// One pass: screen preparation and title, the form, the culvert's tables (its rating, and the
+// design table when `design` asks for one), the panel with each row of the rating, and the
+// footer. The tables then go to the output under the id, and are returned: a fault in them
+// (TableFaults) ends the run.
+CulvertTables runPass(Console& console, TableOutput& output = noTableOutput(),
+                      std::string_view id = "1",
+                      const std::optional<DesignRequest>& design = std::nullopt);
 
 // The key wait: Return repeats, Space goes back to the menu, any other key gets an alert.
 KeyChoice waitForChoice(Console& console);
 
-// Runs passes until Space hands over to the menu program, each table going to the output as
-// well, numbered from 1. Never returns; a fault, a failed write or the end of the console's input
-// leaves it by an exception.
-[[noreturn]] void runMainCycle(Console& console, TableOutput& output = noTableOutput());
+// Runs passes until Space hands over to the menu program, each culvert's tables going to the
+// output as well, numbered from 1. Returns the tables of the pass whose fault ends the run; a
+// failed write or the end of the console's input leaves it by an exception.
+CulvertTables runMainCycle(Console& console, TableOutput& output = noTableOutput(),
+                           const std::optional<DesignRequest>& design = std::nullopt);
 
 }  // namespace culverts

@@ -12,10 +12,10 @@ std::string ioFailure(const IoError& error) {
   return std::string("culverts: ") + error.what();
 }
 
-RunOutcome reportFault(Console& console, const Fault& fault) {
-  const std::string report = std::string("culverts: ") + fault.what();
+// Reports the first fault on the console; `report` is what goes to standard error.
+RunOutcome reportFault(Console& console, const Fault& shown, const std::string& report) {
   try {
-    console.reportFault(fault);
+    console.reportFault(shown);
   } catch (const RunEnded& ended) {
     // A signal or a closed keyboard while the report waited: the run ends as that says, and
     // the report still goes to standard error.
@@ -27,13 +27,24 @@ RunOutcome reportFault(Console& console, const Fault& fault) {
   return {1, 0, report};
 }
 
+RunOutcome reportFaults(Console& console, const TableFaults& faults) {
+  std::string report;
+  for (const ArithmeticFault* fault : faults) {
+    report += (report.empty() ? "" : "\n") + std::string("culverts: ") + fault->what();
+  }
+  return reportFault(console, faults.front(), report);
+}
+
 }  // namespace
 
-RunOutcome runProgram(Console& console, TableOutput& output) {
+RunOutcome runProgram(Console& console, TableOutput& output,
+                      const std::optional<DesignRequest>& design) {
   try {
-    runMainCycle(console, output);
+    const CulvertTables faulted = runMainCycle(console, output, design);
+    return reportFaults(console, TableFaults(faulted));
   } catch (const Fault& fault) {
-    return reportFault(console, fault);
+    // The console's own: a place off the screen, a key asked of a drawing.
+    return reportFault(console, fault, std::string("culverts: ") + fault.what());
   } catch (const RunEnded& ended) {
     return {ended.status(), ended.signal(), ended.what()};
   } catch (const IoError& error) {

@@ -6,7 +6,7 @@ namespace {
 
 class NoTableOutput : public TableOutput {
  public:
-  void tableDone(std::string_view, const CulvertRating&, const Screen&) override {}
+  void tableDone(std::string_view, const CulvertTables&, const Screen&) override {}
   void handingOver() override {}
 };
 

@@ -10,15 +10,15 @@
 
 #include "exact_double.h"
 #include "hydraulics/fault.h"
+#include "tests/support/level_culvert.h"
 
 namespace culverts {
 namespace {
 
 using testing_support::sameBits;
 
-// 36 in, 100 ft long, n 0.012, Ke 1.0, Ci 0.6, both inverts and the tailwater at 100 ft.
 CulvertInput levelCulvert() {
-  return {36, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1};
+  return testing_support::kLevelCulvert;
 }
 
 // A design row against a road, with HW/D and the freeboard worked out as

@@ -16,6 +16,7 @@
 #include "output/html_text.h"
 #include "output/html_writer.h"
 #include "text/number_text.h"
+#include "tests/support/level_culvert.h"
 
 namespace culverts {
 namespace {
@@ -27,7 +28,7 @@ struct ReportCulvert {
   std::optional<double> roadElev;
 };
 
-const CulvertInput kLevel{36, 100, 0.012, 1, 0.6, 100, 100, 100, 1};
+const CulvertInput& kLevel = culverts::testing_support::kLevelCulvert;
 
 std::vector<ReportCulvert> fixtureCulverts() {
   return {

@@ -8,6 +8,7 @@
 #include "hydraulics/culvert_design.h"
 #include "output/html_text.h"
 #include "output/html_writer.h"
+#include "tests/support/level_culvert.h"
 
 namespace culverts {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-const CulvertInput kLevel{36, 100, 0.012, 1, 0.6, 100, 100, 100, 1};
+const CulvertInput& kLevel = testing_support::kLevelCulvert;
 // Down from the inlet crown 103 to the inlet centre 102, then a fault at 101.875.
 const CulvertInput kFaultsDownward{24, 100, 0.012, 1, 0.6, 100, 101, 0, -0.125};
 

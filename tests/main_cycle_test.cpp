@@ -4,16 +4,15 @@
 
 #include "screen/input_form.h"
 #include "screen_picture.h"
-#include "session/rating_stage.h"
 #include "tests/support/scripted_console.h"
+#include "tests/support/level_culvert.h"
 
 namespace culverts {
 namespace {
 
 using testing_support::picture;
 
-const std::vector<std::string> kLevelCulvert = {"36",  "100", "0.012", "1.0", "0.6",
-                                                "100", "100", "100",   "1"};
+const std::vector<std::string>& kLevelCulvert = testing_support::kLevelCulvertEntries;
 
 const std::string kLegend =
     "<Shift> <Prt Sc> print         <Return> repeat         <Space Bar> back to menu";

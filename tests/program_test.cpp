@@ -6,6 +6,7 @@
 
 #include "screen/run_ended.h"
 #include "tests/support/scripted_console.h"
+#include "tests/support/level_culvert.h"
 
 namespace culverts {
 namespace {
@@ -47,7 +48,7 @@ TEST(Program, InputEndEndsTheRun) {
   struct ClosingConsole : ScriptedConsole {
     std::string pollKey() override { throw RunEnded(0, 0, "done"); }
   } console;
-  console.typeEntries({"36", "100", "0.012", "1.0", "0.6", "100", "100", "100", "1"});
+  console.typeEntries(testing_support::kLevelCulvertEntries);
   const RunOutcome outcome = runProgram(console);
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.message, "done");

@@ -40,11 +40,11 @@ std::string recordWithLimit(const std::string& format, const fs::path& path, rli
     signal(SIGXFSZ, SIG_IGN);
     OutputFile file = OutputFile::create(path.string(), "record");
     RatingDocument document(*findOutputFormat(format), file, DocumentClosing::AfterEachCulvert);
-    document.add("1", computeRating(kLevel));
+    document.add("1", computeTables(kLevel));
     const rlimit bound{limit, limit};
     setrlimit(RLIMIT_FSIZE, &bound);
     try {
-      document.add("2", computeRating(kSloped));
+      document.add("2", computeTables(kSloped));
     } catch (const IoError&) {
       _exit(3);
     }
@@ -75,7 +75,7 @@ TEST_P(CutTable, Whole) {
   {
     OutputFile one = OutputFile::create(file("one").string(), "one");
     RatingDocument(*findOutputFormat(format), one, DocumentClosing::AfterEachCulvert)
-        .add("1", computeRating(kLevel));
+        .add("1", computeTables(kLevel));
   }
   const std::string first = readAll(file("one"));
   ASSERT_LT(first.size(), both.size());

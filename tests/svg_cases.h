@@ -8,6 +8,7 @@
 
 #include "hydraulics/culvert_rating.h"
 #include "output/svg_picture.h"
+#include "tests/support/level_culvert.h"
 
 namespace culverts::testing_support {
 
@@ -19,7 +20,7 @@ struct SvgCase {
 };
 
 inline CulvertInput levelCulvert() {
-  return CulvertInput{36, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1};
+  return kLevelCulvert;
 }
 
 inline std::vector<SvgCase> svgCases() {

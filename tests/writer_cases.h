@@ -10,10 +10,11 @@
 #include "hydraulics/culvert_design.h"
 #include "hydraulics/culvert_rating.h"
 #include "output/rating_writer.h"
+#include "tests/support/level_culvert.h"
 
 namespace culverts::testing_support {
 
-inline const CulvertInput kLevel{36, 100, 0.012, 1, 0.6, 100, 100, 100, 1};
+inline const CulvertInput& kLevel = kLevelCulvert;
 inline const CulvertInput kSloped{24, 80, 0.013, 0.9, 0.62, 96.5, 98.2, 97, 0.5};
 // Down from the inlet crown 103 to the inlet centre 102, then a fault at 101.875.
 inline const CulvertInput kFaultsDownward{24, 100, 0.012, 1, 0.6, 100, 101, 0, -0.125};

@@ -6,11 +6,12 @@
 #include "hydraulics/culvert_design.h"
 #include "hydraulics/culvert_rating.h"
 #include "output/output_formats.h"
+#include "tests/support/level_culvert.h"
 
 namespace culverts::e2e {
 
 CulvertInput levelCulvert() {
-  return {36, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1};
+  return testing_support::kLevelCulvert;
 }
 
 CulvertInput slopedCulvert() {

@@ -1,4 +1,5 @@
 #include "tests/e2e/screens.h"
+#include "tests/support/level_culvert.h"
 
 #include <algorithm>
 
@@ -59,9 +60,7 @@ std::string describe(const Picture& picture) {
 }
 
 const std::vector<std::string>& levelCulvertEntries() {
-  static const std::vector<std::string> entries{"36",  "100", "0.012", "1.0", "0.6",
-                                                "100", "100", "100",   "1"};
-  return entries;
+  return testing_support::kLevelCulvertEntries;
 }
 
 std::string entryLines(const std::vector<std::string>& entries) {

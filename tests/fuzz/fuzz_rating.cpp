@@ -25,7 +25,8 @@
 #include "hydraulics/fault.h"
 #include "hydraulics/pipe_section.h"
 #include "hydraulics/rating_range.h"
-#include "session/rating_stage.h"
+#include "hydraulics/culvert_rating.h"
+#include "screen/results_panel.h"
 #include "tests/fuzz/fuzz_checks.h"
 #include "tests/support/scripted_console.h"
 
@@ -202,14 +203,15 @@ void checkSweep(const RatingRange& range) {
   require(!sweep.next(), "an ended sweep stays ended");
 }
 
-// The rating stage writes only the headings on rows 2 to 4 and the table on rows 5 to 20, in
-// columns 46 to 80, even when it ends with a fault.
+// The results panel holds only the headings on rows 2 to 4 and the table on rows 5 to 20, in
+// columns 46 to 80, even when the rating ends with a fault.
 void checkStage(const CulvertInput& input) {
   culverts::ScriptedConsole console;
-  try {
-    culverts::rateCulvert(console, input);
-  } catch (const ArithmeticFault& fault) {
-    checkFault(fault);
+  culverts::writeResultsHeadings(console);
+  const culverts::CulvertRating rating = culverts::computeRating(input);
+  culverts::writeRatingTable(console, rating);
+  if (rating.fault) {
+    checkFault(rating.fault->fault);
   }
   const culverts::Screen& screen = console.screen();
   const std::string blanks(culverts::kScreenColumns, ' ');

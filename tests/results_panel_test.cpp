@@ -1,9 +1,10 @@
-#include "session/rating_stage.h"
+#include "screen/results_panel.h"
 
 #include <gtest/gtest.h>
 
+#include "hydraulics/culvert_rating.h"
+#include "hydraulics/culvert_tables.h"
 #include "hydraulics/fault.h"
-#include "screen/results_panel.h"
 #include "screen_picture.h"
 #include "session/main_cycle.h"
 #include "tests/support/scripted_console.h"
@@ -21,6 +22,14 @@ CulvertInput culvert(double diameter, double invOut, double invIn, double tailwa
   return CulvertInput{diameter, 100, 0.012, 1.0, 0.6, invOut, invIn, tailwater, step};
 }
 
+// The panel and the rows of the culvert's rating, as a pass writes them before its footer.
+CulvertRating writePanel(ScriptedConsole& console, const CulvertInput& input) {
+  writeResultsHeadings(console);
+  CulvertRating rating = computeRating(input);
+  writeRatingTable(console, rating);
+  return rating;
+}
+
 // The headwater column (47 to 55) of rows 5 to 20, one text per row, "" for a row left blank.
 std::vector<std::string> headwaterColumn(const Screen& screen) {
   std::vector<std::string> column;
@@ -33,7 +42,7 @@ std::vector<std::string> headwaterColumn(const Screen& screen) {
 }
 
 // The row picture sits under the headings column for column.
-TEST(RatingStage, RowUnderHeadings) {
+TEST(ResultsPanel, RowUnderHeadings) {
   ScriptedConsole console;
   writeResultsHeadings(console);
   const RatingRange range{105.5, 120.5, 1};
@@ -51,7 +60,7 @@ TEST(RatingStage, RowUnderHeadings) {
 }
 
 // A row changes only columns 46 to 72 of its row.
-TEST(RatingStage, RowTouchesColumns46To72) {
+TEST(ResultsPanel, RowTouchesColumns46To72) {
   ScriptedConsole console;
   for (int row = 1; row <= 25; ++row) {
     console.locate(row, 1);
@@ -77,7 +86,7 @@ class RowPlace : public testing::TestWithParam<PlaceCase> {};
 TEST_P(RowPlace, Rounds) {
   const PlaceCase& place = GetParam();
   const RatingRange range{place.startElev, place.step * 15 + place.startElev, place.step};
-  EXPECT_EQ(ratingScreenRow(place.headwater, range), std::optional<int>(place.row));
+  EXPECT_EQ(ratingPlace(place.headwater, range), std::optional<int>(place.row));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, RowPlace,
@@ -94,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(Places, RowPlace,
 
 TEST(RowPlace, NoneOutsideTable) {
   const RatingRange range{100, 115, 1};
-  EXPECT_EQ(ratingScreenRow(116, range), std::nullopt);
-  EXPECT_EQ(ratingScreenRow(99, range), std::nullopt);
-  EXPECT_EQ(ratingScreenRow(115.4, range), std::optional<int>(20));
+  EXPECT_EQ(ratingPlace(116, range), std::nullopt);
+  EXPECT_EQ(ratingPlace(99, range), std::nullopt);
+  EXPECT_EQ(ratingPlace(115.4, range), std::optional<int>(20));
 }
 
 struct SweepScreenCase {
@@ -110,7 +119,7 @@ class SweepRows : public testing::TestWithParam<SweepScreenCase> {};
 // Writes one row per headwater on rows 5 to 20.
 TEST_P(SweepRows, Fill) {
   ScriptedConsole console;
-  rateCulvert(console, GetParam().input);
+  writePanel(console, GetParam().input);
   EXPECT_EQ(headwaterColumn(console.screen()), GetParam().headwaters);
   for (int row : {1, 21, 22, 23, 24, 25}) {
     EXPECT_EQ(console.screen().row(row), std::string(80, ' ')) << "row " << row;
@@ -143,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SweepRows, NegativeStepGoesDown) {
   ScriptedConsole console;
-  rateCulvert(console, culvert(24, 100, 101, 0, -0.0625));
+  writePanel(console, culvert(24, 100, 101, 0, -0.0625));
   EXPECT_EQ(headwaterColumn(console.screen()),
             (std::vector<std::string>{"103.00", "102.94", "102.88", "102.81", "102.75", "102.69",
                                       "102.63", "102.56", "102.50", "102.44", "102.38", "102.31",
@@ -154,14 +163,11 @@ TEST(SweepRows, NegativeStepGoesDown) {
 TEST(SweepRows, NegativeStepFaults) {
   ScriptedConsole console;
   // Down from the inlet crown 103; the centre of the inlet end is 102, so 101.875 faults.
-  try {
-    rateCulvert(console, culvert(24, 100, 101, 0, -0.125));
-    FAIL() << "no fault";
-  } catch (const Fault& fault) {
-    EXPECT_STREQ(fault.what(),
-                 "arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 "
-                 "(square root of a negative number)");
-  }
+  const CulvertRating rating = writePanel(console, culvert(24, 100, 101, 0, -0.125));
+  ASSERT_TRUE(rating.fault);
+  EXPECT_STREQ(rating.fault->fault.what(),
+               "arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 "
+               "(square root of a negative number)");
   EXPECT_EQ(headwaterColumn(console.screen()),
             (std::vector<std::string>{"103.00", "102.88", "102.75", "102.63", "102.50", "102.38",
                                       "102.25", "102.13", "102.00", "", "", "", "", "", "", ""}));
@@ -171,7 +177,7 @@ TEST(SweepRows, NegativeStepFaults) {
 TEST(SweepRows, UlpStepStopsAtRow20) {
   for (const double step : {1.5e-14, 2.5e-14, 1e-14, 3e-14}) {
     ScriptedConsole console;
-    rateCulvert(console, culvert(24, 100, 101, 0, step));
+    writePanel(console, culvert(24, 100, 101, 0, step));
     for (int row : {21, 22, 23, 24, 25}) {
       EXPECT_EQ(console.screen().row(row), std::string(80, ' ')) << "step " << step;
     }
@@ -181,13 +187,10 @@ TEST(SweepRows, UlpStepStopsAtRow20) {
 // A diameter of zero faults after the headings and before any row.
 TEST(SweepRows, ZeroDiameterNoRow) {
   ScriptedConsole console;
-  try {
-    rateCulvert(console, culvert(0, 100, 100, 100, 1));
-    FAIL() << "no fault";
-  } catch (const Fault& fault) {
-    EXPECT_STREQ(fault.what(),
-                 "arithmetic fault: diameter 0 gives no pipe section (division by zero)");
-  }
+  const CulvertRating rating = writePanel(console, culvert(0, 100, 100, 100, 1));
+  ASSERT_TRUE(rating.fault);
+  EXPECT_STREQ(rating.fault->fault.what(),
+               "arithmetic fault: diameter 0 gives no pipe section (division by zero)");
   EXPECT_EQ(console.screen().picture(),
             picture({{2, kHeadings2}, {3, kHeadings3}, {4, kHeadings4}}));
 }
@@ -196,12 +199,10 @@ TEST(SweepRows, ZeroDiameterNoRow) {
 TEST(FaultReport, OnRow25RowsStay) {
   ScriptedConsole console;
   console.typeEntries({"0", "100", "0.012", "1", "0.6", "100", "100", "100", "1"});
-  try {
-    runPass(console);
-    FAIL() << "no fault";
-  } catch (const Fault& fault) {
-    console.reportFault(fault);
-  }
+  const CulvertTables tables = runPass(console);
+  const TableFaults faults(tables);
+  ASSERT_FALSE(faults.empty());
+  console.reportFault(faults.front());
   EXPECT_EQ(
       console.screen().row(25),
       "arithmetic fault: diameter 0 gives no pipe section - press any key" + std::string(14, ' '));

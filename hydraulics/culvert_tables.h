@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+
+#include "hydraulics/culvert_design.h"
+#include "hydraulics/culvert_input.h"
+#include "hydraulics/culvert_rating.h"
+#include "hydraulics/fault.h"
+
+namespace culverts {
+
+// The design table a run asks of its culverts: the flows, and the road they stand against.
+struct DesignRequest {
+  std::span<const double> flows;   // cfs, each above 0, in the order given
+  std::optional<double> roadElev;  // ft, the road or allowable headwater, if given
+};
+
+// Everything a run shows of one culvert: its rating and, when one was asked, its design table,
+// both worked out from the same input.
+struct CulvertTables {
+  CulvertRating rating;
+  std::optional<CulvertDesign> design;
+
+  const CulvertDesign* designTable() const { return design ? &*design : nullptr; }
+};
+
+// Works out the culvert's tables: the rating, and the design table when `design` asks for one.
+// Pure; a fault ends its own table and is kept in it, as computeRating and computeDesign keep
+// theirs. Whatever `tables` held goes; the memory of its rows is kept for the next culvert.
+void computeTables(const CulvertInput& input, const std::optional<DesignRequest>& design,
+                   CulvertTables& tables);
+CulvertTables computeTables(const CulvertInput& input,
+                            const std::optional<DesignRequest>& design = std::nullopt);
+
+// The faults of a culvert's tables, in the order they are told: the rating's, then the design
+// table's unless it gives the same report. Every run tells each of them; the first one is the
+// report on the screen.
+class TableFaults {
+ public:
+  explicit TableFaults(const CulvertTables& tables);
+
+  bool empty() const { return count_ == 0; }
+  const ArithmeticFault& front() const { return *faults_[0]; }
+  const ArithmeticFault* const* begin() const { return faults_.data(); }
+  const ArithmeticFault* const* end() const { return faults_.data() + count_; }
+
+ private:
+  std::array<const ArithmeticFault*, 2> faults_{};
+  std::size_t count_ = 0;
+};
+
+}  // namespace culverts

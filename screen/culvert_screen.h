@@ -1,0 +1,20 @@
+#pragma once
+
+#include "hydraulics/culvert_input.h"
+#include "hydraulics/culvert_rating.h"
+#include "screen/console.h"
+
+namespace culverts {
+
+// A culvert's screen in the order the program draws it, whatever the console: first the
+// preparation, the title and the form, whose nine values the console gives (typed, or the values
+// of a culvert that was not typed); then, once the culvert is rated, its rating.
+
+// Prepares the screen, writes the title and asks the form's values; returns them as taken.
+CulvertInput showForm(Console& console);
+
+// Writes the results panel and the rows of the table, each on its screen row, then the footer,
+// unless the rating ended in a fault: its report goes where the footer would stand.
+void showRating(Console& console, const CulvertRating& rating);
+
+}  // namespace culverts
