@@ -41,7 +41,12 @@ void Console::printAdvance(int count) {
 }
 
 void Console::printUsing(std::string_view picture, std::initializer_list<PictureItem> items) {
-  std::string text = formatUsing(picture, items);
+  std::string text;
+  try {
+    text = formatUsing(picture, items);
+  } catch (const PictureMismatch& mismatch) {
+    throw ConsoleFault(mismatch.what(), "picture does not match its items");
+  }
   const int room = kScreenColumns + 1 - screen_.cursorColumn();
   if (room >= 0 && static_cast<int>(text.size()) > room) {
     text.resize(room);

@@ -23,7 +23,6 @@ static_assert(kFirstRatingRow == 5 && kLastRatingRow == 20);
 // Writes the title, the column titles and the rule on rows 2 to 4 from column 46.
 void writeResultsHeadings(Console& console);
 
-
 // Writes one row of the table on its screen row, from column 46.
 void writeRatingRow(Console& console, const RatingRow& row, const RatingRange& range);
 

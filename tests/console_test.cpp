@@ -1,5 +1,6 @@
 #include "screen/console.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "screen/console_fault.h"
@@ -93,6 +94,17 @@ TEST_F(Writing, FaultNamesThePlace) {
     EXPECT_STREQ(fault.what(),
                  "console fault: row 26, column 3 is not on the 25 x 80 screen (place off the "
                  "screen)");
+  }
+}
+
+// A picture whose items do not match is the console's fault, named with the picture.
+TEST_F(Writing, MismatchIsConsoleFault) {
+  try {
+    console.printUsing("##.##", {std::string_view("IC")});
+    FAIL() << "no fault";
+  } catch (const ConsoleFault& fault) {
+    EXPECT_THAT(fault.what(), testing::StartsWith("console fault: picture \"##.##\" "));
+    EXPECT_THAT(fault.what(), testing::EndsWith("(picture does not match its items)"));
   }
 }
 

@@ -15,8 +15,8 @@
 #include "hydraulics/culvert_design.h"
 #include "output/html_text.h"
 #include "output/html_writer.h"
-#include "text/number_text.h"
 #include "tests/support/level_culvert.h"
+#include "text/number_text.h"
 
 namespace culverts {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "screen/input_form.h"
 #include "screen_picture.h"
-#include "tests/support/scripted_console.h"
 #include "tests/support/level_culvert.h"
+#include "tests/support/scripted_console.h"
 
 namespace culverts {
 namespace {

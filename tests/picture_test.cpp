@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/console_fault.h"
 #include "screen/results_panel.h"
 
 namespace culverts {
@@ -85,9 +84,9 @@ TEST(FormatUsing, TextCutOrPadded) {
 
 // Items that do not match the fields are a fault.
 TEST(FormatUsing, MismatchIsAFault) {
-  EXPECT_THROW(formatUsing("##.##", {std::string_view("IC")}), ConsoleFault);
-  EXPECT_THROW(formatUsing("##.## ##.##", {1.0}), ConsoleFault);
-  EXPECT_THROW(formatUsing("##.##", {1.0, 2.0}), ConsoleFault);
+  EXPECT_THROW(formatUsing("##.##", {std::string_view("IC")}), PictureMismatch);
+  EXPECT_THROW(formatUsing("##.## ##.##", {1.0}), PictureMismatch);
+  EXPECT_THROW(formatUsing("##.##", {1.0, 2.0}), PictureMismatch);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <csignal>
 
 #include "screen/run_ended.h"
-#include "tests/support/scripted_console.h"
 #include "tests/support/level_culvert.h"
+#include "tests/support/scripted_console.h"
 
 namespace culverts {
 namespace {

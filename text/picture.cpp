@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "screen/console_fault.h"
-
 namespace culverts {
 
 namespace {
@@ -97,8 +95,7 @@ std::string textField(std::string_view text, const Field& field) {
 }
 
 [[noreturn]] void mismatch(std::string_view picture, const char* problem) {
-  throw ConsoleFault("picture \"" + std::string(picture) + "\" " + problem,
-                     "picture does not match its items");
+  throw PictureMismatch("picture \"" + std::string(picture) + "\" " + problem);
 }
 
 }  // namespace

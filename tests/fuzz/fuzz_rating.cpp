@@ -22,10 +22,10 @@
 #include <string_view>
 
 #include "hydraulics/control_flows.h"
+#include "hydraulics/culvert_rating.h"
 #include "hydraulics/fault.h"
 #include "hydraulics/pipe_section.h"
 #include "hydraulics/rating_range.h"
-#include "hydraulics/culvert_rating.h"
 #include "screen/results_panel.h"
 #include "tests/fuzz/fuzz_checks.h"
 #include "tests/support/scripted_console.h"
