@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "text/escaped_text.h"
 #include "text/flow_list.h"
 #include "text/number_entry.h"
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "text/escaped_text.h"
 #include "text/number_entry.h"
 
 namespace culverts {

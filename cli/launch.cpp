@@ -16,6 +16,7 @@
 #include "session/program.h"
 #include "terminal/stream_console.h"
 #include "terminal/terminal_console.h"
+#include "text/escaped_text.h"
 #include "text/number_entry.h"
 
 namespace culverts {

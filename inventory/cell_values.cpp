@@ -1,5 +1,6 @@
 #include "inventory/cell_values.h"
 
+#include "text/escaped_text.h"
 #include "text/flow_list.h"
 #include "text/number_entry.h"
 

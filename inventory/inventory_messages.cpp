@@ -1,5 +1,6 @@
 #include "inventory/inventory_messages.h"
 
+#include "text/escaped_text.h"
 #include "text/number_entry.h"
 
 namespace culverts {

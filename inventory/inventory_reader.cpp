@@ -7,6 +7,7 @@
 #include "inventory/cell_values.h"
 #include "inventory/inventory_columns.h"
 #include "inventory/row_cells.h"
+#include "text/escaped_text.h"
 #include "text/number_entry.h"
 
 namespace culverts {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "output/row_notes.h"
+#include "text/escaped_text.h"
 #include "text/number_entry.h"
 #include "text/number_text.h"
 #include "text/picture.h"

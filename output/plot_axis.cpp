@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/number_text.h"
+
 namespace culverts {
 
 namespace {
@@ -52,13 +54,6 @@ PlotAxis roundAxis(double least, double most) {
   return axis;
 }
 
-std::string charsText(double value, std::chars_format format, int precision) {
-  std::array<char, 400> text{};
-  const auto result =
-      std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
-  return std::string(text.data(), result.ptr);
-}
-
 }  // namespace
 
 double PlotAxis::tick(int i) const {
@@ -90,13 +85,14 @@ std::string PlotAxis::tickLabel(double value) const {
   const double steps = std::floor(std::log10(step));
   const double largest = std::max(std::abs(low), std::abs(high));
   if (largest < 1e9 && steps >= -6) {
-    return charsText(value, std::chars_format::fixed, static_cast<int>(std::max(0.0, -steps)));
+    return formattedNumberText(value, std::chars_format::fixed,
+                               static_cast<int>(std::max(0.0, -steps)));
   }
   // Enough significant digits to tell two ticks apart, and never fewer than 3: a tick label must
   // not round to a value it is not, as an end 1.7e308 would to "2e+308".
   const double digits = std::floor(std::log10(largest)) - std::min(steps, 308.0) + 1;
-  return charsText(value, std::chars_format::general,
-                   static_cast<int>(std::clamp(digits, 3.0, 17.0)));
+  return formattedNumberText(value, std::chars_format::general,
+                             static_cast<int>(std::clamp(digits, 3.0, 17.0)));
 }
 
 PlotAxis makePlotAxis(double least, double most) {

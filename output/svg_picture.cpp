@@ -9,6 +9,7 @@
 #include "output/markup_text.h"
 #include "output/plot_axis.h"
 #include "output/svg_text.h"
+#include "text/number_text.h"
 
 namespace culverts {
 

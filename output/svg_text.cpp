@@ -1,9 +1,9 @@
 #include "output/svg_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "text/number_text.h"
 
 namespace culverts {
 
@@ -17,31 +17,11 @@ constexpr double kFarthestUnits = 1e7;
 std::ostream& operator<<(std::ostream& out, SvgUnits units) {
   double value = std::isfinite(units.value) ? units.value : 0;
   value = std::clamp(value, -kFarthestUnits, kFarthestUnits);
-  if (value == 0) {
-    value = 0;  // no "-0.00"
-  }
-  std::array<char, 32> text{};
-  const auto result =
-      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, 2);
-  return out.write(text.data(), result.ptr - text.data());
-}
-
-std::string integerText(long long value) {
-  std::array<char, 24> text{};
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-  return std::string(text.data(), result.ptr);
+  return out << fixedNumberText(value, 2);
 }
 
 std::string labelNumber(double value) {
-  if (value == 0) {
-    value = 0;
-  }
-  std::array<char, 32> text{};
-  const bool readable = std::abs(value) < 1e9;
-  const auto result = std::to_chars(
-      text.data(), text.data() + text.size(), value,
-      readable ? std::chars_format::fixed : std::chars_format::general, readable ? 2 : 6);
-  return std::string(text.data(), result.ptr);
+  return std::abs(value) < 1e9 ? fixedNumberText(value, 2) : significantNumberText(value, 6);
 }
 
 std::vector<std::string> wrapText(std::string_view text, std::size_t columns, std::size_t lines) {

@@ -14,9 +14,6 @@ struct SvgUnits {
 };
 std::ostream& operator<<(std::ostream& out, SvgUnits units);
 
-// A whole number written without the stream's locale (no digit grouping).
-std::string integerText(long long value);
-
 // An elevation or flow as a label shows it: two decimals, as the results panel shows them, or six
 // significant digits for values too large for that to be read.
 std::string labelNumber(double value);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "output/svg_text.h"
+#include "text/number_text.h"
 
 namespace culverts {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "text/escaped_text.h"
 #include "text/number_entry.h"
 #include "text/number_text.h"
 

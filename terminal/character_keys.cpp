@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "screen/console.h"
+#include "text/escaped_text.h"
 #include "text/number_entry.h"
 
 namespace culverts {

@@ -9,6 +9,7 @@
 
 #include "screen/run_ended.h"
 #include "terminal/file_size_signal.h"
+#include "text/escaped_text.h"
 
 namespace culverts {
 

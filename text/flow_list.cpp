@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "text/escaped_text.h"
 #include "text/number_entry.h"
 
 namespace culverts {

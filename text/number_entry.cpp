@@ -1,4 +1,5 @@
 #include "text/number_entry.h"
+#include "text/escaped_text.h"
 
 #include <cctype>
 #include <charconv>
@@ -72,28 +73,6 @@ std::string entryHint(EntryProblem problem) {
     default:
       return "E" + std::string(kEntryAdvice.substr(1));
   }
-}
-
-std::string printableText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 0x20 && code < 0x7f) {
-      out += c;
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
-      out += escaped;
-    }
-  }
-  return out;
-}
-
-std::string printableExcerpt(std::string_view text) {
-  // Quoting a long line whole would bury the message; its start says enough.
-  constexpr std::size_t kMaxQuoted = 40;
-  return text.size() > kMaxQuoted ? printableText(text.substr(0, kMaxQuoted)) + "..."
-                                  : printableText(text);
 }
 
 std::string describeRefusal(std::string_view text, EntryProblem problem) {

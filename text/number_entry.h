@@ -36,11 +36,4 @@ std::string entryHint(EntryProblem problem);
 // printable are written as \xNN, so a hostile entry cannot reach the terminal raw.
 std::string describeRefusal(std::string_view text, EntryProblem problem);
 
-// The text with every character outside printable ASCII written as \xNN.
-std::string printableText(std::string_view text);
-
-// The text as printableText writes it, for a message; a text over 40 characters is cut there and
-// ends in "...", since its start says enough.
-std::string printableExcerpt(std::string_view text);
-
 }  // namespace culverts

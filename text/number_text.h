@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -30,5 +31,20 @@ class NumberText {
 
 // The same text for a value quoted in a message, where a zero is "0" whatever its sign.
 std::string numberText(double value);
+
+// The value as std::to_chars writes it in that form and precision, any double at all.
+std::string formattedNumberText(double value, std::chars_format format, int precision);
+
+// The value in fixed form with `decimals` places, rounded to the nearest by its exact value as
+// std::to_chars rounds; a zero has no sign. For coordinates and labels (the screen's own rounding,
+// halves away from zero, is formatFixed).
+std::string fixedNumberText(double value, int decimals);
+
+// The value with `digits` significant digits, in fixed or exponent form, whichever std::to_chars
+// finds shorter; a zero has no sign.
+std::string significantNumberText(double value, int digits);
+
+// A whole number, with no digit grouping whatever the locale.
+std::string integerText(long long value);
 
 }  // namespace culverts

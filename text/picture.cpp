@@ -5,20 +5,14 @@
 #include <charconv>
 #include <cmath>
 
+#include "text/number_text.h"
+
 namespace culverts {
 
 namespace {
 
 // The widest overflowed number written in fixed form; longer ones take exponent form.
 constexpr std::size_t kMaxOverflowWidth = 14;
-
-std::string toChars(double value, std::chars_format format, int precision) {
-  // Fixed form of the largest double has 309 digits before the point.
-  std::array<char, 400> text{};
-  const auto result =
-      std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
-  return std::string(text.data(), result.ptr);
-}
 
 // A double lies exactly halfway between two numbers of `decimals` places only when it is an odd
 // multiple of 2^-(decimals + 1): such a half is (2k + 1) / (2 x 10^d), and a double, being a
@@ -83,7 +77,7 @@ std::string numberField(double value, const Field& field) {
   }
   text.insert(0, 1, '%');
   if (text.size() > kMaxOverflowWidth) {
-    text = "%" + toChars(value, std::chars_format::scientific, field.decimals);
+    text = "%" + formattedNumberText(value, std::chars_format::scientific, field.decimals);
   }
   return text;
 }
@@ -104,14 +98,14 @@ std::string formatFixed(double value, int decimals) {
   std::string text;
   if (isHalfway(value, decimals)) {
     // One more place writes the half exactly; drop its 5 and round the magnitude up.
-    text = toChars(value, std::chars_format::fixed, decimals + 1);
+    text = formattedNumberText(value, std::chars_format::fixed, decimals + 1);
     text.pop_back();
     if (text.back() == '.') {
       text.pop_back();
     }
     incrementLastDigit(text, value < 0 ? 1 : 0);
   } else {
-    text = toChars(value, std::chars_format::fixed, decimals);
+    text = formattedNumberText(value, std::chars_format::fixed, decimals);
   }
   if (text.front() == '-' && allZero(text)) {
     text.erase(0, 1);

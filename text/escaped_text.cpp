@@ -1,0 +1,119 @@
+#include "text/escaped_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace culverts {
+
+namespace {
+
+// A well-formed UTF-8 sequence at the start of a text: its length (1 to 4 bytes) and its code
+// point; a length of 0 when there is none there.
+struct Utf8Character {
+  std::size_t length = 0;
+  char32_t code = 0;
+};
+
+// The UTF-8 sequence at the start of text, if it is a well-formed one: not a stray continuation
+// byte, a cut sequence, an overlong form, a surrogate or a code point beyond U+10FFFF.
+Utf8Character leadingCharacter(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned lead = byte(0);
+  std::size_t length = 0;
+  char32_t code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+  } else {
+    return {};
+  }
+  if (text.size() < length) {
+    return {};
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) {
+      return {};
+    }
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  constexpr std::array<char32_t, 5> kLeastOfLength = {0, 0, 0x80, 0x800, 0x10000};
+  const bool wellFormed =
+      code >= kLeastOfLength[length] && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+  return wellFormed ? Utf8Character{length, code} : Utf8Character{};
+}
+
+// Whether a character beyond ASCII is written as its bytes.
+bool shownAsBytes(char32_t code) {
+  const bool control = code >= 0x80 && code <= 0x9F;
+  const bool noncharacter = code == 0xFFFE || code == 0xFFFF;
+  const bool direction = code == 0x200E || code == 0x200F || code == 0x061C ||
+                         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+  return control || noncharacter || direction;
+}
+
+bool isPrintableAscii(unsigned char byte) {
+  return byte >= 0x20 && byte < 0x7F;
+}
+
+}  // namespace
+
+void appendByteEscape(std::string& out, unsigned char byte) {
+  constexpr std::string_view kHex = "0123456789ABCDEF";
+  out += "\\x";
+  out += kHex[byte >> 4];
+  out += kHex[byte & 0x0F];
+}
+
+std::string printableText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (isPrintableAscii(byte)) {
+      out += c;
+    } else {
+      appendByteEscape(out, byte);
+    }
+  }
+  return out;
+}
+
+std::string printableExcerpt(std::string_view text) {
+  // Quoting a long line whole would bury the message; its start says enough.
+  constexpr std::size_t kMaxQuoted = 40;
+  return text.size() > kMaxQuoted ? printableText(text.substr(0, kMaxQuoted)) + "..."
+                                  : printableText(text);
+}
+
+void appendDocumentText(std::string& out, std::string_view text) {
+  while (!text.empty()) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80) {
+      if (isPrintableAscii(lead)) {
+        out += text.front();
+      } else {
+        appendByteEscape(out, lead);
+      }
+      text.remove_prefix(1);
+      continue;
+    }
+    const Utf8Character character = leadingCharacter(text);
+    const std::size_t taken = std::max<std::size_t>(character.length, 1);
+    if (character.length > 0 && !shownAsBytes(character.code)) {
+      out += text.substr(0, taken);
+    } else {
+      for (const char byte : text.substr(0, taken)) {
+        appendByteEscape(out, static_cast<unsigned char>(byte));
+      }
+    }
+    text.remove_prefix(taken);
+  }
+}
+
+}  // namespace culverts
