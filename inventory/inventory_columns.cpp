@@ -2,13 +2,22 @@
 
 #include <algorithm>
 
+#include "hydraulics/input_fields.h"
+
 namespace culverts {
 
 namespace {
 
-constexpr std::array<std::string_view, kInventoryColumns> kColumnNames = {
-    "id",         "diameter_in", "length_ft",    "manning_n", "ent_exit_coeff",  "inlet_coeff",
-    "inv_out_ft", "inv_in_ft",   "tailwater_ft", "step_ft",   "design_flow_cfs", "road_elev_ft"};
+// The id, the nine inputs' columns in the form's order, then the design flows and the road.
+constexpr std::array<std::string_view, kInventoryColumns> kColumnNames = [] {
+  std::array<std::string_view, kInventoryColumns> names{"id"};
+  for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+    names[i + 1] = kInputFields[i].column;
+  }
+  names[kInputFields.size() + 1] = "design_flow_cfs";
+  names[kInputFields.size() + 2] = "road_elev_ft";
+  return names;
+}();
 
 char lowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

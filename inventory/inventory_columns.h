@@ -10,7 +10,8 @@
 
 namespace culverts {
 
-// The columns an inventory's header may name. The first ten are required.
+// The columns an inventory's header may name, in this order: the id, the nine inputs in the order
+// of kInputFields, then the design flows and the road. The first ten are required.
 enum class InventoryColumn {
   Id,
   Diameter,
@@ -26,6 +27,7 @@ enum class InventoryColumn {
   RoadElev,
 };
 inline constexpr std::size_t kInventoryColumns = 12;
+static_assert(static_cast<std::size_t>(InventoryColumn::DesignFlows) == 10);
 inline constexpr std::size_t kRequiredInventoryColumns = 10;
 
 // The column's name in a header, in lower case: "manning_n".

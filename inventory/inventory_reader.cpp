@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "hydraulics/input_fields.h"
 #include "inventory/cell_values.h"
 #include "inventory/inventory_columns.h"
 #include "inventory/row_cells.h"
@@ -13,14 +14,6 @@
 namespace culverts {
 
 namespace {
-
-// The CulvertInput field each number column fills, in the order of InventoryColumn.
-constexpr std::array<double CulvertInput::*, 9> kInputFields = {
-    &CulvertInput::diameter,          &CulvertInput::length,
-    &CulvertInput::frictionCoeff,     &CulvertInput::entExitCoeff,
-    &CulvertInput::inletControlCoeff, &CulvertInput::invElevOut,
-    &CulvertInput::invElevIn,         &CulvertInput::tailwaterElev,
-    &CulvertInput::elevIncrement};
 
 std::string columnList(const std::vector<InventoryColumn>& columns) {
   std::string list;
@@ -141,7 +134,9 @@ std::optional<CellProblem> readCell(InventoryColumn column, std::string_view cel
       if (auto* problem = std::get_if<CellProblem>(&number)) {
         return std::move(*problem);
       }
-      row.input.*kInputFields[static_cast<std::size_t>(column) - 1] = std::get<double>(number);
+      // The nine inputs' columns follow the id in the order of kInputFields.
+      row.input.*kInputFields[static_cast<std::size_t>(column) - 1].field =
+          std::get<double>(number);
       return std::nullopt;
     }
   }

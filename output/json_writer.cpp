@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "hydraulics/input_fields.h"
 #include "output/row_notes.h"
 #include "text/number_text.h"
 
@@ -81,21 +82,10 @@ void JsonWriter::endDocument() {
 }
 
 void JsonWriter::writeInput(const CulvertInput& input) {
-  const std::array<std::pair<std::string_view, double>, 9> members{{
-      {"diameter_in", input.diameter},
-      {"length_ft", input.length},
-      {"manning_n", input.frictionCoeff},
-      {"ent_exit_coeff", input.entExitCoeff},
-      {"inlet_coeff", input.inletControlCoeff},
-      {"inv_out_ft", input.invElevOut},
-      {"inv_in_ft", input.invElevIn},
-      {"tailwater_ft", input.tailwaterElev},
-      {"step_ft", input.elevIncrement},
-  }};
   out_ << '{';
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    out_ << (i == 0 ? "" : ", ");
-    writeMember(out_, members[i].first, members[i].second);
+  for (const InputField& field : kInputFields) {
+    out_ << (&field == kInputFields.data() ? "" : ", ");
+    writeMember(out_, field.jsonKey, input.*field.field);
   }
   out_ << '}';
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hydraulics/control_flows.h"
+#include "hydraulics/input_fields.h"
 #include "output/html_text.h"
 #include "output/row_notes.h"
 #include "text/number_text.h"
@@ -14,24 +15,6 @@
 namespace culverts {
 
 namespace {
-
-struct InputLine {
-  std::string_view prompt;
-  double CulvertInput::*value;
-};
-
-// The form's prompts, with their units, in the form's order.
-constexpr std::array<InputLine, 9> kInputLines{{
-    {"DIAMETER (IN)", &CulvertInput::diameter},
-    {"LENGTH (FT)", &CulvertInput::length},
-    {"FRICTION COEFF (FT^1/6)", &CulvertInput::frictionCoeff},
-    {"ENT+EXIT COEFF", &CulvertInput::entExitCoeff},
-    {"INLET CONTROL COEFF", &CulvertInput::inletControlCoeff},
-    {"INV ELEV OUT (FT)", &CulvertInput::invElevOut},
-    {"INV ELEV IN (FT)", &CulvertInput::invElevIn},
-    {"TAILWATER ELEV (FT)", &CulvertInput::tailwaterElev},
-    {"ELEV INCREMENT (FT)", &CulvertInput::elevIncrement},
-}};
 
 // One quantity of the method: what it is, its symbol and unit (as HTML), and its value.
 struct Quantity {
@@ -188,9 +171,9 @@ bool hasLongNumbers(const CulvertRating& rating) {
 void writeInputsTable(std::ostream& out, const CulvertInput& input) {
   out << "<table class=\"inputs\">\n<caption>Inputs as used</caption>\n";
   writeHeadings(out, {"INPUT", "VALUE"});
-  for (const InputLine& line : kInputLines) {
-    out << "<tr><th scope=\"row\">" << line.prompt << "</th><td class=\"num\">"
-        << NumberText(input.*line.value).view() << "</td></tr>\n";
+  for (const InputField& field : kInputFields) {
+    out << "<tr><th scope=\"row\">" << field.label << "</th><td class=\"num\">"
+        << NumberText(input.*field.field).view() << "</td></tr>\n";
   }
   out << "</tbody>\n</table>\n";
 }

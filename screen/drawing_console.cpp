@@ -1,14 +1,14 @@
 #include "screen/drawing_console.h"
 
+#include "hydraulics/input_fields.h"
 #include "screen/console_fault.h"
-#include "screen/form_prompts.h"
 #include "text/number_text.h"
 
 namespace culverts {
 
 double DrawingConsole::inputNumber(std::string_view prompt) {
-  for (const FormPrompt& field : kFormPrompts) {
-    if (field.text == prompt) {
+  for (const InputField& field : kInputFields) {
+    if (field.prompt == prompt) {
       const double value = values_.*field.field;
       beginEntry(prompt);
       showEntry(NumberText(value).view());

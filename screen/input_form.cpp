@@ -1,23 +1,23 @@
 #include "screen/input_form.h"
 
 #include "hydraulics/culvert_rating.h"
-#include "screen/form_prompts.h"
+#include "hydraulics/input_fields.h"
 #include "text/number_entry.h"
 
 namespace culverts {
 
 namespace {
 
-constexpr int kStepRow = kFormPrompts.back().row;
+constexpr int kStepRow = kInputFields.back().formRow;
 constexpr int kEntryColumn = 28;
 
 }  // namespace
 
 CulvertInput readCulvertInput(Console& console) {
   CulvertInput input;
-  for (const FormPrompt& prompt : kFormPrompts) {
-    console.locate(prompt.row, 1);
-    input.*prompt.field = console.inputNumber(prompt.text);
+  for (const InputField& field : kInputFields) {
+    console.locate(field.formRow, 1);
+    input.*field.field = console.inputNumber(field.prompt);
   }
   const CulvertInput used = inputAsUsed(input);
   if (used.elevIncrement != input.elevIncrement) {
