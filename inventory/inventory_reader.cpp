@@ -155,7 +155,6 @@ struct InventoryReader::State {
   CsvRecordStream stream;
   std::size_t headerCount = 0;
   bool hasDesignFlowColumn = false;
-  bool hasRoadColumn = false;
   RowCells cells;
 };
 
@@ -203,7 +202,6 @@ std::variant<InventoryReader, InventoryError> InventoryReader::open(int fd, std:
   }
   state->headerCount = header.count();
   state->hasDesignFlowColumn = header.has(InventoryColumn::DesignFlows);
-  state->hasRoadColumn = header.has(InventoryColumn::RoadElev);
   state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read));
   return InventoryReader(std::move(state));
 }
@@ -235,9 +233,6 @@ bool InventoryReader::hasDesignFlowColumn() const {
   return state_->hasDesignFlowColumn;
 }
 
-bool InventoryReader::hasRoadColumn() const {
-  return state_->hasRoadColumn;
-}
 
 const std::string& InventoryReader::fileName() const {
   return state_->fileName;

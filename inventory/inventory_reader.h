@@ -41,7 +41,6 @@ class InventoryReader {
 
   // Whether the header names the column (whether or not its cells are read).
   bool hasDesignFlowColumn() const;
-  bool hasRoadColumn() const;
   const std::string& fileName() const;
 
  private:

@@ -109,12 +109,6 @@ void appendCsvField(std::string& line, std::string_view field) {
   line += '"';
 }
 
-void writeCsvField(std::ostream& out, std::string_view field) {
-  std::string text;
-  appendCsvField(text, field);
-  out << text;
-}
-
 void CsvWriter::beginDocument() {
   out_ << (table_ == CsvTable::Design ? kCsvDesignHeader : kCsvHeader) << '\n';
 }

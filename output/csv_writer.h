@@ -51,9 +51,7 @@ class CsvWriter : public RatingWriter {
 };
 
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a quote,
-// a CR or an LF; as it is otherwise.
-void writeCsvField(std::ostream& out, std::string_view field);
-// The same field added to the end of a line being put together.
+// a CR or an LF; as it is otherwise. Added to the end of a line being put together.
 void appendCsvField(std::string& line, std::string_view field);
 
 }  // namespace culverts

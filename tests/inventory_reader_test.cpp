@@ -298,18 +298,20 @@ TEST(Inventory, IgnoredFlowsNotRead) {
   auto opened = InventoryReader::open(file.fd(), "inv.csv", {DesignFlowColumn::Ignore});
   InventoryReader& reader = std::get<InventoryReader>(opened);
   EXPECT_TRUE(reader.hasDesignFlowColumn());
-  EXPECT_FALSE(reader.hasRoadColumn());
   EXPECT_EQ(describe(*reader.next()), "line 2 [C-1] " + kLevelRead);
   EXPECT_FALSE(reader.next().has_value());
 }
 
+// The road's column is found in any case, and its cell read as the row's road.
 TEST(Inventory, OptionalColumns) {
-  FixtureFile file(std::string(kHeader) + ",Road_Elev_Ft\n");
+  FixtureFile file(std::string(kHeader) + ",Road_Elev_Ft\nC-1," + kLevel + ",106.5\n");
   auto opened = InventoryReader::open(file.fd(), "inv.csv");
-  const InventoryReader& reader = std::get<InventoryReader>(opened);
+  InventoryReader& reader = std::get<InventoryReader>(opened);
   EXPECT_FALSE(reader.hasDesignFlowColumn());
-  EXPECT_TRUE(reader.hasRoadColumn());
   EXPECT_EQ(reader.fileName(), "inv.csv");
+  const std::optional<InventoryItem> item = reader.next();
+  ASSERT_TRUE(item && std::holds_alternative<InventoryRow>(*item));
+  EXPECT_EQ(std::get<InventoryRow>(*item).roadElev, std::optional<double>(106.5));
 }
 
 TEST(Inventory, ReadErrorNamesFile) {

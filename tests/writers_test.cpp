@@ -89,9 +89,9 @@ TEST(Csv, QuotesOnlyWhenNeeded) {
   for (const Case& c : {Case{"C-17", "C-17"}, Case{"", ""}, Case{" a b ", " a b "},
                         Case{"a,b", "\"a,b\""}, Case{"say \"x\"", "\"say \"\"x\"\"\""},
                         Case{"two\nlines", "\"two\nlines\""}, Case{"cr\r", "\"cr\r\""}}) {
-    std::ostringstream out;
-    writeCsvField(out, c.field);
-    EXPECT_EQ(out.str(), c.text);
+    std::string line = "x,";
+    appendCsvField(line, c.field);
+    EXPECT_EQ(line, "x," + std::string(c.text));
   }
 }
 
