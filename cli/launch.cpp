@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "cli/entries_file.h"
+#include "inventory/inventory_reader.h"
 #include "io/input_lines.h"
 #include "io/io_error.h"
 #include "io/output_file.h"
