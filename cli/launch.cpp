@@ -13,7 +13,7 @@
 #include "io/output_file.h"
 #include "output/inventory_run.h"
 #include "output/rating_document.h"
-#include "output/table_outputs.h"
+#include "output/session_documents.h"
 #include "session/program.h"
 #include "terminal/stream_console.h"
 #include "terminal/terminal_console.h"

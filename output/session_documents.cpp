@@ -1,4 +1,4 @@
-#include "output/table_outputs.h"
+#include "output/session_documents.h"
 
 namespace culverts {
 

@@ -6,6 +6,9 @@
 
 namespace culverts {
 
+// The outputs of a session (session/table_output.h) that write files: its tables into a document,
+// or its screens into a record.
+
 // Each culvert's tables into a document of a format with a writer; the document is closed before
 // a hand-over, so that the program taking over finds it whole.
 class DocumentOutput : public TableOutput {
