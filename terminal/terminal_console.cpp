@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "screen/run_ended.h"
-#include "terminal/character_keys.h"
 #include "terminal/file_size_signal.h"
 #include "terminal/hand_over.h"
+#include "terminal/key_decoder.h"
 #include "terminal/size_notice.h"
 
 namespace culverts {
@@ -28,9 +28,6 @@ namespace {
 // Long enough for the bytes of an escape sequence that arrive together, short enough that a lone
 // Escape is taken at once.
 constexpr int kEscapeDelayMs = 50;
-
-// How much of a long escape sequence its key text keeps.
-constexpr std::size_t kMaxSequenceKept = 32;
 
 bool canPlaceCursor() {
   const char* move = tigetstr("cup");
@@ -82,52 +79,13 @@ bool terminalFits() {
   return LINES >= kScreenRows && COLS >= kScreenColumns;
 }
 
-std::string functionKeyText(int code) {
-  if (code == KEY_ENTER) {
-    return Console::charText(13);
-  }
-  if (code == KEY_BACKSPACE) {
-    return std::string(kBackspaceKey);
-  }
-  // The keypad's Home and End, and the sequences of Home and End that some types name Find and
-  // Select.
-  if (code == KEY_FIND || code == KEY_A1) {
-    return std::string(kHomeKey);
-  }
-  if (code == KEY_SELECT || code == KEY_C1) {
-    return std::string(kEndKey);
-  }
-  const char* name = keyname(code);
-  return name != nullptr ? name : "KEY_" + std::to_string(code);
-}
-
-// Editing keys as some terminals send them where the terminal type names another sequence (or
-// none): curses passes those on undecoded.
-std::string_view alternativeKey(std::string_view sequence) {
-  static constexpr std::pair<std::string_view, std::string_view> kAlternatives[] = {
-      {"^[[D", kLeftKey},   {"^[[C", kRightKey}, {"^[[A", kUpKey},    {"^[[B", kDownKey},
-      {"^[[H", kHomeKey},   {"^[OH", kHomeKey},  {"^[[1~", kHomeKey}, {"^[[7~", kHomeKey},
-      {"^[[F", kEndKey},    {"^[OF", kEndKey},   {"^[[4~", kEndKey},  {"^[[8~", kEndKey},
-      {"^[[3~", kDeleteKey}};
-  for (const auto& [sent, key] : kAlternatives) {
-    if (sent == sequence) {
-      return key;
-    }
-  }
-  return sequence;
-}
-
-// The next byte already waiting, or -1; a decoded function key is left for the next read.
-int waitingByte() {
-  const int code = getch();
-  if (code == ERR) {
-    return -1;
-  }
-  if (code > 0xff) {
-    ungetch(code);
-    return -1;
-  }
-  return code;
+// The codes curses has already read, for the rest of a key.
+WaitingCodes waitingCodes() {
+  return {[] {
+            const int code = getch();
+            return code == ERR ? -1 : code;
+          },
+          [](int code) { ungetch(code); }};
 }
 
 }  // namespace
@@ -296,77 +254,11 @@ std::string TerminalConsole::readKey() {
     } else if (code == 12) {
       repaintAll();  // Ctrl+L, the usual key to have a screen drawn again
     } else if (code > 0xff) {
-      return functionKeyText(code);
-    } else if (code == 27) {
-      return std::string(alternativeKey(escapeKeyText()));
+      return decodedKeyText(code, keyname(code));
     } else {
-      std::string text = characterKeyText(code, waitingByte, [](int byte) { ungetch(byte); });
-      if (text == characterText(0x9b)) {
-        // The one-character control sequence introducer of 8-bit terminals.
-        text += readSequenceRest(SequenceKind::Control);
-      }
-      return text;
+      return byteKeyText(code, waitingCodes());
     }
   }
-}
-
-// Escape arrives alone, as the start of a sequence curses does not know (pasted, or from a key
-// this terminal type does not describe), or before a key held with Alt. Each is one key press,
-// so it is one key text; only the bytes already waiting belong to it.
-std::string TerminalConsole::escapeKeyText() {
-  std::string text = "^[";
-  int code = getch();
-  if (code == ERR) {
-    return text;
-  }
-  text += characterText(static_cast<unsigned>(code));
-  switch (code) {
-    case '[':
-      return text + readSequenceRest(SequenceKind::Control);
-    case ']':
-    case 'P':
-    case '_':
-    case '^':
-    case 'X':
-      return text + readSequenceRest(SequenceKind::String);
-    case 'O':
-      // Keypad Enter in application mode; some terminal types do not list it, so curses passes it
-      // on undecoded.
-      code = getch();
-      if (code == ERR) {
-        return text;
-      }
-      return code == 'M' ? charText(13) : text + characterText(static_cast<unsigned>(code));
-    default:
-      return text;
-  }
-}
-
-// The rest of a control sequence (parameters and intermediates up to one final byte from @ to ~)
-// or of a control string (up to BEL or Escape \). Everything is consumed, but only the start is
-// kept in the key text.
-std::string TerminalConsole::readSequenceRest(SequenceKind kind) {
-  std::string rest;
-  for (int code = getch(); code != ERR; code = getch()) {
-    if (kind == SequenceKind::Control && !(code >= 0x20 && code <= 0x7e)) {
-      ungetch(code);  // not part of the sequence: a key of its own
-      break;
-    }
-    if (kind == SequenceKind::String && code == 27) {
-      getch();  // the \ of the string terminator
-      break;
-    }
-    if (kind == SequenceKind::String && code == 7) {
-      break;
-    }
-    if (rest.size() < kMaxSequenceKept) {
-      rest += characterText(static_cast<unsigned>(code));
-    }
-    if (kind == SequenceKind::Control && code >= 0x40) {
-      break;
-    }
-  }
-  return rest;
 }
 
 void TerminalConsole::waitForInput() {

@@ -59,9 +59,6 @@ class TerminalConsole : public Console {
   void enterFullScreen();
   int readCode();
   void countPlainByte(int code);
-  enum class SequenceKind { Control, String };
-  std::string escapeKeyText();
-  std::string readSequenceRest(SequenceKind kind);
 
   const SignalState atStart_ = SignalState::current();  // before any handler is installed
   SignalPipe signals_;
