@@ -2,14 +2,10 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
-#include <poll.h>
-#include <sys/ioctl.h>
 #include <term.h>  // tputs
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -19,7 +15,7 @@
 #include "terminal/file_size_signal.h"
 #include "terminal/hand_over.h"
 #include "terminal/key_decoder.h"
-#include "terminal/size_notice.h"
+#include "terminal/key_wait.h"
 
 namespace culverts {
 
@@ -28,6 +24,8 @@ namespace {
 // Long enough for the bytes of an escape sequence that arrive together, short enough that a lone
 // Escape is taken at once.
 constexpr int kEscapeDelayMs = 50;
+
+constexpr int kCtrlL = 12;  // not a key of its own: it repaints the screen
 
 bool canPlaceCursor() {
   const char* move = tigetstr("cup");
@@ -73,19 +71,6 @@ void writeToTerminal(std::string_view text) {
     }
     text.remove_prefix(static_cast<std::size_t>(written));
   }
-}
-
-bool terminalFits() {
-  return LINES >= kScreenRows && COLS >= kScreenColumns;
-}
-
-// The codes curses has already read, for the rest of a key.
-WaitingCodes waitingCodes() {
-  return {[] {
-            const int code = getch();
-            return code == ERR ? -1 : code;
-          },
-          [](int code) { ungetch(code); }};
 }
 
 }  // namespace
@@ -146,14 +131,13 @@ void TerminalConsole::leaveFullScreen() {
 }
 
 void TerminalConsole::repaintAll() {
-  redrawAll_ = true;
-  showingNotice_ = false;  // the notice too, when it shows
+  painter_.repaintAll();
 }
 
 void TerminalConsole::enterFullScreen() {
   repaintAll();
   fullScreen_ = true;
-  present();  // curses takes the terminal again as it refreshes
+  painter_.present(screen_);  // curses takes the terminal again as it refreshes
   rescue_->arm();
 }
 
@@ -173,113 +157,28 @@ void TerminalConsole::leaveWithScreen() {
   writeToTerminal(text);
 }
 
-void TerminalConsole::present() {
-  if (!terminalFits()) {
-    // Again after each resize: the notice says the size it finds.
-    if (!showingNotice_ || redrawAll_) {
-      erase();
-      clearok(stdscr, TRUE);
-      mvaddstr(0, 0, tooSmallNotice(COLS, LINES).c_str());
-      showingNotice_ = true;
-      redrawAll_ = false;
-      refresh();
-    }
-    return;
-  }
-  if (showingNotice_) {
-    showingNotice_ = false;
-    redrawAll_ = true;
-  }
-  if (!redrawAll_ && presentedRevision_ == screen_.revision()) {
-    return;
-  }
-  drawScreen();
-  presentedRevision_ = screen_.revision();
-}
-
-void TerminalConsole::drawScreen() {
-  if (redrawAll_) {
-    erase();
-    clearok(stdscr, TRUE);
-    redrawAll_ = false;
-  }
-  for (int row = 1; row <= kScreenRows; ++row) {
-    // The bottom-right cell cannot take the cursor past it; curses still keeps the character and
-    // reports an error, which is of no concern here.
-    mvaddnstr(row - 1, 0, screen_.row(row).data(), kScreenColumns);
-  }
-  const int visible = screen_.cursorVisible() ? 1 : 0;
-  if (visible != cursorShown_) {
-    curs_set(visible);
-    cursorShown_ = visible;
-  }
-  move(std::min(screen_.cursorRow(), kScreenRows) - 1,
-       std::min(screen_.cursorColumn(), kScreenColumns) - 1);
-  refresh();
-}
-
-// A byte that is a key by itself (printable ASCII) is read by curses without looking ahead, so it
-// takes exactly one byte from the terminal. While such bytes are known to wait there, curses may
-// read without first checking for input: a long paste then costs one read per byte, not two calls.
-int TerminalConsole::readCode() {
-  if (plainBytesWaiting_ <= 0) {
-    return getch();
-  }
-  nodelay(stdscr, FALSE);
-  const int code = getch();
-  nodelay(stdscr, TRUE);
-  return code;
-}
-
-void TerminalConsole::countPlainByte(int code) {
-  if (code < 0x20 || code >= 0x7f) {
-    plainBytesWaiting_ = 0;
-  } else if (--plainBytesWaiting_ <= 0) {
-    int pending = 0;
-    plainBytesWaiting_ = ioctl(STDIN_FILENO, FIONREAD, &pending) == 0 ? pending : 0;
-  }
-}
-
 std::string TerminalConsole::readKey() {
   for (;;) {
     // Keys already waiting, such as a paste, are taken before the screen is drawn again: the
     // drawing follows once per burst, not once per key.
-    const int code = readCode();
-    countPlainByte(code);
+    const int code = keyboard_.read();
     if (code == ERR) {
-      present();
+      painter_.present(screen_);
       waitForInput();
-    } else if (code == KEY_RESIZE) {
-      redrawAll_ = true;
-    } else if (code == 12) {
-      repaintAll();  // Ctrl+L, the usual key to have a screen drawn again
+    } else if (code == KEY_RESIZE || code == kCtrlL) {
+      // A new size, or Ctrl+L, the usual key to have a screen drawn again.
+      painter_.repaintAll();
     } else if (code > 0xff) {
       return decodedKeyText(code, keyname(code));
     } else {
-      return byteKeyText(code, waitingCodes());
+      return byteKeyText(code, CursesKeyboard::waiting());
     }
   }
 }
 
 void TerminalConsole::waitForInput() {
-  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.readEnd(), POLLIN, 0}};
-  if (poll(watched, 2, -1) < 0) {
-    if (errno == EINTR) {
-      return;  // a resize: curses has noted it and the next read reports it
-    }
-    throw RunEnded(1, 0, "culverts: cannot wait for the keyboard");
-  }
-  if (const int signal = signals_.takeSignal(); signal == SIGCONT) {
+  if (waitForKeyboard(STDIN_FILENO, signals_) == KeyWait::Continued) {
     resume();
-    return;
-  } else if (signal != 0) {
-    throw RunEnded(128 + signal, signal, "");
-  }
-  int pending = 0;
-  const bool atEnd = (watched[0].revents & POLLIN) != 0 &&
-                     ioctl(STDIN_FILENO, FIONREAD, &pending) == 0 && pending == 0;
-  if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || atEnd) {
-    throw RunEnded(1, 0, "culverts: the terminal closed");
   }
 }
 
