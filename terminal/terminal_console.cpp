@@ -9,10 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <vector>
 
 #include "screen/run_ended.h"
-#include "terminal/file_size_signal.h"
 #include "terminal/hand_over.h"
 #include "terminal/key_decoder.h"
 #include "terminal/key_wait.h"
@@ -187,28 +185,7 @@ void TerminalConsole::alert() {
 }
 
 void TerminalConsole::chainTo(const std::string& program) {
-  std::vector<char> name(program.begin(), program.end());
-  name.push_back('\0');
-  char* const argv[] = {name.data(), nullptr};
-  int startError = 0;
-  {
-    // Held back from here to just before exec, a signal waits until the dispositions found at
-    // start are back, then acts as it would have on the program started.
-    const SignalsHeldBack heldBack;
-    const SignalState running = SignalState::current();
-    leaveWithScreen();
-    // An ending signal caught before the hold is still in the pipe: it acts now.
-    for (int signal = signals_.takeSignal(); signal != 0; signal = signals_.takeSignal()) {
-      raise(signal);
-    }
-    atStart_.restoreDispositions();
-    const CallersFileSizeSignal callers;  // ignored by this program alone
-    atStart_.restoreMask();
-    execvp(name.data(), argv);
-    startError = errno;
-    const SignalsHeldBack again;
-    running.restoreDispositions();
-  }
+  const int startError = startInPlace(program, atStart_, signals_, [this] { leaveWithScreen(); });
   // It could not be started: full-screen mode again, with the screen as it was and the reason on
   // row 25 until the next key.
   enterFullScreen();
