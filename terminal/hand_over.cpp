@@ -1,11 +1,17 @@
 #include "terminal/hand_over.h"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+#include "terminal/file_size_signal.h"
 
 namespace culverts {
 
@@ -55,6 +61,30 @@ std::string reason(const std::string& program, int error, std::string_view searc
 }
 
 }  // namespace
+
+int startInPlace(const std::string& program, const SignalState& atStart, SignalPipe& signals,
+                 const std::function<void()>& leave) {
+  std::vector<char> name(program.begin(), program.end());
+  name.push_back('\0');
+  char* const argv[] = {name.data(), nullptr};
+  // Held back from here to just before exec, a signal waits until the dispositions found at
+  // start are back, then acts as it would have on the program started.
+  const SignalsHeldBack heldBack;
+  const SignalState running = SignalState::current();
+  leave();
+  // An ending signal caught before the hold is still in the pipe: it acts now.
+  for (int signal = signals.takeSignal(); signal != 0; signal = signals.takeSignal()) {
+    raise(signal);
+  }
+  atStart.restoreDispositions();
+  const CallersFileSizeSignal callers;  // ignored by this program alone
+  atStart.restoreMask();
+  execvp(name.data(), argv);
+  const int startError = errno;
+  const SignalsHeldBack again;
+  running.restoreDispositions();
+  return startError;
+}
 
 std::string handOverFailure(const std::string& program, int error, const char* searchPath) {
   return "cannot start " + program + ": " +

@@ -2,24 +2,18 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
-#include <poll.h>
-#include <sys/ioctl.h>
 #include <term.h>  // tputs
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <vector>
 
 #include "screen/run_ended.h"
-#include "terminal/character_keys.h"
-#include "terminal/file_size_signal.h"
 #include "terminal/hand_over.h"
-#include "terminal/size_notice.h"
+#include "terminal/key_decoder.h"
+#include "terminal/key_wait.h"
 
 namespace culverts {
 
@@ -29,8 +23,7 @@ namespace {
 // Escape is taken at once.
 constexpr int kEscapeDelayMs = 50;
 
-// How much of a long escape sequence its key text keeps.
-constexpr std::size_t kMaxSequenceKept = 32;
+constexpr int kCtrlL = 12;  // not a key of its own: it repaints the screen
 
 bool canPlaceCursor() {
   const char* move = tigetstr("cup");
@@ -76,58 +69,6 @@ void writeToTerminal(std::string_view text) {
     }
     text.remove_prefix(static_cast<std::size_t>(written));
   }
-}
-
-bool terminalFits() {
-  return LINES >= kScreenRows && COLS >= kScreenColumns;
-}
-
-std::string functionKeyText(int code) {
-  if (code == KEY_ENTER) {
-    return Console::charText(13);
-  }
-  if (code == KEY_BACKSPACE) {
-    return std::string(kBackspaceKey);
-  }
-  // The keypad's Home and End, and the sequences of Home and End that some types name Find and
-  // Select.
-  if (code == KEY_FIND || code == KEY_A1) {
-    return std::string(kHomeKey);
-  }
-  if (code == KEY_SELECT || code == KEY_C1) {
-    return std::string(kEndKey);
-  }
-  const char* name = keyname(code);
-  return name != nullptr ? name : "KEY_" + std::to_string(code);
-}
-
-// Editing keys as some terminals send them where the terminal type names another sequence (or
-// none): curses passes those on undecoded.
-std::string_view alternativeKey(std::string_view sequence) {
-  static constexpr std::pair<std::string_view, std::string_view> kAlternatives[] = {
-      {"^[[D", kLeftKey},   {"^[[C", kRightKey}, {"^[[A", kUpKey},    {"^[[B", kDownKey},
-      {"^[[H", kHomeKey},   {"^[OH", kHomeKey},  {"^[[1~", kHomeKey}, {"^[[7~", kHomeKey},
-      {"^[[F", kEndKey},    {"^[OF", kEndKey},   {"^[[4~", kEndKey},  {"^[[8~", kEndKey},
-      {"^[[3~", kDeleteKey}};
-  for (const auto& [sent, key] : kAlternatives) {
-    if (sent == sequence) {
-      return key;
-    }
-  }
-  return sequence;
-}
-
-// The next byte already waiting, or -1; a decoded function key is left for the next read.
-int waitingByte() {
-  const int code = getch();
-  if (code == ERR) {
-    return -1;
-  }
-  if (code > 0xff) {
-    ungetch(code);
-    return -1;
-  }
-  return code;
 }
 
 }  // namespace
@@ -188,14 +129,13 @@ void TerminalConsole::leaveFullScreen() {
 }
 
 void TerminalConsole::repaintAll() {
-  redrawAll_ = true;
-  showingNotice_ = false;  // the notice too, when it shows
+  painter_.repaintAll();
 }
 
 void TerminalConsole::enterFullScreen() {
   repaintAll();
   fullScreen_ = true;
-  present();  // curses takes the terminal again as it refreshes
+  painter_.present(screen_);  // curses takes the terminal again as it refreshes
   rescue_->arm();
 }
 
@@ -215,179 +155,28 @@ void TerminalConsole::leaveWithScreen() {
   writeToTerminal(text);
 }
 
-void TerminalConsole::present() {
-  if (!terminalFits()) {
-    // Again after each resize: the notice says the size it finds.
-    if (!showingNotice_ || redrawAll_) {
-      erase();
-      clearok(stdscr, TRUE);
-      mvaddstr(0, 0, tooSmallNotice(COLS, LINES).c_str());
-      showingNotice_ = true;
-      redrawAll_ = false;
-      refresh();
-    }
-    return;
-  }
-  if (showingNotice_) {
-    showingNotice_ = false;
-    redrawAll_ = true;
-  }
-  if (!redrawAll_ && presentedRevision_ == screen_.revision()) {
-    return;
-  }
-  drawScreen();
-  presentedRevision_ = screen_.revision();
-}
-
-void TerminalConsole::drawScreen() {
-  if (redrawAll_) {
-    erase();
-    clearok(stdscr, TRUE);
-    redrawAll_ = false;
-  }
-  for (int row = 1; row <= kScreenRows; ++row) {
-    // The bottom-right cell cannot take the cursor past it; curses still keeps the character and
-    // reports an error, which is of no concern here.
-    mvaddnstr(row - 1, 0, screen_.row(row).data(), kScreenColumns);
-  }
-  const int visible = screen_.cursorVisible() ? 1 : 0;
-  if (visible != cursorShown_) {
-    curs_set(visible);
-    cursorShown_ = visible;
-  }
-  move(std::min(screen_.cursorRow(), kScreenRows) - 1,
-       std::min(screen_.cursorColumn(), kScreenColumns) - 1);
-  refresh();
-}
-
-// A byte that is a key by itself (printable ASCII) is read by curses without looking ahead, so it
-// takes exactly one byte from the terminal. While such bytes are known to wait there, curses may
-// read without first checking for input: a long paste then costs one read per byte, not two calls.
-int TerminalConsole::readCode() {
-  if (plainBytesWaiting_ <= 0) {
-    return getch();
-  }
-  nodelay(stdscr, FALSE);
-  const int code = getch();
-  nodelay(stdscr, TRUE);
-  return code;
-}
-
-void TerminalConsole::countPlainByte(int code) {
-  if (code < 0x20 || code >= 0x7f) {
-    plainBytesWaiting_ = 0;
-  } else if (--plainBytesWaiting_ <= 0) {
-    int pending = 0;
-    plainBytesWaiting_ = ioctl(STDIN_FILENO, FIONREAD, &pending) == 0 ? pending : 0;
-  }
-}
-
 std::string TerminalConsole::readKey() {
   for (;;) {
     // Keys already waiting, such as a paste, are taken before the screen is drawn again: the
     // drawing follows once per burst, not once per key.
-    const int code = readCode();
-    countPlainByte(code);
+    const int code = keyboard_.read();
     if (code == ERR) {
-      present();
+      painter_.present(screen_);
       waitForInput();
-    } else if (code == KEY_RESIZE) {
-      redrawAll_ = true;
-    } else if (code == 12) {
-      repaintAll();  // Ctrl+L, the usual key to have a screen drawn again
+    } else if (code == KEY_RESIZE || code == kCtrlL) {
+      // A new size, or Ctrl+L, the usual key to have a screen drawn again.
+      painter_.repaintAll();
     } else if (code > 0xff) {
-      return functionKeyText(code);
-    } else if (code == 27) {
-      return std::string(alternativeKey(escapeKeyText()));
+      return decodedKeyText(code, keyname(code));
     } else {
-      std::string text = characterKeyText(code, waitingByte, [](int byte) { ungetch(byte); });
-      if (text == characterText(0x9b)) {
-        // The one-character control sequence introducer of 8-bit terminals.
-        text += readSequenceRest(SequenceKind::Control);
-      }
-      return text;
+      return byteKeyText(code, CursesKeyboard::waiting());
     }
   }
-}
-
-// Escape arrives alone, as the start of a sequence curses does not know (pasted, or from a key
-// this terminal type does not describe), or before a key held with Alt. Each is one key press,
-// so it is one key text; only the bytes already waiting belong to it.
-std::string TerminalConsole::escapeKeyText() {
-  std::string text = "^[";
-  int code = getch();
-  if (code == ERR) {
-    return text;
-  }
-  text += characterText(static_cast<unsigned>(code));
-  switch (code) {
-    case '[':
-      return text + readSequenceRest(SequenceKind::Control);
-    case ']':
-    case 'P':
-    case '_':
-    case '^':
-    case 'X':
-      return text + readSequenceRest(SequenceKind::String);
-    case 'O':
-      // Keypad Enter in application mode; some terminal types do not list it, so curses passes it
-      // on undecoded.
-      code = getch();
-      if (code == ERR) {
-        return text;
-      }
-      return code == 'M' ? charText(13) : text + characterText(static_cast<unsigned>(code));
-    default:
-      return text;
-  }
-}
-
-// The rest of a control sequence (parameters and intermediates up to one final byte from @ to ~)
-// or of a control string (up to BEL or Escape \). Everything is consumed, but only the start is
-// kept in the key text.
-std::string TerminalConsole::readSequenceRest(SequenceKind kind) {
-  std::string rest;
-  for (int code = getch(); code != ERR; code = getch()) {
-    if (kind == SequenceKind::Control && !(code >= 0x20 && code <= 0x7e)) {
-      ungetch(code);  // not part of the sequence: a key of its own
-      break;
-    }
-    if (kind == SequenceKind::String && code == 27) {
-      getch();  // the \ of the string terminator
-      break;
-    }
-    if (kind == SequenceKind::String && code == 7) {
-      break;
-    }
-    if (rest.size() < kMaxSequenceKept) {
-      rest += characterText(static_cast<unsigned>(code));
-    }
-    if (kind == SequenceKind::Control && code >= 0x40) {
-      break;
-    }
-  }
-  return rest;
 }
 
 void TerminalConsole::waitForInput() {
-  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signals_.readEnd(), POLLIN, 0}};
-  if (poll(watched, 2, -1) < 0) {
-    if (errno == EINTR) {
-      return;  // a resize: curses has noted it and the next read reports it
-    }
-    throw RunEnded(1, 0, "culverts: cannot wait for the keyboard");
-  }
-  if (const int signal = signals_.takeSignal(); signal == SIGCONT) {
+  if (waitForKeyboard(STDIN_FILENO, signals_) == KeyWait::Continued) {
     resume();
-    return;
-  } else if (signal != 0) {
-    throw RunEnded(128 + signal, signal, "");
-  }
-  int pending = 0;
-  const bool atEnd = (watched[0].revents & POLLIN) != 0 &&
-                     ioctl(STDIN_FILENO, FIONREAD, &pending) == 0 && pending == 0;
-  if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 || atEnd) {
-    throw RunEnded(1, 0, "culverts: the terminal closed");
   }
 }
 
@@ -396,28 +185,7 @@ void TerminalConsole::alert() {
 }
 
 void TerminalConsole::chainTo(const std::string& program) {
-  std::vector<char> name(program.begin(), program.end());
-  name.push_back('\0');
-  char* const argv[] = {name.data(), nullptr};
-  int startError = 0;
-  {
-    // Held back from here to just before exec, a signal waits until the dispositions found at
-    // start are back, then acts as it would have on the program started.
-    const SignalsHeldBack heldBack;
-    const SignalState running = SignalState::current();
-    leaveWithScreen();
-    // An ending signal caught before the hold is still in the pipe: it acts now.
-    for (int signal = signals_.takeSignal(); signal != 0; signal = signals_.takeSignal()) {
-      raise(signal);
-    }
-    atStart_.restoreDispositions();
-    const CallersFileSizeSignal callers;  // ignored by this program alone
-    atStart_.restoreMask();
-    execvp(name.data(), argv);
-    startError = errno;
-    const SignalsHeldBack again;
-    running.restoreDispositions();
-  }
+  const int startError = startInPlace(program, atStart_, signals_, [this] { leaveWithScreen(); });
   // It could not be started: full-screen mode again, with the screen as it was and the reason on
   // row 25 until the next key.
   enterFullScreen();

@@ -2,12 +2,13 @@
 
 #include <termios.h>
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "screen/console.h"
+#include "terminal/curses_keyboard.h"
 #include "terminal/fatal_signal_rescue.h"
+#include "terminal/screen_painter.h"
 #include "terminal/signal_pipe.h"
 #include "terminal/signal_state.h"
 
@@ -16,10 +17,9 @@ struct screen;  // curses' own terminal state
 namespace culverts {
 
 // The console on a real terminal, through curses. The in-memory screen stays the truth: before
-// the program waits for a key, whatever changed is drawn, from the top-left of the terminal. A
-// terminal smaller than 80 x 25 shows a one-line notice with its size instead, and the whole screen
-// comes back as soon as it is large enough again. Ctrl+L, a new pass and a continue after an
-// outside stop repaint the whole terminal from the screen, whatever else has written to it.
+// the program waits for a key, whatever changed is drawn (see ScreenPainter). Ctrl+L, a new pass,
+// a resize and a continue after an outside stop repaint the whole terminal from the screen,
+// whatever else has written to it.
 class TerminalConsole : public Console {
  public:
   // Takes over the terminal on standard input and output. Throws std::runtime_error with a
@@ -47,8 +47,6 @@ class TerminalConsole : public Console {
   std::string readKey() override;
 
  private:
-  void present();
-  void drawScreen();
   void waitForInput();
   void resume();
   // Ends full-screen mode, leaving the screen's rows as text on the terminal's normal screen, or
@@ -57,11 +55,6 @@ class TerminalConsole : public Console {
   void leaveWithScreen();
   void leaveFullScreen();
   void enterFullScreen();
-  int readCode();
-  void countPlainByte(int code);
-  enum class SequenceKind { Control, String };
-  std::string escapeKeyText();
-  std::string readSequenceRest(SequenceKind kind);
 
   const SignalState atStart_ = SignalState::current();  // before any handler is installed
   SignalPipe signals_;
@@ -70,11 +63,8 @@ class TerminalConsole : public Console {
   std::optional<FatalSignalRescue> rescue_;
   bool fullScreen_ = false;
   bool alternateScreen_ = false;  // the terminal shows full-screen mode on a screen of its own
-  std::uint64_t presentedRevision_ = 0;
-  bool redrawAll_ = true;
-  bool showingNotice_ = false;
-  int cursorShown_ = -1;       // the visibility last set on the terminal, -1 before the first
-  int plainBytesWaiting_ = 0;  // bytes known to wait on the keyboard, see readCode
+  ScreenPainter painter_;
+  CursesKeyboard keyboard_;
 };
 
 }  // namespace culverts

@@ -1,6 +1,7 @@
 #include "terminal/hand_over.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -58,6 +59,38 @@ TEST_F(HandOverFailure, EmptyPathEntry) {
   fs::current_path(before);
   EXPECT_EQ(middle, "cannot start ZORVAN: is a directory");
   EXPECT_EQ(leading, "cannot start ZORVAN: is a directory");
+}
+
+bool heldBack(int signal) {
+  sigset_t mask;
+  sigprocmask(SIG_SETMASK, nullptr, &mask);
+  return sigismember(&mask, signal) == 1;
+}
+
+void (*dispositionOf(int signal))(int) {
+  struct sigaction action {};
+  sigaction(signal, nullptr, &action);
+  return action.sa_handler;
+}
+
+// The terminal is given back with signals held back; a program that cannot be started leaves
+// this one's handlers and mask as they were.
+TEST(StartInPlace, FailedStartPutsBack) {
+  const SignalState atStart = SignalState::current();
+  SignalPipe signals;
+  const auto handler = dispositionOf(SIGTERM);
+  ASSERT_NE(handler, atStart.ignored(SIGTERM) ? SIG_IGN : SIG_DFL);
+  int leaves = 0;
+  bool heldWhileLeaving = false;
+  const int error = startInPlace("/nonexistent-folder/culverts", atStart, signals, [&] {
+    ++leaves;
+    heldWhileLeaving = heldBack(SIGTERM) && heldBack(SIGINT);
+  });
+  EXPECT_EQ(error, ENOENT);
+  EXPECT_EQ(leaves, 1);
+  EXPECT_TRUE(heldWhileLeaving);
+  EXPECT_EQ(dispositionOf(SIGTERM), handler);
+  EXPECT_FALSE(heldBack(SIGTERM));
 }
 
 }  // namespace
