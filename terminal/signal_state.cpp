@@ -23,10 +23,6 @@ void SignalState::restoreMask() const {
   pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
 }
 
-bool SignalState::ignored(int signal) const {
-  return signal > 0 && signal < NSIG && held_[signal] && actions_[signal].sa_handler == SIG_IGN;
-}
-
 SignalsHeldBack::SignalsHeldBack() {
   sigset_t all;
   sigfillset(&all);

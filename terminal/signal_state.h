@@ -17,7 +17,6 @@ class SignalState {
   void restoreDispositions() const;
   // Sets the mask back; signals pending and no longer held back arrive at once.
   void restoreMask() const;
-  bool ignored(int signal) const;
 
  private:
   // Indexed by signal number; a number sigaction refuses (glibc's own) is left alone.

@@ -29,8 +29,6 @@ TEST(SignalState, PutsBackWhatWasFound) {
   setDisposition(SIGUSR1, SIG_IGN);
   setDisposition(SIGUSR2, SIG_DFL);
   const SignalState found = SignalState::current();
-  EXPECT_TRUE(found.ignored(SIGUSR1));
-  EXPECT_FALSE(found.ignored(SIGUSR2));
 
   setDisposition(SIGUSR1, noteArrival);
   setDisposition(SIGUSR2, SIG_IGN);
