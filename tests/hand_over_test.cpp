@@ -79,7 +79,9 @@ TEST(StartInPlace, FailedStartPutsBack) {
   const SignalState atStart = SignalState::current();
   SignalPipe signals;
   const auto handler = dispositionOf(SIGTERM);
-  ASSERT_NE(handler, atStart.ignored(SIGTERM) ? SIG_IGN : SIG_DFL);
+  // The pipe's own handler, which the failed start must leave in place.
+  ASSERT_NE(handler, SIG_DFL);
+  ASSERT_NE(handler, SIG_IGN);
   int leaves = 0;
   bool heldWhileLeaving = false;
   const int error = startInPlace("/nonexistent-folder/culverts", atStart, signals, [&] {
