@@ -16,23 +16,16 @@
 namespace culverts {
 namespace {
 
+using testing_support::kLevelCulvert;
+using testing_support::levelCulvertWith;
+
 using testing_support::fixedText;
 using testing_support::sameBits;
-
-CulvertInput levelCulvert() {
-  return testing_support::kLevelCulvert;
-}
-
-CulvertInput levelCulvertWith(double CulvertInput::*field, double value) {
-  CulvertInput input = levelCulvert();
-  input.*field = value;
-  return input;
-}
 
 // Outlet invert 90, tailwater 0: the inlet centre 101.5 is the inlet reference level and the
 // outlet crown 93 the outlet one.
 CulvertInput lowOutletCulvert() {
-  CulvertInput input = levelCulvert();
+  CulvertInput input = kLevelCulvert;
   input.invElevOut = 90;
   input.tailwaterElev = 0;
   return input;
@@ -90,19 +83,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // At the outlet crown the outlet head is zero: outlet control with no flow, although the
         // inlet would pass 41.68.
-        FlowCase{"Level103", levelCulvert(), 103, "41.684272544", "0.000000000", kOC,
+        FlowCase{"Level103", kLevelCulvert, 103, "41.684272544", "0.000000000", kOC,
                  0x1.4d7963e224e6ap+5, 0x0p+0},
-        FlowCase{"Level104", levelCulvert(), 104, "53.814164453", "44.618359479", kOC,
+        FlowCase{"Level104", kLevelCulvert, 104, "53.814164453", "44.618359479", kOC,
                  0x1.ae8368a729b0ap+5, 0x1.64f26674519cap+5},
-        FlowCase{"Level105", levelCulvert(), 105, "63.673778074", "63.099889106", kOC,
+        FlowCase{"Level105", kLevelCulvert, 105, "63.673778074", "63.099889106", kOC,
                  0x1.fd63e5c233f8bp+5, 0x1.f8cc92a8ceeb5p+5},
-        FlowCase{"Level106", levelCulvert(), 106, "72.199277922", "77.281265567", kIC,
+        FlowCase{"Level106", kLevelCulvert, 106, "72.199277922", "77.281265567", kIC,
                  0x1.20cc0f82fa639p+6, 0x1.35200414b7605p+6},
-        FlowCase{"Level107", levelCulvert(), 107, "79.819305001", "89.236718957", kIC,
+        FlowCase{"Level107", kLevelCulvert, 107, "79.819305001", "89.236718957", kIC,
                  0x1.3f46f7e3dffa8p+6, 0x1.64f26674519cap+6},
         // The tenth row of the level culvert's table (step 1): here h / 1000 and h x 0.001 differ
         // in the last bit.
-        FlowCase{"Level112", levelCulvert(), 112, "110.286218733", "133.855078436", kIC,
+        FlowCase{"Level112", kLevelCulvert, 112, "110.286218733", "133.855078436", kIC,
                  0x1.b92516860a2ecp+6, 0x1.0bb5ccd73d357p+7},
         // Tailwater above both crowns: at the tailwater both flows are 0, and equal flows count
         // as inlet control.
@@ -131,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A negative friction coefficient gives the same flows bit for bit.
 TEST(Flows, NegativeFrictionSameFlows) {
-  const CulvertInput positive = levelCulvert();
+  const CulvertInput positive = kLevelCulvert;
   const CulvertInput negative = levelCulvertWith(&CulvertInput::frictionCoeff, -0.012);
   for (const double headwater : {103.0, 104.0, 105.0, 106.0, 107.0}) {
     SCOPED_TRACE(headwater);
@@ -146,7 +139,7 @@ TEST(Flows, NegativeFrictionSameFlows) {
 
 // The level culvert's reference levels, loss coefficient and equivalent diameter.
 TEST(Intermediates, LevelCulvert) {
-  const CulvertInput input = levelCulvert();
+  const CulvertInput input = kLevelCulvert;
   const PipeSection section = derivePipeSection(input);
 
   const ReferenceLevel xi = inletReferenceLevel(input, section.diameterFt);
@@ -196,7 +189,7 @@ TEST(Intermediates, ReferenceLevelTies) {
   for (const LevelCase& c : cases) {
     SCOPED_TRACE(testing::Message()
                  << "TW " << c.tailwater << ", Zo " << c.outletInvert << ", Zi " << c.inletInvert);
-    CulvertInput input = levelCulvert();
+    CulvertInput input = kLevelCulvert;
     input.tailwaterElev = c.tailwater;
     input.invElevOut = c.outletInvert;
     input.invElevIn = c.inletInvert;
@@ -243,7 +236,7 @@ CulvertInput noLossCulvert(double CulvertInput::*alsoZero) {
 }
 
 CulvertInput farBelowCulvert() {
-  CulvertInput input = levelCulvert();
+  CulvertInput input = kLevelCulvert;
   input.invElevOut = input.invElevIn = input.tailwaterElev = -1e308;
   return input;
 }
@@ -272,16 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "arithmetic fault: the loss coefficient -0.0001192436745511781 of the barrel is "
                   "negative (power of a negative number)",
                   "power of a negative number"},
-        FaultCase{"BelowInletCentre", levelCulvert(), 101.4,
+        FaultCase{"BelowInletCentre", kLevelCulvert, 101.4,
                   "arithmetic fault: headwater 101.4 is below the centre of the outlet end 101.5 "
                   "(square root of a negative number)",
                   "square root of a negative number"},
         // 101.5 is not below the inlet centre, so the inlet flow is 0; the outlet head faults.
-        FaultCase{"CentreBelowCrown", levelCulvert(), 101.5,
+        FaultCase{"CentreBelowCrown", kLevelCulvert, 101.5,
                   "arithmetic fault: headwater 101.5 is below the outlet crown 103 (square root "
                   "of a negative number)",
                   "square root of a negative number"},
-        FaultCase{"BelowOutletCrown", levelCulvert(), 102,
+        FaultCase{"BelowOutletCrown", kLevelCulvert, 102,
                   "arithmetic fault: headwater 102 is below the outlet crown 103 (square root of a "
                   "negative number)",
                   "square root of a negative number"},

@@ -18,6 +18,9 @@
 namespace culverts {
 namespace {
 
+using testing_support::kLevelCulvert;
+using testing_support::levelCulvertWith;
+
 using testing_support::fixedText;
 using testing_support::sameBits;
 
@@ -86,16 +89,6 @@ ControlHeadwaters design(const CulvertInput& input, double flow) {
   return computeControlHeadwaters(input, derivePipeSection(input), flow);
 }
 
-CulvertInput levelCulvert() {
-  return testing_support::kLevelCulvert;
-}
-
-CulvertInput levelCulvertWith(double CulvertInput::*field, double value) {
-  CulvertInput input = levelCulvert();
-  input.*field = value;
-  return input;
-}
-
 // One design flow: the headwaters rounded to nine decimals, and the exact doubles, worked out by
 // the steps of the method apart from this program.
 struct DesignCase {
@@ -145,14 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The flows the rating gives at 104 (outlet control) and 106 (inlet control) need exactly
         // those headwaters again.
-        DesignCase{"Rated104", levelCulvert(), 0x1.64f26674519cap+5, "103.218596812",
+        DesignCase{"Rated104", kLevelCulvert, 0x1.64f26674519cap+5, "103.218596812",
                    "104.000000000", kOC, 0x1.9cdfd7d7b9f0ep+6, 0x1.a000000000000p+6},
-        DesignCase{"Rated106", levelCulvert(), 0x1.20cc0f82fa639p+6, "106.000000000",
+        DesignCase{"Rated106", kLevelCulvert, 0x1.20cc0f82fa639p+6, "106.000000000",
                    "105.618415191", kIC, 0x1.a800000000000p+6, 0x1.a67941d4f5b8cp+6},
-        DesignCase{"Level180", levelCulvert(), 180, "129.469958095", "119.274880705", kIC,
+        DesignCase{"Level180", kLevelCulvert, 180, "129.469958095", "119.274880705", kIC,
                    0x1.02f09e58f4799p+7, 0x1.dd197a53dca13p+6},
         // A small flow: the outlet crown, 1.5 ft above the inlet centre, sets the headwater.
-        DesignCase{"OneCfs", levelCulvert(), 1, "101.500863270", "103.000502311", kOC,
+        DesignCase{"OneCfs", kLevelCulvert, 1, "101.500863270", "103.000502311", kOC,
                    0x1.9600e24d17060p+6, 0x1.9c0083ad878d7p+6},
         DesignCase{"NegN", levelCulvertWith(&CulvertInput::frictionCoeff, -0.012), 180,
                    "129.469958095", "119.274880705", kIC, 0x1.02f09e58f4799p+7,
@@ -243,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesignFaultCase{"NoFlowArea", levelCulvertWith(&CulvertInput::diameter, 1e-200), 50,
                         "arithmetic fault: diameter 1e-200 gives no flow area (division by zero)",
                         "division by zero"},
-        DesignFaultCase{"HugeInletHw", levelCulvert(), 1e200,
+        DesignFaultCase{"HugeInletHw", kLevelCulvert, 1e200,
                         "arithmetic fault: the inlet-control headwater is too large (result too "
                         "large for a double)",
                         "result too large for a double"},
@@ -253,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "arithmetic fault: the outlet-control headwater is too large (result too "
                         "large for a double)",
                         "result too large for a double"},
-        DesignFaultCase{"InfiniteFlow", levelCulvert(), std::numeric_limits<double>::infinity(),
+        DesignFaultCase{"InfiniteFlow", kLevelCulvert, std::numeric_limits<double>::infinity(),
                         "arithmetic fault: the inlet-control headwater is too large (result too "
                         "large for a double)",
                         "result too large for a double"}),
@@ -275,7 +268,7 @@ TEST(Headwaters, FlowNotAboveZero) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     try {
-      design(levelCulvert(), c.flow);
+      design(kLevelCulvert, c.flow);
       ADD_FAILURE() << "not refused";
     } catch (const std::invalid_argument& refusal) {
       EXPECT_STREQ(refusal.what(), c.message);

@@ -15,11 +15,9 @@
 namespace culverts {
 namespace {
 
-using testing_support::sameBits;
+using testing_support::kLevelCulvert;
 
-CulvertInput levelCulvert() {
-  return testing_support::kLevelCulvert;
-}
+using testing_support::sameBits;
 
 // A design row against a road, with HW/D and the freeboard worked out as
 // (HW - INV ELEV IN) / D and road - HW from the design headwater.
@@ -63,28 +61,28 @@ constexpr double kHw180 = 0x1.02f09e58f4799p+7;  // 129.47, the headwater of 180
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignRows,
     ::testing::Values(
-        RowCase{"NoRoad", levelCulvert(), kRated104, std::nullopt, 104, 0x1.5555555555555p+0,
+        RowCase{"NoRoad", kLevelCulvert, kRated104, std::nullopt, 104, 0x1.5555555555555p+0,
                 std::nullopt, false, false},
-        RowCase{"BelowRoad", levelCulvert(), kRated104, 105, 104, 0x1.5555555555555p+0, 1.0, false,
+        RowCase{"BelowRoad", kLevelCulvert, kRated104, 105, 104, 0x1.5555555555555p+0, 1.0, false,
                 false},
         // Level with the road is not over it.
-        RowCase{"AtRoad", levelCulvert(), kRated104, 104, 104, 0x1.5555555555555p+0, 0.0, false,
+        RowCase{"AtRoad", kLevelCulvert, kRated104, 104, 104, 0x1.5555555555555p+0, 0.0, false,
                 false},
-        RowCase{"OverRoad", levelCulvert(), kRated104, 103.5, 104, 0x1.5555555555555p+0, -0.5, true,
+        RowCase{"OverRoad", kLevelCulvert, kRated104, 103.5, 104, 0x1.5555555555555p+0, -0.5, true,
                 false},
-        RowCase{"Flood", levelCulvert(), 180, 130, kHw180, 0x1.3a58a1da6d330p+3,
+        RowCase{"Flood", kLevelCulvert, 180, 130, kHw180, 0x1.3a58a1da6d330p+3,
                 0x1.0f61a70b86700p-1, false, false},
-        RowCase{"FloodOverRoad", levelCulvert(), 180, 120, kHw180, 0x1.3a58a1da6d330p+3,
+        RowCase{"FloodOverRoad", kLevelCulvert, 180, 120, kHw180, 0x1.3a58a1da6d330p+3,
                 -0x1.2f09e58f47990p+3, true, false},
         // One cfs stands about one diameter above the inlet invert, below 1.2 diameters.
-        RowCase{"Unsubmerged", levelCulvert(), 1, std::nullopt, 0x1.9c0083ad878d7p+6,
+        RowCase{"Unsubmerged", kLevelCulvert, 1, std::nullopt, 0x1.9c0083ad878d7p+6,
                 0x1.000af920a11ebp+0, std::nullopt, false, true}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 // The inlet is unsubmerged below 1.2 diameters. 36 in with the inlet invert at 0, so that HW - INV
 // ELEV IN is the headwater itself, and 1.2 x 3 ft = 3.5999999999999996.
 TEST(DesignRows, InletUnsubmerged) {
-  CulvertInput input = levelCulvert();
+  CulvertInput input = kLevelCulvert;
   input.invElevIn = 0;
   const PipeSection section = derivePipeSection(input);
   const double limit = 0x1.cccccccccccccp+1;
@@ -92,13 +90,13 @@ TEST(DesignRows, InletUnsubmerged) {
   EXPECT_FALSE(isInletUnsubmerged(input, section, limit));
   EXPECT_FALSE(isInletUnsubmerged(input, section, 3.6));
   // 103.6 - 100 is 3.5999999999999943 in doubles: below the limit.
-  EXPECT_TRUE(isInletUnsubmerged(levelCulvert(), section, 103.6));
+  EXPECT_TRUE(isInletUnsubmerged(kLevelCulvert, section, 103.6));
 }
 
 // Faults when a figure is too large.
 TEST(DesignRows, FigureTooLarge) {
   const double huge = std::numeric_limits<double>::max();
-  CulvertInput high = levelCulvert();
+  CulvertInput high = kLevelCulvert;
   high.tailwaterElev = 1e308;
   CulvertInput deep = high;
   deep.invElevIn = -1e308;
