@@ -8,7 +8,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <regex>
 
 namespace culverts::testing_support {
 
@@ -195,13 +194,28 @@ void readDesignFlows(const Items& items, SvgChart& chart) {
   }
 }
 
+// "inlet crown 103.00", "tailwater 0.00 (below)": a level's name and elevation, and the edge of
+// the chart it is named at when it lies beyond it.
+bool isLevelLabel(std::string_view text) {
+  for (const std::string_view name : {"inlet crown ", "outlet crown ", "tailwater ", "road "}) {
+    if (text.starts_with(name)) {
+      std::string_view elevation = text.substr(name.size());
+      for (const std::string_view edge : {" (below)", " (above)"}) {
+        if (elevation.ends_with(edge)) {
+          elevation.remove_suffix(edge.size());
+        }
+      }
+      return numberOf(elevation).has_value();
+    }
+  }
+  return false;
+}
+
 // The labelled levels, and the lines of their colours that go across the whole chart.
 void readLevels(const Items& items, SvgChart& chart) {
-  static const std::regex kLevel(
-      R"((inlet crown|outlet crown|tailwater|road) \S+( \((below|above)\))?)");
   const XmlElement* frame = nullptr;
   for (const XmlElement& item : items) {
-    if (item.name == "text" && std::regex_match(item.text, kLevel)) {
+    if (item.name == "text" && isLevelLabel(item.text)) {
       chart.levelLabels.push_back({item.text, item.attribute("fill"), item.number("y")});
     }
     if (!frame && item.name == "rect" && item.attribute("fill") == "none") {
