@@ -1,43 +1,40 @@
 #include "output/svg_writer.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
+#include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "output/markup_text.h"
 #include "svg_cases.h"
+#include "svg_chart.h"
 
 namespace culverts {
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::Not;
+using testing_support::ChartPoint;
 using testing_support::levelCulvert;
+using testing_support::numberOf;
+using testing_support::ParsedXml;
+using testing_support::parseXml;
+using testing_support::readChart;
 using testing_support::SvgCase;
 using testing_support::svgCases;
+using testing_support::SvgChart;
+using testing_support::XmlElement;
+
+constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 
 std::string xmlText(std::string_view text) {
   std::ostringstream out;
   writeXmlText(out, text);
   return out.str();
-}
-
-std::ptrdiff_t occurrences(std::string_view text, std::string_view part) {
-  std::ptrdiff_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos;
-       at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
 }
 
 std::string pictureOf(std::string_view id, const CulvertInput& input,
@@ -57,9 +54,47 @@ SvgCase svgCase(std::string_view name) {
   return {};
 }
 
-std::string pictureOf(std::string_view caseName) {
+// The document parsed by a real XML parser; text that is not well-formed fails the test.
+XmlElement parsed(const std::string& svg) {
+  const ParsedXml document = parseXml(svg);
+  if (!document.root) {
+    ADD_FAILURE() << "not well-formed XML (" << document.error << "):\n" << svg;
+    return {};
+  }
+  EXPECT_EQ(document.root->name, "svg");
+  EXPECT_EQ(document.root->namespaceUri, kSvgNamespace);
+  return *document.root;
+}
+
+SvgChart chartOf(const std::string& svg) {
+  SvgChart chart = readChart(parsed(svg));
+  EXPECT_EQ(chart.problems, std::vector<std::string>());
+  return chart;
+}
+
+SvgChart chartOfCase(std::string_view caseName) {
   const SvgCase sample = svgCase(caseName);
-  return pictureOf(sample.id, sample.input, sample.marks);
+  return chartOf(pictureOf(sample.id, sample.input, sample.marks));
+}
+
+// The controls of the marks in the order drawn: I for inlet, O for outlet.
+std::string controlsOf(const SvgChart& chart) {
+  std::string controls;
+  for (const auto& point : chart.points) {
+    controls += point.control == FlowControl::Inlet ? 'I' : 'O';
+  }
+  return controls;
+}
+
+bool shows(const SvgChart& chart, std::string_view text) {
+  return std::find(chart.texts.begin(), chart.texts.end(), text) != chart.texts.end();
+}
+
+// The level's value in its label: "tailwater 0.00 (below)" holds 0.
+double labelValue(const std::string& label) {
+  const std::size_t end = label.find(" (");
+  const std::string head = label.substr(0, end);
+  return numberOf(head.substr(head.rfind(' ') + 1)).value_or(-1);
 }
 
 // Escapes markup and shows what xml cannot hold.
@@ -98,135 +133,343 @@ TEST(XmlText, EscapesMarkup) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(xmlText(c.text), c.expected) << c.text;
+    // Whatever the bytes, a real parser takes what is written as text.
+    const ParsedXml element = parseXml("<t>" + xmlText(c.text) + "</t>");
+    EXPECT_TRUE(element.root) << c.text << ": " << element.error;
   }
 }
 
-// Titles the picture with the escaped id diameter and length.
+// The title and the heading name the culvert by its id, read back by the parser as it was given:
+// markup, an escape sequence, bytes that are not UTF-8 and a direction control (which would read
+// the rest of the heading right to left) shown as text.
 TEST(SvgPicture, TitleEscaped) {
-  const std::string svg = pictureOf("<C&1>\x1b[2J", levelCulvert());
-  EXPECT_THAT(svg, HasSubstr("<title>Rating curve of culvert &lt;C&amp;1&gt;\\x1B[2J</title>"));
-  EXPECT_THAT(svg,
-              HasSubstr(">Culvert &lt;C&amp;1&gt;\\x1B[2J: 36 in diameter, 100 ft long</text>"));
-  // A direction control in the id would read the rest of the title right to left.
-  EXPECT_THAT(pictureOf("long\xE2\x80\xAE", levelCulvert()),
-              HasSubstr(">Culvert long\\xE2\\x80\\xAE: 36 in diameter, 100 ft long</text>"));
+  const struct {
+    std::string id;
+    std::string shown;
+  } cases[] = {
+      {"<C&1>\x1b[2J", "<C&1>\\x1B[2J"},
+      {"long\xE2\x80\xAE", "long\\xE2\\x80\\xAE"},
+      {"Mill Creek & 5th <C-17>", "Mill Creek & 5th <C-17>"},
+      {"C-0 \x1b[31m\xff\xfe", "C-0 \\x1B[31m\\xFF\\xFE"},
+  };
+  for (const auto& c : cases) {
+    const SvgChart chart = chartOf(pictureOf(c.id, levelCulvert()));
+    EXPECT_EQ(chart.title, "Rating curve of culvert " + c.shown);
+    ASSERT_FALSE(chart.texts.empty());
+    EXPECT_EQ(chart.texts.front(), "Culvert " + c.shown + ": 36 in diameter, 100 ft long");
+  }
 }
 
-// The level culvert's flows run from 0 to 138.25 cfs and its elevations from the tailwater at 100
-// to 118 ft: axes of 0 to 160 cfs on x = 86 to 548 and of 95 to 120 ft on y = 396 up to 70.
-TEST(SvgPicture, PointsOnRoundAxes) {
-  const std::string svg = pictureOf("level");
-  EXPECT_THAT(svg, HasSubstr("points=\"86.00,291.68 214.84,278.64 "));  // 0 at 103, 44.62 at 104
-  EXPECT_THAT(svg, HasSubstr(" 485.20,96.08\"/>"));                     // 138.25 at 118
-  EXPECT_THAT(svg, HasSubstr("<text x=\"548.00\" y=\"413.00\" text-anchor=\"middle\">160</text>"));
-  EXPECT_THAT(svg, HasSubstr("<text x=\"78.00\" y=\"400.00\" text-anchor=\"end\">95</text>"));
-  EXPECT_THAT(svg, HasSubstr("<text x=\"78.00\" y=\"74.00\" text-anchor=\"end\">120</text>"));
-  EXPECT_THAT(svg, HasSubstr(">Flow (cfs)</text>"));
-  EXPECT_THAT(svg, HasSubstr(">Headwater elevation (ft)</text>"));
+// Both axes are named, and their ticks are round values that take in every rated point: flows
+// from 0 (or to 0, for negative flows), elevations around the headwaters and the levels near them.
+TEST(SvgPicture, AxesAndTicks) {
+  using Labels = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Labels flows;
+    Labels elevations;
+  } cases[] = {
+      {"level",
+       {"0", "20", "40", "60", "80", "100", "120", "140", "160"},
+       {"95", "100", "105", "110", "115", "120"}},
+      {"sloped",
+       {"0", "10", "20", "30", "40", "50"},
+       {"96", "98", "100", "102", "104", "106", "108", "110"}},
+      {"faulted",
+       {"0", "2", "4", "6", "8", "10", "12", "14", "16"},
+       {"101.8", "102.0", "102.2", "102.4", "102.6", "102.8", "103.0", "103.2"}},
+      {"faulted-at-start",
+       {"0", "0.2", "0.4", "0.6", "0.8", "1.0"},
+       {"53.8", "54.0", "54.2", "54.4", "54.6", "54.8", "55.0", "55.2"}},
+      {"design",
+       {"0", "20", "40", "60", "80", "100", "120", "140", "160"},
+       {"95", "100", "105", "110", "115", "120", "125", "130"}},
+      {"negative-flow",
+       {"-160", "-140", "-120", "-100", "-80", "-60", "-40", "-20", "0"},
+       {"95", "100", "105", "110", "115", "120"}},
+      {"huge",
+       {"0", "2e+154", "4e+154", "6e+154", "8e+154", "1e+155", "1.2e+155", "1.4e+155"},
+       {"8e+306", "1e+307", "1.2e+307", "1.4e+307", "1.6e+307", "1.8e+307", "2e+307", "2.2e+307",
+        "2.4e+307", "2.6e+307"}},
+  };
+  for (const auto& c : cases) {
+    const SvgChart chart = chartOfCase(c.name);
+    EXPECT_EQ(chart.flow.labels(), c.flows) << c.name;
+    EXPECT_EQ(chart.elevation.labels(), c.elevations) << c.name;
+    EXPECT_TRUE(shows(chart, "Flow (cfs)")) << c.name;
+    EXPECT_TRUE(shows(chart, "Headwater elevation (ft)")) << c.name;
+  }
 }
 
-// Three outlet-control rows, then thirteen under inlet control: squares, then circles.
-TEST(SvgPicture, ControlsApart) {
-  const std::string svg = pictureOf("level");
-  EXPECT_THAT(svg, HasSubstr(">IC  inlet control</text>"));
-  EXPECT_THAT(svg, HasSubstr(">OC  outlet control</text>"));
-  EXPECT_THAT(svg, HasSubstr("<rect x=\"82.00\" y=\"287.68\" width=\"8\" height=\"8\" "
-                             "fill=\"#e66100\"/>"));
-  EXPECT_THAT(svg, HasSubstr("<circle cx=\"485.20\" cy=\"96.08\" r=\"4\" fill=\"#1f6fb4\"/>"));
-  const std::ptrdiff_t squares = occurrences(svg, "width=\"8\" height=\"8\"");
-  const std::ptrdiff_t circles = occurrences(svg, "<circle ");
-  EXPECT_EQ(squares, 3 + 1);   // and the legend's
-  EXPECT_EQ(circles, 13 + 1);  // and the legend's
-  EXPECT_THAT(svg, Not(HasSubstr("design flow")));
-}
-
-// Labels the reference levels.
-TEST(SvgPicture, ReferenceLevels) {
-  const std::string level = pictureOf("level");
-  EXPECT_THAT(level, HasSubstr(">inlet crown 103.00</text>"));
-  EXPECT_THAT(level, HasSubstr(">outlet crown 103.00</text>"));
-  EXPECT_THAT(level, HasSubstr(">tailwater 100.00</text>"));
-  // Equal crowns: one line over the other, their labels one under the other.
-  EXPECT_THAT(level, HasSubstr("<text x=\"558.00\" y=\"295.68\" fill=\"#6a3d9a\">inlet crown"));
-  EXPECT_THAT(level, HasSubstr("<text x=\"558.00\" y=\"308.68\" fill=\"#6a3d9a\">outlet crown"));
-  // A tailwater of 0 under a culvert at 50 ft would squeeze the curve: named at the edge instead.
-  const std::string low = pictureOf("no-tailwater");
-  EXPECT_THAT(low, HasSubstr(">tailwater 0.00 (below)</text>"));
-  EXPECT_THAT(low, Not(HasSubstr("stroke=\"#2a7f9e\" stroke-width=\"1.20\"")));
-}
-
-// Marks the design flows and the road.
-TEST(SvgPicture, DesignAndRoad) {
-  const std::string svg = pictureOf("design");
-  EXPECT_THAT(svg, HasSubstr(">design flow and its headwater</text>"));
-  EXPECT_THAT(svg, HasSubstr(">Q 44.62 cfs</text>"));
-  EXPECT_THAT(svg, HasSubstr(">Q 150 cfs</text>"));
-  EXPECT_THAT(svg, HasSubstr(">road 112.50</text>"));
-  // 150 cfs on 0 to 160 (x = 86 to 548): a dashed line at 519.125 (519.12, to even), the point at
-  // 125.5 ft on 95 to 130 (y = 396 up to 70) at 111.91.
-  EXPECT_THAT(svg,
-              HasSubstr("<line x1=\"519.12\" y1=\"70.00\" x2=\"519.12\" y2=\"396.00\" "
-                        "stroke=\"#1a8a3a\" stroke-width=\"1.20\" stroke-dasharray=\"6 4\"/>"));
-  EXPECT_THAT(svg, HasSubstr("<path d=\"M519.12,105.91 L525.12,111.91 "));
-}
-
-// A fault part way keeps the rows and shows the report.
-TEST(SvgPicture, FaultPartWay) {
-  const std::string svg = pictureOf("faulted");
-  const std::ptrdiff_t circles = occurrences(svg, "<circle ");
-  EXPECT_EQ(circles, 9 + 1);
-  EXPECT_THAT(svg, HasSubstr(">The rating stopped at headwater 101.875 ft: arithmetic fault: "
-                             "headwater 101.875 is below the centre</text>"));
-  EXPECT_THAT(svg, HasSubstr(">of the inlet end 102 (square root of a negative number)</text>"));
-}
-
-// A table with no rows says so.
-TEST(SvgPicture, NoRowsSaysSo) {
-  const std::string svg = pictureOf("no-rows");
-  EXPECT_THAT(svg, HasSubstr(">No headwater could be rated.</text>"));
-  EXPECT_THAT(svg,
-              HasSubstr(">arithmetic fault: diameter 0 gives no pipe section (division by zero)<"));
-  EXPECT_THAT(svg, Not(HasSubstr("<polyline")));
-}
-
-// The numbers of every attribute that places something, after the attribute's name.
-std::vector<std::pair<std::string, double>> placingNumbers(const std::string& svg) {
-  const std::set<std::string> placing = {"x",  "y",  "x1",     "y1", "x2",       "y2",
-                                         "cx", "cy", "points", "d",  "transform"};
-  std::vector<std::pair<std::string, double>> numbers;
-  for (std::size_t at = svg.find("=\""); at != std::string::npos; at = svg.find("=\"", at + 2)) {
-    const std::size_t nameStart = svg.rfind(' ', at) + 1;
-    const std::string name = svg.substr(nameStart, at - nameStart);
-    std::string value = svg.substr(at + 2, svg.find('"', at + 2) - at - 2);
-    if (!placing.contains(name)) {
+// One mark a row, in the order rated, each where its flow and headwater are on the axes, with
+// the legend's mark of its control; the line through them goes through the same places. Every
+// culvert: no flow at all, one row, negative flows, elevations near the largest doubles.
+TEST(SvgPicture, PointsAtTheirRows) {
+  for (const SvgCase& sample : svgCases()) {
+    const CulvertRating rating = computeRating(sample.input);
+    const SvgChart chart = chartOf(pictureOf(sample.id, sample.input, sample.marks));
+    if (rating.rows.empty()) {
+      EXPECT_FALSE(chart.hasCurve) << sample.name;
+      EXPECT_TRUE(chart.points.empty()) << sample.name;
       continue;
     }
-    if (const std::size_t rotation = value.find(" rotate(-90)"); rotation != std::string::npos) {
-      value.erase(rotation);
-    }
-    std::replace_if(
-        value.begin(), value.end(), [](char c) { return !std::isdigit(c) && c != '.' && c != '-'; },
-        ' ');
-    std::istringstream text(value);
-    for (double number = 0; text >> number;) {
-      numbers.emplace_back(name, number);
+    ASSERT_EQ(chart.points.size(), rating.rows.size()) << sample.name;
+    ASSERT_EQ(chart.curve.size(), rating.rows.size()) << sample.name;
+    const double flowError = chart.flow.resolution();
+    const double elevationError = chart.elevation.resolution();
+    for (std::size_t i = 0; i < rating.rows.size(); ++i) {
+      const RatedHeadwater& row = rating.rows[i];
+      const auto& point = chart.points[i];
+      EXPECT_EQ(point.control, row.control) << sample.name << " row " << i;
+      EXPECT_NEAR(point.at.flow, row.flowrate, flowError) << sample.name << " row " << i;
+      EXPECT_NEAR(point.at.elevation, row.headwater, elevationError) << sample.name << " row " << i;
+      EXPECT_NEAR(chart.curve[i].flow, row.flowrate, flowError) << sample.name << " row " << i;
+      EXPECT_NEAR(chart.curve[i].elevation, row.headwater, elevationError)
+          << sample.name << " row " << i;
     }
   }
-  return numbers;
+}
+
+// The marks tell the controls apart as the table does: the level culvert's first three rows are
+// under outlet control, the rest under inlet control.
+TEST(SvgPicture, ControlsApart) {
+  const struct {
+    const char* name;
+    std::string controls;
+  } cases[] = {
+      {"level", "OOO" + std::string(13, 'I')},
+      {"sloped", std::string(16, 'I')},
+      {"no-tailwater", std::string(16, 'O')},
+      {"faulted", std::string(9, 'I')},
+      {"faulted-at-start", "I"},
+      {"one-row", "O"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(controlsOf(chartOfCase(c.name)), c.controls) << c.name;
+  }
+}
+
+// The reference levels, labelled from the top down with their elevations. A level far from the
+// headwaters (a tailwater of 0 under a culvert at 50 ft) would squeeze the curve: it is named at
+// the chart's edge, with no line.
+TEST(SvgPicture, ReferenceLevels) {
+  using Labels = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Labels labels;
+  } cases[] = {
+      {"level", {"inlet crown 103.00", "outlet crown 103.00", "tailwater 100.00"}},
+      {"sloped", {"inlet crown 100.20", "outlet crown 98.50", "tailwater 97.00"}},
+      {"no-tailwater", {"inlet crown 55.00", "outlet crown 54.00", "tailwater 0.00 (below)"}},
+      {"negative-step",
+       {"inlet crown 104.00", "outlet crown 94.00 (below)", "tailwater 0.00 (below)"}},
+      {"faulted-at-start", {"inlet crown 55.00", "tailwater 55.00", "outlet crown 54.00"}},
+      {"design", {"road 112.50", "inlet crown 103.00", "outlet crown 103.00", "tailwater 100.00"}},
+  };
+  for (const auto& c : cases) {
+    Labels labels;
+    for (const auto& label : chartOfCase(c.name).levelLabels) {
+      labels.push_back(label.text);
+    }
+    EXPECT_EQ(labels, c.labels) << c.name;
+  }
+}
+
+// Each level named on the chart has its line of its label's colour at its elevation; one named at
+// an edge lies beyond the axis and has none. No two labels overlap, equal levels included.
+TEST(SvgPicture, LevelLinesAtTheirLabels) {
+  constexpr double kTextHeight = 11;  // the picture's font size
+  for (const SvgCase& sample : svgCases()) {
+    const SvgChart chart = chartOf(pictureOf(sample.id, sample.input, sample.marks));
+    if (chart.elevation.ticks.empty()) {
+      continue;
+    }
+    const double low = chart.elevation.ticks.front().value;
+    const double high = chart.elevation.ticks.back().value;
+    std::map<std::string, std::vector<double>> expectedLines;
+    std::vector<double> labelPlaces;
+    for (const auto& label : chart.levelLabels) {
+      const double value = labelValue(label.text);
+      labelPlaces.push_back(label.y);
+      if (label.text.ends_with("(below)")) {
+        EXPECT_LT(value, low) << sample.name << ": " << label.text;
+      } else if (label.text.ends_with("(above)")) {
+        EXPECT_GT(value, high) << sample.name << ": " << label.text;
+      } else {
+        EXPECT_TRUE(value >= low && value <= high) << sample.name << ": " << label.text;
+        expectedLines[label.colour].push_back(value);
+      }
+    }
+    std::map<std::string, std::vector<double>> lines;
+    for (const auto& line : chart.levelLines) {
+      lines[line.colour].push_back(line.elevation);
+    }
+    ASSERT_EQ(lines.size(), expectedLines.size()) << sample.name;
+    for (auto& [colour, values] : expectedLines) {
+      std::vector<double>& drawn = lines[colour];
+      ASSERT_EQ(drawn.size(), values.size()) << sample.name << " " << colour;
+      std::sort(values.begin(), values.end());
+      std::sort(drawn.begin(), drawn.end());
+      for (std::size_t i = 0; i < values.size(); ++i) {
+        // Labels give two decimals: 98.5 + 1.7 shows as 100.20.
+        EXPECT_NEAR(drawn[i], values[i], std::max(chart.elevation.resolution(), 0.005))
+            << sample.name << " " << colour;
+      }
+    }
+    std::sort(labelPlaces.begin(), labelPlaces.end());
+    for (std::size_t i = 1; i < labelPlaces.size(); ++i) {
+      EXPECT_GE(labelPlaces[i] - labelPlaces[i - 1], kTextHeight) << sample.name;
+    }
+  }
+}
+
+// Design flows: each a labelled line at its flow and a mark at its headwater, with the legend's
+// third entry; and the road, labelled at its elevation. Nothing of them without a design.
+TEST(SvgPicture, DesignAndRoad) {
+  const struct {
+    const char* name;
+    std::vector<std::string> flowLabels;
+    std::vector<ChartPoint> marks;
+    std::optional<std::string> road;
+  } cases[] = {
+      {"design",
+       {"Q 44.62 cfs", "Q 99.23 cfs", "Q 150 cfs"},
+       {{44.62, 104}, {99.23, 110}, {150, 125.5}},
+       "road 112.50"},
+      {"huge-design",
+       {"Q 1e+308 cfs", "Q -1e+308 cfs"},
+       {{1e308, 1e308}, {-1e308, -1e308}},
+       "road -1e+308"},
+      {"level", {}, {}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const SvgChart chart = chartOfCase(c.name);
+    EXPECT_EQ(chart.legendHasDesign, !c.marks.empty()) << c.name;
+    std::vector<std::string> labels;
+    for (const auto& flow : chart.designFlows) {
+      labels.push_back(flow.label);
+    }
+    EXPECT_EQ(labels, c.flowLabels) << c.name;
+    ASSERT_EQ(chart.designFlows.size(), c.marks.size()) << c.name;
+    ASSERT_EQ(chart.designs.size(), c.marks.size()) << c.name;
+    for (std::size_t i = 0; i < c.marks.size(); ++i) {
+      ASSERT_TRUE(chart.designFlows[i].lineFlow) << c.name << ": " << labels[i] << " has no line";
+      EXPECT_NEAR(*chart.designFlows[i].lineFlow, c.marks[i].flow, chart.flow.resolution());
+      EXPECT_NEAR(chart.designs[i].flow, c.marks[i].flow, chart.flow.resolution()) << c.name;
+      EXPECT_NEAR(chart.designs[i].elevation, c.marks[i].elevation, chart.elevation.resolution())
+          << c.name;
+    }
+    std::vector<std::string> roads;
+    for (const auto& label : chart.levelLabels) {
+      if (label.text.starts_with("road")) {
+        roads.push_back(label.text);
+      }
+    }
+    EXPECT_EQ(roads, c.road ? std::vector{*c.road} : std::vector<std::string>()) << c.name;
+  }
+}
+
+// A fault keeps the rows rated before it and reports under them, wrapped to the picture's width;
+// a table with no rows says so, with the fault.
+TEST(SvgPicture, FaultReport) {
+  const struct {
+    const char* name;
+    std::size_t rows;
+    std::string report;
+  } cases[] = {
+      {"faulted", 9,
+       "The rating stopped at headwater 101.875 ft: arithmetic fault: headwater 101.875 is below "
+       "the centre of the inlet end 102 (square root of a negative number)"},
+      {"faulted-at-start", 1,
+       "The rating stopped at headwater 54.75 ft: arithmetic fault: headwater 54.75 is below the "
+       "tailwater 55 (square root of a negative number)"},
+      {"no-rows", 0, "arithmetic fault: diameter 0 gives no pipe section (division by zero)"},
+      {"level", 16, ""},
+  };
+  for (const auto& c : cases) {
+    const SvgChart chart = chartOfCase(c.name);
+    EXPECT_EQ(chart.points.size(), c.rows) << c.name;
+    EXPECT_EQ(chart.hasCurve, c.rows > 0) << c.name;
+    EXPECT_EQ(shows(chart, "No headwater could be rated."), c.rows == 0) << c.name;
+    std::string report;
+    for (const std::string& line : chart.note) {
+      report += (report.empty() ? "" : " ") + line;
+      EXPECT_LE(line.size(), 100u) << c.name << ": " << line;
+    }
+    EXPECT_EQ(report, c.report) << c.name;
+  }
+}
+
+void collectPlacingNumbers(const XmlElement& element,
+                           std::vector<std::pair<std::string, double>>& numbers) {
+  static const std::set<std::string, std::less<>> kPlacing = {
+      "x", "y", "x1", "y1", "x2", "y2", "cx", "cy", "d", "points", "transform"};
+  for (const auto& [name, value] : element.attributes) {
+    if (!kPlacing.contains(name)) {
+      continue;
+    }
+    // A rotation's angle places nothing; a NaN or an infinity is a word that is no number.
+    std::string places = value.substr(0, value.find(" rotate("));
+    if (places.starts_with("translate(")) {
+      places = places.substr(10, places.find(')') - 10);
+    }
+    std::replace_if(
+        places.begin(), places.end(),
+        [](char c) { return std::string_view(",MLZ").find(c) != std::string_view::npos; }, ' ');
+    std::istringstream text(places);
+    for (std::string word; text >> word;) {
+      numbers.emplace_back(name, numberOf(word).value_or(-1));
+    }
+  }
+  for (const XmlElement& child : element.children) {
+    collectPlacingNumbers(child, numbers);
+  }
 }
 
 // Every number that places something lies inside the picture, whatever the culvert: no flow at
 // all, one row, negative flows, elevations near the largest doubles.
 TEST(SvgPicture, CoordinatesInside) {
   for (const SvgCase& sample : svgCases()) {
-    const std::string svg = pictureOf(sample.id, sample.input, sample.marks);
-    EXPECT_THAT(svg, Not(HasSubstr("nan"))) << sample.name;
-    EXPECT_THAT(svg, Not(HasSubstr("inf"))) << sample.name;
-    const auto numbers = placingNumbers(svg);
+    std::vector<std::pair<std::string, double>> numbers;
+    collectPlacingNumbers(parsed(pictureOf(sample.id, sample.input, sample.marks)), numbers);
     EXPECT_GE(numbers.size(), 8u) << sample.name;  // the frame and text at least
     for (const auto& [name, value] : numbers) {
       EXPECT_TRUE(value >= 0 && value <= kSvgPictureWidth)
           << sample.name << ": " << name << " holds " << value;
+    }
+  }
+}
+
+// The pictures of a document, each under the root.
+std::vector<XmlElement> picturesOf(const XmlElement& root) {
+  std::vector<XmlElement> pictures;
+  for (const XmlElement& child : root.children) {
+    if (child.name == "svg") {
+      pictures.push_back(child);
+    }
+  }
+  return pictures;
+}
+
+// The culverts' pictures stack from the top in the order written, one picture's height apart,
+// each lower one under a rule at its top edge.
+void expectStacked(const XmlElement& root, const std::vector<std::string>& ids) {
+  const std::vector<XmlElement> pictures = picturesOf(root);
+  ASSERT_EQ(pictures.size(), ids.size());
+  std::vector<std::string> rules;
+  for (const XmlElement& child : root.children) {
+    if (child.name == "rect" && child.attribute("height") == "1") {
+      rules.push_back(child.attribute("y"));
+    }
+  }
+  ASSERT_EQ(rules.size(), ids.size() - 1);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    EXPECT_EQ(pictures[i].number("y"), static_cast<double>(i) * kSvgPictureHeight);
+    EXPECT_EQ(pictures[i].attribute("height"), std::to_string(kSvgPictureHeight));
+    EXPECT_EQ(readChart(pictures[i]).title, "Rating curve of culvert " + ids[i]);
+    EXPECT_EQ(readChart(pictures[i]).points.size(), 16u);
+    if (i > 0) {
+      EXPECT_EQ(rules[i - 1], pictures[i].attribute("y"));
     }
   }
 }
@@ -245,28 +488,33 @@ constexpr std::string_view kRootStart =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"720\"";
 
-// Each picture closes the document and writes the root's height in place: the file is complete
-// after every culvert.
+// The root's start tag, up to its line end.
+std::string rootStartTag(const std::string& svg) {
+  return svg.substr(0, svg.find('\n', kRootStart.size()) + 1);
+}
+
+// Each picture closes the document and writes the root's height in place: the file is a whole
+// document after every culvert, and its start tag keeps its length.
 TEST(SvgDoc, HeightFixedInPlace) {
   std::ostringstream out;
   SvgWriter writer(out, SvgRootHeight::FixedInPlace);
   writer.beginDocument();
+  const std::size_t startTag = out.str().size();
   writer.writeCulvert("A", computeRating(levelCulvert()), nullptr);
   const std::string one = out.str();
-  EXPECT_EQ(one.substr(0, kRootStart.size() + 22),
-            std::string(kRootStart) + " height=\"500\"         ");
-  EXPECT_EQ(occurrences(one, "</svg>\n"), 2);
-  EXPECT_EQ(one.substr(one.size() - 14), "</svg>\n</svg>\n");
+  const XmlElement first = parsed(one);
+  EXPECT_EQ(first.attribute("height"), std::to_string(kSvgPictureHeight));
+  expectStacked(first, {"A"});
+
   writer.writeCulvert("B", computeRating(levelCulvert()), nullptr);
   writer.writeCulvert("C", computeRating(levelCulvert()), nullptr);
   writer.endDocument();
   const std::string three = out.str();
-  EXPECT_THAT(three, HasSubstr(std::string(kRootStart) + " height=\"1500\"" +
-                               std::string(kSvgRootHeightField - 14, ' ') + ">\n"));
-  EXPECT_THAT(three, HasSubstr("x=\"0\" y=\"1000\" width=\"720\" height=\"500\""));
-  EXPECT_THAT(three, HasSubstr("<rect x=\"0\" y=\"1000\" width=\"720\" height=\"1\""));
-  EXPECT_EQ(occurrences(three, "</svg>\n"), 3 + 1);  // the earlier ends of the root written over
-  EXPECT_EQ(three.substr(three.size() - 7), "</svg>\n");
+  const XmlElement all = parsed(three);
+  EXPECT_EQ(all.attribute("height"), std::to_string(3 * kSvgPictureHeight));
+  expectStacked(all, {"A", "B", "C"});
+  EXPECT_EQ(rootStartTag(one).size(), startTag);
+  EXPECT_EQ(rootStartTag(three).size(), startTag);
 }
 
 // A stream that cannot seek, as a pipe: the root is left without a height.
@@ -277,39 +525,47 @@ class PipeBuffer : public std::stringbuf {
   }
 };
 
-// Leaves the root height to the renderer where it cannot seek.
+// Leaves the root height to the renderer where it cannot seek; the blanks kept for it stay.
 TEST(SvgDoc, HeightLeftIfNoSeek) {
   for (const SvgRootHeight rootHeight :
        {SvgRootHeight::FixedInPlace, SvgRootHeight::LeftToRenderer}) {
     PipeBuffer pipe;
     const std::string svg = documentOf(rootHeight, pipe);
     const bool reserved = rootHeight == SvgRootHeight::FixedInPlace;
-    EXPECT_EQ(
-        svg.substr(0, svg.find('\n', kRootStart.size()) + 1),
-        std::string(kRootStart) + std::string(reserved ? kSvgRootHeightField : 0, ' ') + ">\n");
-    EXPECT_THAT(svg, HasSubstr("x=\"0\" y=\"500\" width=\"720\" height=\"500\""));
-    EXPECT_EQ(occurrences(svg, "</svg>\n"), 2 + 1);
+    EXPECT_EQ(rootStartTag(svg), std::string(kRootStart) +
+                                     std::string(reserved ? kSvgRootHeightField : 0, ' ') + ">\n");
+    const XmlElement root = parsed(svg);
+    EXPECT_FALSE(root.attributes.contains("height"));
+    expectStacked(root, {"1", "2"});
   }
 }
 
 // A document with no culvert is a strip that says so, sized on a file and to a pipe alike: a
 // root with no height and nothing drawn has no size at all.
 TEST(SvgDoc, NoCulverts) {
-  const std::string strip =
-      "<rect x=\"0\" y=\"0\" width=\"720\" height=\"40\" fill=\"white\"/>\n"
-      "<text x=\"16\" y=\"26\" style=\"font-family: sans-serif; font-size: 16px\">No culverts "
-      "were rated</text>\n</svg>\n";
   std::ostringstream file;
   SvgWriter inPlace(file, SvgRootHeight::FixedInPlace);
   inPlace.beginDocument();
   inPlace.endDocument();
-  EXPECT_EQ(file.str(), std::string(kRootStart) + " height=\"40\"" +
-                            std::string(kSvgRootHeightField - 12, ' ') + ">\n" + strip);
+  const XmlElement root = parsed(file.str());
+  EXPECT_EQ(root.attribute("height"), std::to_string(kSvgNoCulvertsHeight));
+  EXPECT_TRUE(picturesOf(root).empty());
+  ASSERT_EQ(root.children.size(), 2u);
+  const XmlElement& strip = root.children[0];
+  EXPECT_EQ(strip.name, "rect");
+  EXPECT_EQ(strip.number("width"), kSvgPictureWidth);
+  EXPECT_EQ(strip.number("height"), kSvgNoCulvertsHeight);
+  EXPECT_EQ(root.children[1].name, "text");
+  EXPECT_EQ(root.children[1].text, "No culverts were rated");
+
   std::ostringstream pipe;
   SvgWriter unsized(pipe, SvgRootHeight::LeftToRenderer);
   unsized.beginDocument();
   unsized.endDocument();
-  EXPECT_EQ(pipe.str(), std::string(kRootStart) + ">\n" + strip);
+  std::string withoutHeight = file.str();
+  withoutHeight.erase(rootStartTag(withoutHeight).size() - 2 - kSvgRootHeightField,
+                      kSvgRootHeightField);
+  EXPECT_EQ(pipe.str(), withoutHeight);
 }
 
 // A record closes its document before the first culvert: the first picture goes over the strip,
@@ -328,7 +584,9 @@ TEST(SvgDoc, PictureOverNoCulverts) {
   };
   const std::string once = document(false);
   EXPECT_EQ(document(true), once);
-  EXPECT_THAT(once, HasSubstr(" height=\"500\" "));
+  const XmlElement root = parsed(once);
+  EXPECT_EQ(root.attribute("height"), std::to_string(kSvgPictureHeight));
+  expectStacked(root, {"A"});
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST_P(Edit, Leaves) {
   ASSERT_TRUE(session.waitForScreen(firstScreen(), atDiameterColumn(0)));
   send(session, edit.keys);
   ASSERT_TRUE(session.waitForScreen(withDiameterEntry(edit.entry), atDiameterColumn(edit.cursor)));
-  ASSERT_TRUE(session.waitForBells(edit.bells));
-  // Return takes the entry as it stands, wherever the cursor is.
+  // Return takes the entry as it stands, wherever the cursor is. Its next prompt shows that every
+  // key before it was handled: only then are their bells all counted.
   session.press("Enter");
   ASSERT_TRUE(session.waitForScreen(withRow(levelCulvertForm(1), 3, kDiameterPrompt + edit.entry),
                                     Cursor{4, 28, true}));
@@ -96,6 +96,10 @@ TEST(NotACharacter, BrokenUtf8) {
   session.type("6");
   ASSERT_TRUE(session.waitForScreen(withDiameterEntry("36"), atDiameterColumn(2)));
   EXPECT_TRUE(session.waitForBells(1));
+  // One bell in all: the next prompt shows that the keys after the broken sequence rang none.
+  session.press("Enter");
+  ASSERT_TRUE(session.waitForScreen(levelCulvertForm(1), Cursor{4, 28, true}));
+  EXPECT_EQ(session.bells(), 1);
 }
 
 // In the C locale each non-ASCII byte rings.
@@ -159,6 +163,7 @@ TEST(Recall, AcrossPasses) {
   ASSERT_TRUE(session.waitForBells(1)) << "nothing older";
   session.press("Enter");
   ASSERT_TRUE(session.waitForScreen(levelCulvertForm(1), Cursor{4, 28, true}));
+  EXPECT_EQ(session.bells(), 1);
 }
 
 // A refused entry is mended in place and taken.

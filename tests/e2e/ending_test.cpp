@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
+#include <optional>
 #include <thread>
 
 #include "tests/e2e/tmux_session.h"
@@ -175,22 +177,63 @@ TEST(Suspended, ComesBackAfterFg) {
   EXPECT_TRUE(session.waitForProgramEnd(kPromptly));
 }
 
+// Waits until the program sleeps in the kernel and stays asleep: state S, and neither its time on
+// a CPU nor its count of sleeps moves from one look to the next. A program that polled the
+// keyboard, even with short sleeps between looks, never gets there.
+::testing::AssertionResult waitUntilBlocked(pid_t pid) {
+  constexpr milliseconds kBetweenLooks{100};
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  std::optional<ProcessActivity> last;
+  for (;;) {
+    const std::optional<ProcessStat> stat = processStat(pid);
+    const std::optional<ProcessActivity> now = processActivity(pid);
+    if (!stat || !now) {
+      return ::testing::AssertionFailure() << "the program (pid " << pid << ") has gone";
+    }
+    if (stat->state == 'S' && last == now) {
+      return ::testing::AssertionSuccess();
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::testing::AssertionResult failure = ::testing::AssertionFailure();
+      failure << "the program did not stay blocked for " << kBetweenLooks.count() << " ms within "
+              << kWait.count() << " ms: state " << stat->state;
+      if (last) {
+        failure << ", " << now->cpuNanoseconds - last->cpuNanoseconds << " ns of CPU and "
+                << now->sleeps - last->sleeps << " sleeps in the last look";
+      }
+      return failure;
+    }
+    last = stat->state == 'S' ? now : std::nullopt;
+    std::this_thread::sleep_for(kBetweenLooks);
+  }
+}
+
 class Idle : public ::testing::TestWithParam<Phase> {};
 
-// Uses almost no CPU while waiting for the user.
+// Waiting for the user, the program is blocked, and uses almost no CPU while it waits.
 TEST_P(Idle, NoCpu) {
   TmuxSession session;
   session.startProgram();
   ASSERT_TRUE(bringTo(session, GetParam()));
-  const std::optional<ProcessStat> before = processStat(session.programPid());
-  ASSERT_TRUE(before);
-  // A program that polled the keyboard in a loop would use about all of these three seconds.
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  const std::optional<ProcessStat> after = processStat(session.programPid());
-  ASSERT_TRUE(after);
-  const double seconds = static_cast<double>(after->cpuTicks - before->cpuTicks) /
-                         static_cast<double>(clockTicksPerSecond());
-  EXPECT_LT(seconds, 0.05);
+  const pid_t program = session.programPid();
+  ASSERT_TRUE(waitUntilBlocked(program));
+  constexpr milliseconds kWindow{500};
+  const std::optional<ProcessStat> before = processStat(program);
+  const std::optional<ProcessActivity> activityBefore = processActivity(program);
+  std::this_thread::sleep_for(kWindow);
+  const std::optional<ProcessStat> after = processStat(program);
+  const std::optional<ProcessActivity> activityAfter = processActivity(program);
+  ASSERT_TRUE(before && after && activityBefore && activityAfter);
+  // The whole process's clock ticks, and its main thread's nanoseconds: a tenth of the window
+  // either way, where a blocked program uses none.
+  const double tickSeconds = static_cast<double>(after->cpuTicks - before->cpuTicks) /
+                             static_cast<double>(clockTicksPerSecond());
+  const double threadSeconds =
+      static_cast<double>(activityAfter->cpuNanoseconds - activityBefore->cpuNanoseconds) / 1e9;
+  const double bound = 0.1 * std::chrono::duration<double>(kWindow).count();
+  EXPECT_LT(tickSeconds, bound);
+  EXPECT_LT(threadSeconds, bound) << activityAfter->sleeps - activityBefore->sleeps
+                                  << " sleeps in the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, Idle, ::testing::Values(Phase::Form, Phase::KeyWait),

@@ -149,6 +149,7 @@ TEST_P(NoStart, Reason) {
   EXPECT_TRUE(session.waitForBells(2));
   session.press("Enter");
   ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  EXPECT_EQ(session.bells(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -236,6 +236,22 @@ std::optional<ProcessStat> processStat(pid_t pid) {
   return stat;
 }
 
+std::optional<ProcessActivity> processActivity(pid_t pid) {
+  const std::string folder = "/proc/" + std::to_string(pid);
+  ProcessActivity activity;
+  if (!(std::istringstream(readFile(folder + "/schedstat")) >> activity.cpuNanoseconds)) {
+    return std::nullopt;
+  }
+  std::istringstream status(readFile(folder + "/status"));
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+      activity.sleeps = std::stol(line.substr(line.find(':') + 1));
+      return activity;
+    }
+  }
+  return std::nullopt;
+}
+
 bool processEnded(pid_t pid) {
   const std::optional<ProcessStat> stat = processStat(pid);
   return !stat || stat->state == 'Z' || stat->state == 'X';

@@ -76,6 +76,15 @@ struct ProcessStat {
   std::string name;   // the command name (comm)
 };
 std::optional<ProcessStat> processStat(pid_t pid);
+// How much a process has run, finer than its clock ticks: the time its main thread has spent on a
+// CPU (/proc/<pid>/schedstat) and the times it has gone to sleep of its own accord (voluntary
+// context switches). A process blocked in the kernel changes neither.
+struct ProcessActivity {
+  long long cpuNanoseconds = 0;
+  long sleeps = 0;
+  bool operator==(const ProcessActivity&) const = default;
+};
+std::optional<ProcessActivity> processActivity(pid_t pid);
 // True once the process is gone or only a zombie waiting to be reaped.
 bool processEnded(pid_t pid);
 // The first descendant of `root` whose command name is `name`.

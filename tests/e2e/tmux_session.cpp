@@ -209,9 +209,28 @@ Snapshot TmuxSession::snapshot() {
   return snapshot;
 }
 
-int TmuxSession::bells() {
+int TmuxSession::bellsRecorded() {
   const std::string output = readFile(dir() / "pane-output");
   return static_cast<int>(std::count(output.begin(), output.end(), '\a'));
+}
+
+int TmuxSession::bells() {
+  // A control string with a number that means nothing to tmux: it changes neither the screen nor
+  // the modes, and it holds no bell. The terminal passes it on after everything the program wrote
+  // before it, and tmux records the pane's output in order.
+  const std::string marker = "\x1b]7707;culverts-e2e-" + std::to_string(++markers_) + "\x1b\\";
+  writeToTerminal(marker);
+  const auto deadline = std::chrono::steady_clock::now() + kWait;
+  for (;;) {
+    const std::string output = readFile(dir() / "pane-output");
+    if (const std::size_t at = output.find(marker); at != std::string::npos) {
+      return static_cast<int>(std::count(output.begin(), output.begin() + at, '\a'));
+    }
+    if (timeIsUp(deadline)) {
+      throw std::runtime_error("the pane's output did not reach its record");
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
 }
 
 std::string TmuxSession::terminalModes() {
@@ -296,7 +315,7 @@ void TmuxSession::resize(int columns, int rows) {
 
 ::testing::AssertionResult TmuxSession::waitForBells(int count, milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (bells() < count && !timeIsUp(deadline)) {
+  while (bellsRecorded() < count && !timeIsUp(deadline)) {
     std::this_thread::sleep_for(kPollInterval);
   }
   if (const int rung = bells(); rung != count) {

@@ -82,7 +82,11 @@ class TmuxSession {
 
   Snapshot snapshot();
   Picture screen() { return snapshot().screen; }
-  // The bell characters (code 7) the pane has received so far.
+  // The bell characters (code 7) the pane has received up to now, every one of them: the pane's
+  // output reaches the record a little after the screen shows it, so a marker is written to the
+  // terminal and the bells before it counted once it is there. To conclude that a key rang no
+  // bell, call it once the screen shows what comes after that key (the next prompt): the program
+  // has then handled the key and written all it writes for it.
   int bells();
   // `stty -a` of the pane's terminal, read from outside while the program runs.
   std::string terminalModes();
@@ -106,6 +110,7 @@ class TmuxSession {
   ::testing::AssertionResult waitForScreen(const Picture& expected,
                                            std::optional<Cursor> cursor = std::nullopt,
                                            milliseconds timeout = kWait);
+  // Waits until the pane has received `count` bells, then checks that no more came.
   ::testing::AssertionResult waitForBells(int count, milliseconds timeout = kWait);
   // Waits until the program's process has ended.
   ::testing::AssertionResult waitForProgramEnd(milliseconds timeout = kWait);
@@ -116,12 +121,15 @@ class TmuxSession {
 
  private:
   void waitForShellPrompt();
+  // The bells in the record as it stands, without waiting for what is on its way.
+  int bellsRecorded();
 
   TempDir dir_;
   pid_t panePid_ = 0;
   pid_t programPid_ = 0;
   std::vector<pid_t> launcherPids_;
   std::string paneTty_;
+  int markers_ = 0;  // written to the terminal by bells()
 };
 
 }  // namespace culverts::e2e
