@@ -2,6 +2,23 @@
 // written to /dev/null, beside the computeControlFlows calls of its culverts' rows alone: the
 // reading, the rating and the writing together should take at most three times the calls. Then
 // each of the three alone.
+//
+// The rating makes no whole computeControlFlows call at each row: a culvert's reference levels,
+// loss coefficient and equivalent pipe are worked out once for its rows (ControlFlowRater), so
+// the rating alone takes about a quarter of the calls' time, and the rest of the run is reading
+// and writing.
+//
+// Where the time of the 17-digit inventory goes (perf record of BM_InventoryToCsv/
+// seventeen_digits, 439 ms against its calls' 160 ms; README, Performance):
+//   54 %  the text of its 8 million numbers: std::to_chars's shortest digits, some 29 ns each
+//         (its scientific form 27 ns, laid out as its plain form, which alone takes 31 ns;
+//         fmt::format("{}") takes 51 to 57 ns with its string)
+//   15 %  libcsv's parsing of the 47 MB file, some 1.4 ns a byte
+//    7 %  the reader's records and cells: line ends, the kept cells copied, the rows
+//    6 %  the numbers' cells read by std::from_chars, 1.8 million of them
+//   11 %  the rating: two square roots a row, the sweep and the rows; pow under 1 %, as each
+//         culvert's powers are worked out once; the 33,333 fault reports 2 %
+//    7 %  the lines put together and written to the stream
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
