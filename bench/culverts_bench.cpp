@@ -2,7 +2,8 @@
 // it cannot avoid, measured in the same run. At the end the reporter prints the two ratios:
 //   computeControlFlows / its bare library calls (three std::pow, two std::sqrt)
 //   one whole pass / the sixteen computeControlFlows calls it contains
-//   an inventory rated to csv / the computeControlFlows calls of its culverts (inventory_bench)
+//   each inventory rated to csv / the computeControlFlows calls of its culverts' rows
+//   (inventory_bench)
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -175,8 +176,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     printRatio("computeControlFlows / bare pow and sqrt", "BM_ComputeControlFlows",
                "BM_BarePowAndSqrt", 2.5);
     printRatio("whole pass / 16 computeControlFlows", "BM_WholePass", "BM_SixteenControlFlows", 10);
-    printRatio("inventory to csv / its computeControlFlows", "BM_InventoryToCsv",
-               "BM_InventoryControlFlows", 3);
+    printRatio("inventory to csv / its computeControlFlows", "BM_InventoryToCsv/agency",
+               "BM_InventoryControlFlows/agency", 3);
+    printRatio("17-digit inventory / its computeControlFlows", "BM_InventoryToCsv/seventeen_digits",
+               "BM_InventoryControlFlows/seventeen_digits", 3);
   }
 
  private:
@@ -207,11 +210,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     const double top = timeOf(measured);
     const double bottom = timeOf(baseline);
     if (top == 0 || bottom == 0) {
-      std::printf("%-42s not measured in this run\n", label);
+      std::printf("%-44s not measured in this run\n", label);
       return;
     }
     const double ratio = top / bottom;
-    std::printf("%-42s %10.1f ns / %10.1f ns = %5.2f (target at most %g: %s)\n", label, top, bottom,
+    std::printf("%-44s %10.1f ns / %10.1f ns = %5.2f (target at most %g: %s)\n", label, top, bottom,
                 ratio, target, ratio <= target ? "met" : "MISSED");
   }
 

@@ -1,20 +1,36 @@
-// An inventory of 200,000 culverts rated to csv, read from a file and written to /dev/null, beside
-// the computeControlFlows calls of the same culverts alone: the reading, the rating and the
-// writing together should take at most three times the calls. Then each of the three alone.
+// Each inventory of 200,000 culverts (bench_inventories.h) rated to csv, read from a file and
+// written to /dev/null, beside the computeControlFlows calls of its culverts' rows alone: the
+// reading, the rating and the writing together should take at most three times the calls. Then
+// each of the three alone.
+//
+// The rating makes no whole computeControlFlows call at each row: a culvert's reference levels,
+// loss coefficient and equivalent pipe are worked out once for its rows (ControlFlowRater), so
+// the rating alone takes about a quarter of the calls' time, and the rest of the run is reading
+// and writing.
+//
+// Where the time of the 17-digit inventory goes (perf record of BM_InventoryToCsv/
+// seventeen_digits, 439 ms against its calls' 160 ms; README, Performance):
+//   54 %  the text of its 8 million numbers: std::to_chars's shortest digits, some 29 ns each
+//         (its scientific form 27 ns, laid out as its plain form, which alone takes 31 ns;
+//         fmt::format("{}") takes 51 to 57 ns with its string)
+//   15 %  libcsv's parsing of the 47 MB file, some 1.4 ns a byte
+//    7 %  the reader's records and cells: line ends, the kept cells copied, the rows
+//    6 %  the numbers' cells read by std::from_chars, 1.8 million of them
+//   11 %  the rating: two square roots a row, the sweep and the rows; pow under 1 %, as each
+//         culvert's powers are worked out once; the 33,333 fault reports 2 %
+//    7 %  the lines put together and written to the stream
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <ostream>
-#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <vector>
 
+#include "bench/bench_inventories.h"
 #include "hydraulics/control_flows.h"
 #include "hydraulics/culvert_rating.h"
 #include "hydraulics/pipe_section.h"
@@ -24,117 +40,85 @@
 
 namespace {
 
+using culverts::BenchInventory;
 using culverts::CulvertInput;
+using culverts::kBenchCulverts;
 
-constexpr long kCulverts = 200000;
-
-// A small generator of the same culverts on every run.
-class Lcg {
+// The run's messages (a line for each culvert that faults), counted and dropped: they are put
+// together as the program puts them together for its standard error.
+class CountedLines : public std::streambuf {
  public:
-  double uniform() {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(state_ >> 11) * 0x1p-53;
+  long lines() const { return lines_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    lines_ += c == '\n' ? 1 : 0;
+    return traits_type::not_eof(c);
   }
-  template <typename T, std::size_t N>
-  T pick(const T (&choices)[N]) {
-    return choices[static_cast<std::size_t>(uniform() * N)];
+  std::streamsize xsputn(const char* text, std::streamsize size) override {
+    lines_ += std::count(text, text + size, '\n');
+    return size;
   }
 
  private:
-  unsigned long long state_ = 20260101;
+  long lines_ = 0;
 };
 
-// Culverts as an agency lists them: standard diameters, concrete and corrugated metal, a slope of
-// up to 3 %, the tailwater somewhere in the outlet's height, a quarter, half or whole foot step;
-// and the other columns an inventory carries.
-std::string inventoryText(long culverts) {
-  const double diameters[] = {12, 15, 18, 24, 30, 36, 42, 48, 54, 60, 72};
-  const double roughness[] = {0.012, 0.013, 0.024};
-  const double entExit[] = {1.2, 1.5, 1.7};
-  const double steps[] = {0.25, 0.5, 1};
-  const char* roads[] = {"Main St", "County Rd 12", "\"Old\" Mill Rd", "Route 9"};
-  Lcg random;
-  std::string text =
-      "id,road,material,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,"
-      "inv_out_ft,inv_in_ft,tailwater_ft,step_ft,latitude,longitude\n";
-  char line[256];
-  for (long i = 0; i < culverts; ++i) {
-    const double diameter = random.pick(diameters);
-    const double length = 30 + static_cast<int>(random.uniform() * 170);
-    const double n = random.pick(roughness);
-    const double invIn = 50 + static_cast<int>(random.uniform() * 45000) / 100.0;
-    const double invOut = invIn - static_cast<int>(random.uniform() * 3 * length) / 100.0;
-    const double tailwater = invOut + static_cast<int>(random.uniform() * diameter) / 12.0;
-    const char* road = random.pick(roads);
-    std::snprintf(line, sizeof line, "C-%ld,\"%s\",%s,%g,%g,%g,%g,%g,%.2f,%.2f,%.3f,%g,%.5f,%.5f\n",
-                  i + 1, road[0] == '"' ? "\"\"Old\"\" Mill Rd" : road, n == 0.024 ? "CMP" : "RCP",
-                  diameter, length, n, random.pick(entExit),
-                  0.6 + static_cast<int>(random.uniform() * 5) / 100.0, invOut, invIn, tailwater,
-                  random.pick(steps), 40 + random.uniform(), -75 - random.uniform());
-    text += line;
+long faultingCulverts(const BenchInventory& inventory) {
+  long faults = 0;
+  for (const CulvertInput& input : culverts::benchInventoryInputs(inventory)) {
+    faults += culverts::computeRating(input).fault ? 1 : 0;
   }
-  return text;
+  return faults;
 }
 
-// The inventory, written once into a temporary file for every benchmark of this run.
-const std::filesystem::path& inventoryFile() {
-  static const std::filesystem::path path = [] {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("culverts-bench-" + std::to_string(getpid()));
-    std::ofstream(file) << inventoryText(kCulverts);
-    std::atexit([] { std::filesystem::remove(inventoryFile()); });
-    return file;
-  }();
-  return path;
-}
-
-// The culverts as the reader gives them, for the calls alone.
-std::vector<CulvertInput> inventoryInputs() {
-  const int fd = open(inventoryFile().c_str(), O_RDONLY);
-  auto opened = culverts::InventoryReader::open(fd, "bench.csv");
-  std::vector<CulvertInput> inputs;
-  auto& reader = std::get<culverts::InventoryReader>(opened);
-  while (auto item = reader.next()) {
-    inputs.push_back(std::get<culverts::InventoryRow>(*item).input);
-  }
-  close(fd);
-  return inputs;
+// The time of one culvert, shown beside the time of the whole inventory.
+void countCulverts(benchmark::State& state) {
+  state.counters["culverts"] = kBenchCulverts;
+  state.counters["per_culvert"] = benchmark::Counter(
+      kBenchCulverts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Read, rate, write: the program's own inventory run, to /dev/null.
-void BM_InventoryToCsv(benchmark::State& state) {
-  const std::filesystem::path& file = inventoryFile();
+void BM_InventoryToCsv(benchmark::State& state, const BenchInventory* inventory) {
+  const std::string file = culverts::benchInventoryFile(*inventory);
+  const long faults = faultingCulverts(*inventory);
   const int sink = open("/dev/null", O_WRONLY);
-  std::ostream nowhere(nullptr);  // the messages: this inventory has no row to report
   for (auto _ : state) {
+    CountedLines messages;
+    std::ostream errors(&messages);
     const int fd = open(file.c_str(), O_RDONLY);
     auto opened = culverts::InventoryReader::open(fd, "bench.csv");
     culverts::OutputFile output(sink, "/dev/null");
     culverts::RatingDocument document(*culverts::findOutputFormat("csv"), output,
                                       culverts::DocumentClosing::AtEnd);
     const int status =
-        culverts::rateInventory(std::get<culverts::InventoryReader>(opened), document, nowhere);
+        culverts::rateInventory(std::get<culverts::InventoryReader>(opened), document, errors);
     document.close();
     close(fd);
-    if (status != 0) {
-      state.SkipWithError("a row of the inventory was not rated");
+    if (status != (faults == 0 ? 0 : 1) || messages.lines() != faults) {
+      state.SkipWithError("the rows were not rated as outside the run");
     }
   }
   close(sink);
-  state.counters["culverts"] = kCulverts;
+  countCulverts(state);
 }
-BENCHMARK(BM_InventoryToCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryToCsv, agency, &culverts::kAgencyInventory)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryToCsv, seventeen_digits, &culverts::kSeventeenDigitInventory)
+    ->Unit(benchmark::kMillisecond);
 
 // The same culverts' computeControlFlows calls, at the headwaters their tables rate, and nothing
-// else: the sections and the headwaters are worked out before the clock starts.
-void BM_InventoryControlFlows(benchmark::State& state) {
+// else: the sections and the headwaters are worked out before the clock starts. A call that
+// faults is not among them: its row is not in the table.
+void BM_InventoryControlFlows(benchmark::State& state, const BenchInventory* inventory) {
   struct Calls {
     CulvertInput input;
     culverts::PipeSection section;
     std::vector<double> headwaters;
   };
   std::vector<Calls> culvertCalls;
-  for (const CulvertInput& input : inventoryInputs()) {
+  for (const CulvertInput& input : culverts::benchInventoryInputs(*inventory)) {
     const culverts::CulvertRating rating = culverts::computeRating(input);
     Calls calls{rating.input, *rating.section, {}};
     for (const culverts::RatedHeadwater& row : rating.rows) {
@@ -142,24 +126,32 @@ void BM_InventoryControlFlows(benchmark::State& state) {
     }
     culvertCalls.push_back(std::move(calls));
   }
+  long rows = 0;
   for (auto _ : state) {
+    rows = 0;
     for (const Calls& calls : culvertCalls) {
       for (const double headwater : calls.headwaters) {
         benchmark::DoNotOptimize(headwater);
         auto flows = culverts::computeControlFlows(calls.input, calls.section, headwater);
         benchmark::DoNotOptimize(flows);
       }
+      rows += static_cast<long>(calls.headwaters.size());
     }
   }
-  state.counters["culverts"] = static_cast<double>(culvertCalls.size());
+  countCulverts(state);
+  state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_InventoryControlFlows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryControlFlows, agency, &culverts::kAgencyInventory)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryControlFlows, seventeen_digits, &culverts::kSeventeenDigitInventory)
+    ->Unit(benchmark::kMillisecond);
 
 // The run's three parts alone, to show where its time goes: the reading of the file, the
 // ratings of the culverts read, and their csv lines (each culvert under one id).
-void BM_InventoryReadingOnly(benchmark::State& state) {
+void BM_InventoryReadingOnly(benchmark::State& state, const BenchInventory* inventory) {
+  const std::string file = culverts::benchInventoryFile(*inventory);
   for (auto _ : state) {
-    const int fd = open(inventoryFile().c_str(), O_RDONLY);
+    const int fd = open(file.c_str(), O_RDONLY);
     auto opened = culverts::InventoryReader::open(fd, "bench.csv");
     auto& reader = std::get<culverts::InventoryReader>(opened);
     long items = 0;
@@ -170,10 +162,13 @@ void BM_InventoryReadingOnly(benchmark::State& state) {
     close(fd);
   }
 }
-BENCHMARK(BM_InventoryReadingOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryReadingOnly, agency, &culverts::kAgencyInventory)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryReadingOnly, seventeen_digits, &culverts::kSeventeenDigitInventory)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_InventoryRatingOnly(benchmark::State& state) {
-  const std::vector<CulvertInput> inputs = inventoryInputs();
+void BM_InventoryRatingOnly(benchmark::State& state, const BenchInventory* inventory) {
+  const std::vector<CulvertInput> inputs = culverts::benchInventoryInputs(*inventory);
   culverts::CulvertRating rating;
   for (auto _ : state) {
     for (const CulvertInput& input : inputs) {
@@ -182,11 +177,14 @@ void BM_InventoryRatingOnly(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_InventoryRatingOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryRatingOnly, agency, &culverts::kAgencyInventory)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryRatingOnly, seventeen_digits, &culverts::kSeventeenDigitInventory)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_InventoryWritingOnly(benchmark::State& state) {
+void BM_InventoryWritingOnly(benchmark::State& state, const BenchInventory* inventory) {
   std::vector<culverts::CulvertRating> ratings;
-  for (const CulvertInput& input : inventoryInputs()) {
+  for (const CulvertInput& input : culverts::benchInventoryInputs(*inventory)) {
     ratings.push_back(culverts::computeRating(input));
   }
   const int sink = open("/dev/null", O_WRONLY);
@@ -201,6 +199,9 @@ void BM_InventoryWritingOnly(benchmark::State& state) {
   }
   close(sink);
 }
-BENCHMARK(BM_InventoryWritingOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryWritingOnly, agency, &culverts::kAgencyInventory)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryWritingOnly, seventeen_digits, &culverts::kSeventeenDigitInventory)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

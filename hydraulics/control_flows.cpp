@@ -1,6 +1,7 @@
 #include "hydraulics/control_flows.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "hydraulics/checked_math.h"
@@ -15,11 +16,16 @@ namespace {
 
 // The fault reports are built out of line, so that the checks on the rating's path stay a compare
 // and a branch each.
+[[gnu::cold, gnu::noinline]] ArithmeticFault belowLevelFault(double headwater,
+                                                             const ReferenceLevel& level) {
+  return ArithmeticFault("headwater " + numberText(headwater) + " is below the " + level.name +
+                             " " + numberText(level.elevation),
+                         kSqrtOfNegative);
+}
+
 [[noreturn, gnu::cold, gnu::noinline]] void belowLevel(double headwater,
                                                        const ReferenceLevel& level) {
-  raiseFault("headwater " + numberText(headwater) + " is below the " + level.name + " " +
-                 numberText(level.elevation),
-             kSqrtOfNegative);
+  throw belowLevelFault(headwater, level);
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void noLossFault(double lossCoeff) {
@@ -42,14 +48,23 @@ namespace {
              inletCoeff == 0 ? kDivisionByZero : kSqrtOfNegative);
 }
 
-// headwater - level, which goes under a square root: a headwater below the level has no flow.
-inline double checkedHead(double headwater, const ReferenceLevel& level) {
+// headwater - level, which goes under a square root, or nothing for a headwater below the level,
+// which has no flow.
+inline std::optional<double> headAbove(double headwater, const ReferenceLevel& level) {
   const double head = headwater - level.elevation;
   checkFinite(head, "head on the culvert");
   if (head < 0) [[unlikely]] {
-    belowLevel(headwater, level);
+    return std::nullopt;
   }
   return head;
+}
+
+inline double checkedHead(double headwater, const ReferenceLevel& level) {
+  const std::optional<double> head = headAbove(headwater, level);
+  if (!head) [[unlikely]] {
+    belowLevel(headwater, level);
+  }
+  return *head;
 }
 
 }  // namespace
@@ -124,15 +139,19 @@ double equivalentDiameter(double lossCoeff) {
 
 namespace {
 
-double inletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
-  const ReferenceLevel xi = inletReferenceLevel(input, section.diameterFt);
-  double d = checkedHead(headwater, xi);
-  d = std::sqrt(d);
+// The orifice flow at `head` ft above Xi.
+inline double inletFlowAtHead(const CulvertInput& input, const PipeSection& section, double head) {
+  double d = std::sqrt(head);
   double qi = d * static_cast<double>(kSqrtTwoG);
   qi = qi * input.inletControlCoeff;
   qi = qi * section.area;
   checkFinite(qi, "inlet-control flow");
   return qi;
+}
+
+double inletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
+  const ReferenceLevel xi = inletReferenceLevel(input, section.diameterFt);
+  return inletFlowAtHead(input, section, checkedHead(headwater, xi));
 }
 
 // b = Y^2 x (Y / 4)^(2/3): the equivalent pipe's area times its hydraulic radius to the 2/3,
@@ -146,17 +165,35 @@ double equivalentSectionFactor(const CulvertInput& input, const PipeSection& sec
   return b;
 }
 
-double outletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
-  const double b = equivalentSectionFactor(input, section);
-  const ReferenceLevel xo = outletReferenceLevel(input, section.diameterFt);
-  double h = checkedHead(headwater, xo);
-  h = h / 1000.0;
+// The equivalent pipe's flow at `head` ft above Xo, b its section factor.
+inline double outletFlowAtHead(double b, double head) {
+  double h = head / 1000.0;
   h = std::sqrt(h);
   double qo = h * b;
   qo = qo * kPi;
   qo = qo * static_cast<double>(kEquivConveyance);
   checkFinite(qo, "outlet-control flow");
   return qo;
+}
+
+double outletFlow(const CulvertInput& input, const PipeSection& section, double headwater) {
+  const double b = equivalentSectionFactor(input, section);
+  const ReferenceLevel xo = outletReferenceLevel(input, section.diameterFt);
+  return outletFlowAtHead(b, checkedHead(headwater, xo));
+}
+
+// The smaller flow controls; equal flows count as inlet control.
+inline ControlFlows controlOf(double inletFlow, double outletFlow) {
+  ControlFlows flows;
+  flows.inletFlow = inletFlow;
+  flows.outletFlow = outletFlow;
+  flows.control = FlowControl::Inlet;
+  flows.flowrate = flows.inletFlow;
+  if (flows.outletFlow < flows.flowrate) {
+    flows.control = FlowControl::Outlet;
+    flows.flowrate = flows.outletFlow;
+  }
+  return flows;
 }
 
 // The inverse of the orifice flow: the head is (Q / (sqrt(2g) x Ci x A))^2 above Xi.
@@ -211,16 +248,36 @@ ControlHeadwaters computeControlHeadwaters(const CulvertInput& input, const Pipe
 
 ControlFlows computeControlFlows(const CulvertInput& input, const PipeSection& section,
                                  double headwater) {
-  ControlFlows flows;
-  flows.inletFlow = inletFlow(input, section, headwater);
-  flows.outletFlow = outletFlow(input, section, headwater);
-  flows.control = FlowControl::Inlet;
-  flows.flowrate = flows.inletFlow;
-  if (flows.outletFlow < flows.flowrate) {
-    flows.control = FlowControl::Outlet;
-    flows.flowrate = flows.outletFlow;
+  const double inlet = inletFlow(input, section, headwater);
+  return controlOf(inlet, outletFlow(input, section, headwater));
+}
+
+ControlFlowRater::ControlFlowRater(const CulvertInput& input, const PipeSection& section)
+    : input_(input),
+      section_(section),
+      inletLevel_(inletReferenceLevel(input, section.diameterFt)),
+      outletLevel_(outletReferenceLevel(input, section.diameterFt)) {
+  try {
+    sectionFactor_ = equivalentSectionFactor(input, section);
+  } catch (const ArithmeticFault&) {
+    // Left to each headwater, where computeControlFlows meets it: after the inlet flow.
   }
-  return flows;
+}
+
+std::variant<ControlFlows, ArithmeticFault> ControlFlowRater::rate(double headwater) const {
+  // The order of computeControlFlows, check for check: the inlet head and flow, the section
+  // factor, then the outlet head and flow.
+  const std::optional<double> inletHead = headAbove(headwater, inletLevel_);
+  if (!inletHead) [[unlikely]] {
+    return belowLevelFault(headwater, inletLevel_);
+  }
+  const double inlet = inletFlowAtHead(input_, section_, *inletHead);
+  const double b = sectionFactor_ ? *sectionFactor_ : equivalentSectionFactor(input_, section_);
+  const std::optional<double> outletHead = headAbove(headwater, outletLevel_);
+  if (!outletHead) [[unlikely]] {
+    return belowLevelFault(headwater, outletLevel_);
+  }
+  return controlOf(inlet, outletFlowAtHead(b, *outletHead));
 }
 
 }  // namespace culverts

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <variant>
+
 #include "hydraulics/culvert_input.h"
+#include "hydraulics/fault.h"
 #include "hydraulics/pipe_section.h"
 
 namespace culverts {
@@ -44,6 +48,26 @@ double equivalentDiameter(double lossCoeff);
 // is degenerate, the loss coefficient is zero or negative, or a result is too large for a double.
 ControlFlows computeControlFlows(const CulvertInput& input, const PipeSection& section,
                                  double headwater);
+
+// A culvert rated at one headwater after another, as its table is: the flows and the faults of
+// computeControlFlows to the bit, with what no headwater changes (the reference levels, the loss
+// coefficient and the equivalent pipe) worked out once, not at every headwater.
+class ControlFlowRater {
+ public:
+  ControlFlowRater(const CulvertInput& input, const PipeSection& section);
+
+  // computeControlFlows(input, section, headwater), except that a headwater below a reference
+  // level gives its fault rather than throwing it: a table that steps downward ends on one. The
+  // other faults are thrown.
+  std::variant<ControlFlows, ArithmeticFault> rate(double headwater) const;
+
+ private:
+  CulvertInput input_;
+  PipeSection section_;
+  ReferenceLevel inletLevel_;
+  ReferenceLevel outletLevel_;
+  std::optional<double> sectionFactor_;  // none when it faults: then at every headwater
+};
 
 // The inverse of the rating: the headwater elevation (ft) a flow of `flow` cfs needs, with the
 // same method and constants. Pure. Throws std::invalid_argument for a flow that is not above 0,

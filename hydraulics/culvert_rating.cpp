@@ -1,5 +1,8 @@
 #include "hydraulics/culvert_rating.h"
 
+#include <utility>
+#include <variant>
+
 #include "hydraulics/design_row.h"
 
 namespace culverts {
@@ -21,6 +24,7 @@ void addRow(CulvertRating& rating, double headwater, const ControlFlows& flows) 
 
 void rateHeadwaters(CulvertRating& rating) {
   RatingSweep sweep(*rating.range);
+  const ControlFlowRater rater(rating.input, *rating.section);
   rating.rows.reserve(kMaxRatingRows);
   while (const std::optional<double> headwater = sweep.next()) {
     // A step near the spacing of doubles can carry a headwater off the table's places; the table
@@ -29,7 +33,12 @@ void rateHeadwaters(CulvertRating& rating) {
       return;
     }
     try {
-      addRow(rating, *headwater, computeControlFlows(rating.input, *rating.section, *headwater));
+      std::variant<ControlFlows, ArithmeticFault> rated = rater.rate(*headwater);
+      if (auto* fault = std::get_if<ArithmeticFault>(&rated)) [[unlikely]] {
+        rating.fault = RatingFault{std::move(*fault), *headwater};
+        return;
+      }
+      addRow(rating, *headwater, std::get<ControlFlows>(rated));
     } catch (const ArithmeticFault& fault) {
       rating.fault = RatingFault{fault, *headwater};
       return;

@@ -6,9 +6,10 @@
 namespace culverts {
 
 RowCells::RowCells(std::vector<ColumnPlace> places)
-    : places_(std::move(places)), cells_(places_.size()) {}
+    : places_(std::move(places)), ends_(places_.size()) {}
 
 void RowCells::clear() {
+  text_.clear();
   kept_ = 0;
   count_ = 0;
 }
@@ -16,7 +17,8 @@ void RowCells::clear() {
 // places_ is in the file's order, so the next kept cell is always places_[kept_].
 void RowCells::field(std::string_view text) {
   if (kept_ < places_.size() && places_[kept_].index == count_) {
-    cells_[kept_].assign(text);
+    text_.append(text);
+    ends_[kept_] = text_.size();
     ++kept_;
   }
   ++count_;
@@ -26,7 +28,8 @@ std::optional<std::string_view> RowCells::cell(std::size_t i) const {
   if (i >= kept_) {
     return std::nullopt;
   }
-  return cells_[i];
+  const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+  return std::string_view(text_).substr(begin, ends_[i] - begin);
 }
 
 std::optional<std::string_view> RowCells::cell(InventoryColumn column) const {

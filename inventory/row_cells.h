@@ -30,7 +30,8 @@ class RowCells : public CsvFieldSink {
 
  private:
   std::vector<ColumnPlace> places_;
-  std::vector<std::string> cells_;
+  std::string text_;               // the kept cells one after another
+  std::vector<std::size_t> ends_;  // where each kept cell ends in text_
   std::size_t kept_ = 0;
   std::size_t count_ = 0;
 };

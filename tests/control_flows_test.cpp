@@ -6,6 +6,8 @@
 #include <numbers>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "exact_double.h"
 #include "hydraulics/constants.h"
@@ -73,6 +75,19 @@ TEST_P(Flows, Exact) {
   EXPECT_TRUE(sameBits(flows.outletFlow, c.outletFlow));
   const double controlling = c.control == FlowControl::Inlet ? c.inletFlow : c.outletFlow;
   EXPECT_TRUE(sameBits(flows.flowrate, controlling));
+}
+
+// The rater of a table's rows gives the same flows, to the bit.
+TEST_P(Flows, Rater) {
+  const FlowCase& c = GetParam();
+  const ControlFlowRater rater(c.input, derivePipeSection(c.input));
+  const std::variant<ControlFlows, ArithmeticFault> rated = rater.rate(c.headwater);
+  ASSERT_TRUE(std::holds_alternative<ControlFlows>(rated));
+  const ControlFlows& flows = std::get<ControlFlows>(rated);
+  EXPECT_EQ(flows.control, c.control);
+  EXPECT_TRUE(sameBits(flows.inletFlow, c.inletFlow));
+  EXPECT_TRUE(sameBits(flows.outletFlow, c.outletFlow));
+  EXPECT_TRUE(sameBits(flows.flowrate, rate(c.input, c.headwater).flowrate));
 }
 
 constexpr FlowControl kIC = FlowControl::Inlet;
@@ -224,6 +239,25 @@ TEST_P(Faults, Words) {
     computeControlFlows(c.input, section, c.headwater);
     FAIL() << "no fault";
   } catch (const ArithmeticFault& fault) {
+    EXPECT_STREQ(fault.what(), c.report);
+    EXPECT_EQ(fault.kind(), c.kind);
+  }
+}
+
+// The rater of a table's rows meets the same fault: a headwater below a reference level returned,
+// the others thrown, as a rating takes either.
+TEST_P(Faults, Rater) {
+  const FaultCase& c = GetParam();
+  const bool belowLevel = std::string_view(c.report).find(" is below the ") != std::string::npos;
+  try {
+    const ControlFlowRater rater(c.input, derivePipeSection(c.input));
+    const std::variant<ControlFlows, ArithmeticFault> rated = rater.rate(c.headwater);
+    ASSERT_TRUE(std::holds_alternative<ArithmeticFault>(rated)) << "no fault";
+    EXPECT_TRUE(belowLevel) << "returned";
+    EXPECT_STREQ(std::get<ArithmeticFault>(rated).what(), c.report);
+    EXPECT_EQ(std::get<ArithmeticFault>(rated).kind(), c.kind);
+  } catch (const ArithmeticFault& fault) {
+    EXPECT_FALSE(belowLevel) << "thrown";
     EXPECT_STREQ(fault.what(), c.report);
     EXPECT_EQ(fault.kind(), c.kind);
   }

@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"1,5", EntryProblem::NotANumber}, RefusedCase{"inf", EntryProblem::NotANumber},
         RefusedCase{"-infinity", EntryProblem::NotANumber},
         RefusedCase{"nan", EntryProblem::NotANumber}, RefusedCase{"0x10", EntryProblem::NotANumber},
+        // The library reads these whole, in any case, after either sign.
+        RefusedCase{"+inf", EntryProblem::NotANumber}, RefusedCase{"INF", EntryProblem::NotANumber},
+        RefusedCase{"-nan", EntryProblem::NotANumber},
+        RefusedCase{"nan(1)", EntryProblem::NotANumber},
         RefusedCase{"1e", EntryProblem::NotANumber}, RefusedCase{"1e+", EntryProblem::NotANumber},
         RefusedCase{".", EntryProblem::NotANumber}, RefusedCase{"+", EntryProblem::NotANumber},
         RefusedCase{"+-5", EntryProblem::NotANumber}, RefusedCase{"--5", EntryProblem::NotANumber},

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -11,6 +17,13 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// The value with `digits` significant digits, in scientific form.
+std::string fixedDigits(double value, int digits) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*e", digits, value);
+  return text;
+}
 
 struct Case {
   double value;
@@ -53,6 +66,25 @@ TEST(NumberText, Table) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NumberText(c.value).view(), c.text) << c.text;
+  }
+}
+
+// The text of std::to_chars(first, last, value), for doubles of every bit pattern, and for values
+// from 1e-6 to 1e18 of every length of digits, where its fixed form has a point between digits,
+// after them, or zeros before them.
+TEST(NumberText, AsToChars) {
+  std::mt19937_64 random(20261224);
+  std::uniform_real_distribution<double> magnitude(-6, 18);
+  char expected[kMaxNumberText];
+  for (int i = 0; i < 2000000; ++i) {
+    const double value = i % 2 == 0 ? std::bit_cast<double>(random())
+                                    : std::pow(10.0, magnitude(random)) * (i % 4 == 1 ? 1 : -1);
+    // Rounded to fewer digits now and then, so that the shortest digits are of every length.
+    const int digits = static_cast<int>(random() % 18);
+    const double rounded =
+        i % 3 == 0 ? std::strtod(fixedDigits(value, digits).c_str(), nullptr) : value;
+    const char* const end = std::to_chars(expected, expected + kMaxNumberText, rounded).ptr;
+    ASSERT_EQ(NumberText(rounded).view(), std::string_view(expected, end - expected));
   }
 }
 

@@ -1,7 +1,6 @@
 #include "text/number_entry.h"
 #include "text/escaped_text.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,22 +10,25 @@ namespace culverts {
 
 namespace {
 
-// from_chars also takes "inf", "nan" and, with a leading "+", nothing; the number syntax here is
-// digits, one optional point, an optional exponent.
-bool hasNumberSyntax(std::string_view text) {
-  for (const char c : text) {
-    const bool allowed = std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' ||
-                         c == 'E' || c == '+' || c == '-';
-    if (!allowed) {
-      return false;
-    }
-  }
-  return true;
+bool isBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// from_chars also takes "inf", "infinity" and "nan", in any case and after a sign. The number
+// syntax here is digits, one optional point and an optional exponent: a text that from_chars
+// takes whole is one of these exactly when it starts, after its sign, with a digit or the point.
+bool isDecimal(std::string_view taken) {
+  const char first = taken[taken.front() == '-' ? 1 : 0];
+  return (first >= '0' && first <= '9') || first == '.';
 }
 
 }  // namespace
 
 std::string_view trimEntry(std::string_view text) {
+  // Most entries and cells have no blanks around them.
+  if (!text.empty() && !isBlank(text.front()) && !isBlank(text.back())) {
+    return text;
+  }
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == text.npos) {
     return {};
@@ -42,9 +44,6 @@ ParsedEntry parseEntry(std::string_view text) {
   if (number.empty()) {
     return {0, EntryProblem::Empty};
   }
-  if (!hasNumberSyntax(number)) {
-    return {0, EntryProblem::NotANumber};
-  }
   if (number.front() == '+') {
     number.remove_prefix(1);
     if (number.empty() || number.front() == '-' || number.front() == '+') {
@@ -53,7 +52,8 @@ ParsedEntry parseEntry(std::string_view text) {
   }
   double value = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (end != number.data() + number.size() || error == std::errc::invalid_argument) {
+  if (end != number.data() + number.size() || error == std::errc::invalid_argument ||
+      !isDecimal(number)) {
     return {0, EntryProblem::NotANumber};
   }
   if (error == std::errc::result_out_of_range || !std::isfinite(value)) {
