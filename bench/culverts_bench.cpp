@@ -18,6 +18,7 @@
 #include "hydraulics/control_flows.h"
 #include "hydraulics/pipe_section.h"
 #include "session/main_cycle.h"
+#include "tests/support/level_culvert.h"
 #include "tests/support/scripted_console.h"
 
 namespace {
@@ -26,11 +27,8 @@ using culverts::ControlFlows;
 using culverts::CulvertInput;
 using culverts::PipeSection;
 
-// 36 in, 100 ft, n 0.012, Ke 1.0, Ci 0.6, inverts and tailwater at 100 ft, step 1: the rating
-// runs from the outlet crown 103 to 118.
-const CulvertInput kLevelCulvert{36, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1};
-const std::vector<std::string> kLevelCulvertEntries{"36",  "100", "0.012", "1.0", "0.6",
-                                                    "100", "100", "100",   "1"};
+using culverts::testing_support::kLevelCulvert;
+using culverts::testing_support::kLevelCulvertEntries;
 
 // Makes `after` wait for `before` without an instruction (x86-64), or through memory elsewhere.
 inline void dependOn(double& after, double before) {

@@ -33,6 +33,7 @@
 #include "bench/bench_inventories.h"
 #include "hydraulics/control_flows.h"
 #include "hydraulics/culvert_rating.h"
+#include "hydraulics/culvert_tables.h"
 #include "hydraulics/pipe_section.h"
 #include "inventory/inventory_reader.h"
 #include "output/inventory_run.h"
@@ -183,17 +184,17 @@ BENCHMARK_CAPTURE(BM_InventoryRatingOnly, seventeen_digits, &culverts::kSeventee
     ->Unit(benchmark::kMillisecond);
 
 void BM_InventoryWritingOnly(benchmark::State& state, const BenchInventory* inventory) {
-  std::vector<culverts::CulvertRating> ratings;
+  std::vector<culverts::CulvertTables> rated;
   for (const CulvertInput& input : culverts::benchInventoryInputs(*inventory)) {
-    ratings.push_back(culverts::computeRating(input));
+    rated.push_back(culverts::computeTables(input));
   }
   const int sink = open("/dev/null", O_WRONLY);
   for (auto _ : state) {
     culverts::OutputFile output(sink, "/dev/null");
     culverts::RatingDocument document(*culverts::findOutputFormat("csv"), output,
                                       culverts::DocumentClosing::AtEnd);
-    for (const culverts::CulvertRating& rating : ratings) {
-      document.add("C-123456", rating, nullptr);
+    for (const culverts::CulvertTables& tables : rated) {
+      document.add("C-123456", tables);
     }
     document.close();
   }
