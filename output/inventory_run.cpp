@@ -25,7 +25,8 @@ bool rateRow(const InventoryRow& row, std::string_view fileName, RatingDocument&
   document.add(row.id, tables);
   const TableFaults faults(tables);
   for (const ArithmeticFault* fault : faults) {
-    errors << inventoryRowPrefix(fileName, row.line, row.id) << ": " << fault->what() << '\n';
+    // One write a message: standard error is not buffered.
+    errors << inventoryRowPrefix(fileName, row.line, row.id) + ": " + fault->what() + '\n';
   }
   return faults.empty();
 }
@@ -44,7 +45,7 @@ int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostrea
     if (const auto* row = std::get_if<InventoryRow>(&*item)) {
       status = rateRow(*row, reader.fileName(), document, errors, design, tables) ? status : 1;
     } else if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
-      errors << skippedRowMessage(reader.fileName(), *skipped) << '\n';
+      errors << skippedRowMessage(reader.fileName(), *skipped) + '\n';
       status = 1;
     } else {
       errors << std::get<InventoryError>(*item).message << '\n';
