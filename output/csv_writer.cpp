@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "output/row_notes.h"
+#include "text/escaped_text.h"
 #include "text/number_text.h"
 
 namespace culverts {
@@ -91,22 +92,36 @@ char* writeRatedLine(char* out, std::string_view idField, const RatedHeadwater& 
   return out;
 }
 
+// Quotes the field written from `start` to the end of the line when it holds a comma or a quote,
+// its quotes doubled. It holds no line end: those are written as \xNN.
+void quoteFrom(std::string& line, std::size_t start) {
+  const std::string_view field = std::string_view(line).substr(start);
+  if (field.find_first_of(",\"") == std::string_view::npos) {
+    return;
+  }
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"') {
+      quoted += '"';
+    }
+    quoted += c;
+  }
+  quoted += '"';
+  line.replace(start, std::string::npos, quoted);
+}
+
 }  // namespace
 
 void appendCsvField(std::string& line, std::string_view field) {
-  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-  if (std::none_of(field.begin(), field.end(), special)) {
-    line += field;
-    return;
+  // A spreadsheet takes a cell that starts so for a formula, having dropped a leading tab or CR;
+  // a leading quote gets one more, so that one dropped from every cell that has one reads back.
+  constexpr std::string_view kNeutralised = "=+-@\t\r'";
+  const std::size_t start = line.size();
+  if (!field.empty() && kNeutralised.find(field.front()) != std::string_view::npos) {
+    line += '\'';
   }
-  line += '"';
-  for (const char c : field) {
-    if (c == '"') {
-      line += '"';
-    }
-    line += c;
-  }
-  line += '"';
+  appendDocumentText(line, field);
+  quoteFrom(line, start);
 }
 
 void CsvWriter::beginDocument() {

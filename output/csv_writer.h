@@ -21,7 +21,8 @@ enum class CsvTable { Rating, Design };
 // RFC 4180 with LF line ends: the header, then one line per row of every culvert (a rated
 // headwater, or a design flow). A culvert whose table faulted gets one more line: its id, the
 // headwater or flow that faulted (empty if the fault came before the first row), empty fields,
-// control FAULT and the report as the note. The freeboard is empty without a road.
+// control FAULT and the report as the note. The freeboard is empty without a road. The id and
+// every other text go through appendCsvField; numbers are written as they are.
 class CsvWriter : public RatingWriter {
  public:
   explicit CsvWriter(std::ostream& out, CsvTable table = CsvTable::Rating)
@@ -50,8 +51,11 @@ class CsvWriter : public RatingWriter {
   std::vector<char> lines_;  // a rating table's lines, written in place, kept for their room
 };
 
-// A field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a quote,
-// a CR or an LF; as it is otherwise. Added to the end of a line being put together.
+// A text field (never a number): what appendDocumentText lets through, each other byte as \xNN,
+// so that no control reaches a terminal; with a leading ' when the text starts with =, +, -, @, a
+// tab, a CR or ' itself, so that no spreadsheet takes it for a formula. Then as RFC 4180 writes
+// it: quoted, with its quotes doubled, when it holds a comma or a quote. Added to the end of a
+// line being put together.
 void appendCsvField(std::string& line, std::string_view field);
 
 }  // namespace culverts

@@ -1,10 +1,13 @@
 #include "output/design_block.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "output/row_notes.h"
+#include "output/svg_text.h"
 #include "text/escaped_text.h"
 #include "text/number_entry.h"
 #include "text/number_text.h"
@@ -85,11 +88,19 @@ std::string culvertLine(std::string_view id, const std::optional<double>& roadEl
 }
 
 // The flow as the report quotes its values, whole: a flow too large to work out seldom has two
-// places that mean anything.
-std::string faultLine(const DesignFault& fault) {
+// places that mean anything. The report is wrapped to the width of a terminal, the lines after
+// the first indented under it.
+void writeFault(std::ostream& out, const DesignFault& fault) {
+  constexpr std::size_t kColumns = 80;
+  constexpr std::string_view kIndent = "  ";
   const std::string where =
       fault.flow ? " AT FLOW (CFS) " + std::string(NumberText(*fault.flow).view()) : "";
-  return "FAULT" + where + ": " + fault.fault.what();
+  const std::string line = "FAULT" + where + ": " + fault.fault.what();
+  const std::vector<std::string> lines =
+      wrapText(line, kColumns - kIndent.size(), std::numeric_limits<std::size_t>::max());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << (i == 0 ? "" : kIndent) << lines[i] << '\n';
+  }
 }
 
 }  // namespace
@@ -104,7 +115,7 @@ void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesig
     out << designLine(row) << '\n';
   }
   if (design.fault) {
-    out << faultLine(*design.fault) << '\n';
+    writeFault(out, *design.fault);
   }
   out << '\n';
 }

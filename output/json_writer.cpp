@@ -9,17 +9,19 @@
 
 #include "hydraulics/input_fields.h"
 #include "output/row_notes.h"
+#include "text/escaped_text.h"
 #include "text/number_text.h"
 
 namespace culverts {
 
 namespace {
 
-// A JSON string by the library's escapes. Bytes that are not UTF-8 become U+FFFD rather than
-// ending the document.
+// A JSON string by the library's escapes. A JSON string holds only UTF-8: each byte that is not
+// part of it is written as the text \xNN first, so that ids that differ there stay distinct.
 std::string jsonString(std::string_view text) {
-  return nlohmann::json(std::string(text))
-      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string wellFormed;
+  appendUtf8Text(wellFormed, text);
+  return nlohmann::json(std::move(wellFormed)).dump();
 }
 
 // The number as std::to_chars writes it, but -0 as -0.0: many JSON readers take "-0" for the

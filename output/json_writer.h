@@ -14,6 +14,7 @@ namespace culverts {
 // design table takes the place of the rows: {"id", "input", "road_elev_ft" (null without a road),
 // "design" (flow_cfs, inlet_headwater_ft, outlet_headwater_ft, control, headwater_ft, hw_over_d,
 // freeboard_ft (null without a road), notes), "fault" (null or the report of the design's fault)}.
+// Each text is written as appendUtf8Text writes it, then by JSON's own escapes.
 class JsonWriter : public RatingWriter {
  public:
   explicit JsonWriter(std::ostream& out) : out_(out) {}

@@ -137,7 +137,8 @@ CULVERT C "7", east\x09    ROAD ELEV (FT) 103.40
 ============================================================================
     20.00     101.85     103.20  OC          103.20    1.07       0.20  inlet-unsubmerged
     30.00     102.28     103.45  OC          103.45    1.15      -0.05  overtops;inlet-unsubmerged
-FAULT AT FLOW (CFS) 1e+200: arithmetic fault: the inlet-control headwater is too large (result too large for a double)
+FAULT AT FLOW (CFS) 1e+200: arithmetic fault: the inlet-control headwater is
+  too large (result too large for a double)
 
 CULVERT 4    ROAD ELEV (FT) 104.00
      FLOW   INLET HW  OUTLET HW  CONTROL  HEADWATER    HW/D  FREEBOARD  NOTE
@@ -146,6 +147,32 @@ CULVERT 4    ROAD ELEV (FT) 104.00
 FAULT: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 
 )out");
+}
+
+// A fault's report is wrapped to fit an 80-column terminal, at spaces, the lines after the first
+// indented; joined again, they give the whole report.
+TEST(ScreenWriter, DesignFaultWrapped) {
+  const CulvertInput noInletFlow{36, 100, 0.012, 1, 0, 100, 100, 100, 1};
+  const CulvertInput negativeLoss{36, 100, 0.012, -1.23456789012e300, 0.6, 100, 100, 100, 1};
+  const std::vector<DesignedCulvert> culverts{
+      testing_support::kFaultsPartWay,
+      {"2", noInletFlow, {1.234567890123e300}, 106},
+      {"3", negativeLoss, {1.2345678901e-300}, std::nullopt},
+      testing_support::kNoSectionDesign};
+  for (const DesignedCulvert& culvert : culverts) {
+    SCOPED_TRACE(culvert.id);
+    const CulvertDesign design = testing_support::designOf(culvert);
+    ASSERT_TRUE(design.fault);
+    const std::string block = screens({culvert}, true);
+    std::istringstream lines(block.substr(block.find("\nFAULT") + 1));
+    std::string line;
+    std::string report;
+    while (std::getline(lines, line) && !line.empty()) {
+      EXPECT_LE(line.size(), 80u) << line;
+      report += report.empty() ? line : " " + line.substr(line.find_first_not_of(' '));
+    }
+    EXPECT_TRUE(report.ends_with(": " + std::string(design.fault->fault.what()))) << report;
+  }
 }
 
 }  // namespace

@@ -66,29 +66,31 @@ TEST(Csv, RowsThenTheFault) {
 1,116,129.6016701890237,160.87378292754875,IC,129.6016701890237,
 1,117,133.9961888790664,166.9466143292246,IC,133.9961888790664,
 1,118,138.25109168626628,172.80616319611295,IC,138.25109168626628,
-"C ""7"", east	",103,15.126696004607066,17.572953352133645,IC,15.126696004607066,inlet-unsubmerged
-"C ""7"", east	",102.875,14.149728460780471,16.437992679361187,IC,14.149728460780471,inlet-unsubmerged
-"C ""7"", east	",102.75,13.100103015314287,15.218624022466646,IC,13.100103015314287,inlet-unsubmerged
-"C ""7"", east	",102.625,11.9587032118818,13.892639452158319,IC,11.9587032118818,inlet-unsubmerged
-"C ""7"", east	",102.5,10.696189321805111,12.425954480768572,IC,10.696189321805111,inlet-unsubmerged
-"C ""7"", east	",102.375,9.263171676371071,10.761192246614657,IC,9.263171676371071,inlet-unsubmerged
-"C ""7"", east	",102.25,7.563348002303533,8.786476676066822,IC,7.563348002303533,inlet-unsubmerged
-"C ""7"", east	",102.125,5.3480946609025555,6.212977240384286,IC,5.3480946609025555,inlet-unsubmerged
-"C ""7"", east	",102,0,0,IC,0,inlet-unsubmerged
-"C ""7"", east	",101.875,,,FAULT,,arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 (square root of a negative number)
+"C ""7"", east\x09",103,15.126696004607066,17.572953352133645,IC,15.126696004607066,inlet-unsubmerged
+"C ""7"", east\x09",102.875,14.149728460780471,16.437992679361187,IC,14.149728460780471,inlet-unsubmerged
+"C ""7"", east\x09",102.75,13.100103015314287,15.218624022466646,IC,13.100103015314287,inlet-unsubmerged
+"C ""7"", east\x09",102.625,11.9587032118818,13.892639452158319,IC,11.9587032118818,inlet-unsubmerged
+"C ""7"", east\x09",102.5,10.696189321805111,12.425954480768572,IC,10.696189321805111,inlet-unsubmerged
+"C ""7"", east\x09",102.375,9.263171676371071,10.761192246614657,IC,9.263171676371071,inlet-unsubmerged
+"C ""7"", east\x09",102.25,7.563348002303533,8.786476676066822,IC,7.563348002303533,inlet-unsubmerged
+"C ""7"", east\x09",102.125,5.3480946609025555,6.212977240384286,IC,5.3480946609025555,inlet-unsubmerged
+"C ""7"", east\x09",102,0,0,IC,0,inlet-unsubmerged
+"C ""7"", east\x09",101.875,,,FAULT,,arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 (square root of a negative number)
 3,,,,FAULT,,arithmetic fault: diameter 0 gives no pipe section (division by zero)
 )out");
 }
 
-// A field is quoted only when it needs it.
+// A field is quoted only when it needs it: for a comma or a quote, not for a line end, which is
+// written as \xNN; the leading ' of a neutralised field goes inside the quotes.
 TEST(Csv, QuotesOnlyWhenNeeded) {
   struct Case {
     std::string_view field;
     std::string_view text;
   };
-  for (const Case& c : {Case{"C-17", "C-17"}, Case{"", ""}, Case{" a b ", " a b "},
-                        Case{"a,b", "\"a,b\""}, Case{"say \"x\"", "\"say \"\"x\"\"\""},
-                        Case{"two\nlines", "\"two\nlines\""}, Case{"cr\r", "\"cr\r\""}}) {
+  for (const Case& c :
+       {Case{"C-17", "C-17"}, Case{"", ""}, Case{" a b ", " a b "}, Case{"a,b", "\"a,b\""},
+        Case{"say \"x\"", "\"say \"\"x\"\"\""}, Case{"two\nlines", "two\\x0Alines"},
+        Case{"cr\r,", "\"cr\\x0D,\""}, Case{"=a,b", "\"'=a,b\""}}) {
     std::string line = "x,";
     appendCsvField(line, c.field);
     EXPECT_EQ(line, "x," + std::string(c.text));
@@ -175,11 +177,29 @@ TEST(Json, ReadsBackToTheBit) {
   EXPECT_TRUE(std::signbit(document["culverts"][3]["rows"][0]["inlet_flow_cfs"].get<double>()));
 }
 
-// Bytes that are not UTF-8 become replacement characters.
-TEST(Json, NonUtf8Replaced) {
-  const nlohmann::json document =
-      nlohmann::json::parse(written<JsonWriter>({{"caf\xe9", kNoSection}}));
-  EXPECT_EQ(document["culverts"][0]["id"], "caf\xef\xbf\xbd");
+// Bytes that are not UTF-8 are written as \xNN, so that ids that differ there stay distinct,
+// and a backslash that would read as one is escaped too; JSON holds every character, controls
+// included, so that characters pass as they are.
+TEST(Json, NonUtf8Escaped) {
+  struct Case {
+    std::string id;
+    std::string_view read;
+  };
+  const std::vector<Case> cases{
+      {"A\xC3(", "A\\xC3("},          {"A\xC4(", "A\\xC4("},
+      {"A\\xC3(", "A\\x5CxC3("},      {"caf\xe9", "caf\\xE9"},
+      {"caf\xC3\xA9", "caf\xC3\xA9"}, {"tab\t\x1B]0;x\x07", "tab\t\x1B]0;x\x07"},
+      {"back\\slash", "back\\slash"},
+  };
+  std::vector<DesignedCulvert> culverts;
+  for (const Case& c : cases) {
+    culverts.push_back({c.id, kNoSection});
+  }
+  const nlohmann::json document = nlohmann::json::parse(written<JsonWriter>(culverts));
+  ASSERT_EQ(document.at("culverts").size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(document["culverts"][i].at("id"), cases[i].read) << i;
+  }
 }
 
 using testing_support::kDesignCases;
@@ -198,9 +218,9 @@ TEST(Csv, DesignTable) {
 C-2,5,99.30232245986383,98.57447933578301,IC,99.30232245986383,0.551161229931914,0.8226775401361692,inlet-unsubmerged
 C-2,20,100.83715935782133,99.69166937252825,IC,100.83715935782133,1.318579678910666,-0.712159357821335,overtops
 C-2,40,105.74863743128535,103.266677490113,IC,105.74863743128535,3.7743187156426714,-5.623637431285346,overtops
-"C ""7"", east	",20,101.84530812463458,103.20092445315068,OC,103.20092445315068,1.0669748177168923,0.19907554684932904,inlet-unsubmerged
-"C ""7"", east	",30,102.2769432804278,103.45208001958903,OC,103.45208001958903,1.150693339863011,-0.052080019589027415,overtops;inlet-unsubmerged
-"C ""7"", east	",1e+200,,,FAULT,,,,arithmetic fault: the inlet-control headwater is too large (result too large for a double)
+"C ""7"", east\x09",20,101.84530812463458,103.20092445315068,OC,103.20092445315068,1.0669748177168923,0.19907554684932904,inlet-unsubmerged
+"C ""7"", east\x09",30,102.2769432804278,103.45208001958903,OC,103.45208001958903,1.150693339863011,-0.052080019589027415,overtops;inlet-unsubmerged
+"C ""7"", east\x09",1e+200,,,FAULT,,,,arithmetic fault: the inlet-control headwater is too large (result too large for a double)
 4,,,,FAULT,,,,arithmetic fault: diameter 0 gives no pipe section (division by zero)
 )out");
 }
