@@ -96,7 +96,7 @@ char* writeRatedLine(char* out, std::string_view idField, const RatedHeadwater& 
 // its quotes doubled. It holds no line end: those are written as \xNN.
 void quoteFrom(std::string& line, std::size_t start) {
   const std::string_view field = std::string_view(line).substr(start);
-  if (field.find_first_of(",\"") == std::string_view::npos) {
+  if (std::none_of(field.begin(), field.end(), [](char c) { return c == ',' || c == '"'; })) {
     return;
   }
   std::string quoted = "\"";

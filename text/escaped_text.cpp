@@ -72,6 +72,16 @@ bool shownAsBytes(char32_t code) {
 template <typename AsBytes>
 void appendEscaped(std::string& out, std::string_view text, AsBytes asBytes) {
   while (!text.empty()) {
+    // Printable ASCII passes in every form, and most text is nothing else: a run of it is
+    // copied whole, so that a csv fault report costs what it did before it was escaped.
+    const auto plain = std::find_if_not(text.begin(), text.end(), [](char c) {
+      return isPrintableAscii(static_cast<unsigned char>(c)) && c != '\\';
+    });
+    out.append(text.begin(), plain);
+    text.remove_prefix(static_cast<std::size_t>(plain - text.begin()));
+    if (text.empty()) {
+      break;
+    }
     if (text.starts_with("\\x")) {
       appendByteEscape(out, '\\');
       text.remove_prefix(1);
