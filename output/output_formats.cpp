@@ -48,7 +48,7 @@ constexpr std::array kFormats{
     OutputFormat{"swmm", "a [CURVES] section of storm-water model rating curves",
                  makeWriter<SwmmWriter>, false, kSwmmRefusesDesign},
     OutputFormat{"svg", "each culvert's rating curve, one picture each", makeSvgWriter},
-    OutputFormat{"html", "a printable report, one page per culvert", makeHtmlWriter},
+    OutputFormat{"html", "a printable report, each culvert from a new page", makeHtmlWriter},
 };
 
 }  // namespace
