@@ -15,12 +15,13 @@ using CurvePicture = std::function<void(std::ostream& out, std::string_view id,
                                         const CulvertRating& rating, const CulvertDesign* design)>;
 
 // One self-contained HTML5 document (styles inline, no script, nothing fetched) that a browser
-// shows and prints, one printed page (A4 or US Letter, portrait) per culvert: the heading, the
-// nine inputs as used, the quantities worked out on the way (to every digit, so a reviewer can
-// recompute the table), the rating table with two decimals as on the screen, the design table
-// when design flows are given, the rating curve, and the method and its limits. A fault is shown
-// as a fault after the rows rated before it. Each culvert is written as it comes: nothing of it is
-// kept.
+// shows and prints, each culvert from the top of a printed page (A4 or US Letter, portrait): the
+// heading, the nine inputs as used, the quantities worked out on the way (to every digit, so a
+// reviewer can recompute the table), the rating table with two decimals as on the screen, the
+// design table when design flows are given, the rating curve, and the method and its limits. A
+// culvert without design flows takes one page; a picture that does not fit under the tables
+// starts the next page whole, at its own size. A fault is shown as a fault after the rows rated
+// before it. Each culvert is written as it comes: nothing of it is kept.
 class HtmlWriter : public RatingWriter {
  public:
   HtmlWriter(std::ostream& out, CurvePicture picture);

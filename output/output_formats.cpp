@@ -30,13 +30,12 @@ std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable /*t
   return std::make_unique<SvgWriter>(out, SvgRootHeight::FixedInPlace);
 }
 
-// The report's picture is the svg format's picture, inline.
+// The report's picture is the svg format's chart, inline, drawn for a printed page.
 std::unique_ptr<RatingWriter> makeHtmlWriter(std::ostream& out, DocumentTable /*table*/) {
   return std::make_unique<HtmlWriter>(
-      out, [](std::ostream& page, std::string_view id, const CulvertRating& rating,
-              const CulvertDesign* design) {
-        writeSvgPicture(page, id, rating, designMarks(design), 0);
-      });
+      out,
+      [](std::ostream& page, std::string_view id, const CulvertRating& rating,
+         const CulvertDesign* design) { writePagePicture(page, id, rating, designMarks(design)); });
 }
 
 // A new format is one line here: its name, its help and its writer.
@@ -49,7 +48,7 @@ constexpr std::array kFormats{
     OutputFormat{"swmm", "a [CURVES] section of storm-water model rating curves",
                  makeWriter<SwmmWriter>, false, kSwmmRefusesDesign},
     OutputFormat{"svg", "each culvert's rating curve, one picture each", makeSvgWriter},
-    OutputFormat{"html", "a printable report, one page per culvert", makeHtmlWriter},
+    OutputFormat{"html", "a printable report, each culvert from a new page", makeHtmlWriter},
 };
 
 }  // namespace

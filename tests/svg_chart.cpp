@@ -194,6 +194,29 @@ void readDesignFlows(const Items& items, SvgChart& chart) {
   }
 }
 
+// "50 cfs": a number and the unit, nothing before them.
+void readPointLabels(const Items& items, SvgChart& chart) {
+  for (const XmlElement& item : items) {
+    const std::string& text = item.text;
+    if (item.name == "text" && text.ends_with(" cfs") &&
+        numberOf(std::string_view(text).substr(0, text.size() - 4))) {
+      chart.pointLabels.push_back({text, item.attribute("fill"), item.number("x"), item.number("y"),
+                                   item.attribute("text-anchor") == "end"});
+    }
+  }
+}
+
+void readFrame(const Items& items, SvgChart& chart) {
+  for (const XmlElement& item : items) {
+    if (item.name == "rect" && item.attribute("fill") == "none") {
+      chart.frame =
+          Frame{item.number("x"), item.number("y"), item.number("x") + item.number("width"),
+                item.number("y") + item.number("height")};
+      return;
+    }
+  }
+}
+
 // "inlet crown 103.00", "tailwater 0.00 (below)": a level's name and elevation, and the edge of
 // the chart it is named at when it lies beyond it.
 bool isLevelLabel(std::string_view text) {
@@ -311,6 +334,16 @@ double ChartAxis::valueAt(double position) const {
   return 2 * (first.value / 2 + fraction * (last.value / 2 - first.value / 2));
 }
 
+double ChartAxis::positionOf(double value) const {
+  if (ticks.size() < 2) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  const Tick& first = ticks.front();
+  const Tick& last = ticks.back();
+  const double fraction = (value / 2 - first.value / 2) / (last.value / 2 - first.value / 2);
+  return first.position + fraction * (last.position - first.position);
+}
+
 double ChartAxis::resolution() const {
   if (ticks.size() < 2) {
     return std::numeric_limits<double>::quiet_NaN();
@@ -343,6 +376,8 @@ SvgChart readChart(const XmlElement& picture) {
   chart.legendHasDesign = legend.design.has_value();
   readCurve(items, legend, chart);
   readDesignFlows(items, chart);
+  readPointLabels(items, chart);
+  readFrame(items, chart);
   readLevels(items, chart);
   readNote(items, chart);
   return chart;

@@ -32,7 +32,7 @@ const std::string kHelp =
     "  json    one document of every culvert's inputs and rows\n"
     "  swmm    a [CURVES] section of storm-water model rating curves\n"
     "  svg     each culvert's rating curve, one picture each\n"
-    "  html    a printable report, one page per culvert\n"
+    "  html    a printable report, each culvert from a new page\n"
     "\n"
     "In a terminal, with no FILE: a form asks for the nine values and shows the\n"
     "rating table. Return rates another culvert, Space hands over to ZORVAN,\n"
