@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "output/rating_writer.h"
@@ -20,7 +21,8 @@ using CurvePicture = std::function<void(std::ostream& out, std::string_view id,
 // recompute the table), the rating table with two decimals as on the screen, the design table
 // when design flows are given, the rating curve, and the method and its limits. A fault is shown
 // as a fault after the rows rated before it. Each culvert is written as it comes: nothing of it is
-// kept.
+// kept. An inventory's report ends in a page of its rows: how many were read, rated and skipped,
+// and a table of the skipped rows (whose text is kept until then).
 class HtmlWriter : public RatingWriter {
  public:
   HtmlWriter(std::ostream& out, CurvePicture picture);
@@ -28,6 +30,8 @@ class HtmlWriter : public RatingWriter {
   void beginDocument() override;
   void writeCulvert(std::string_view id, const CulvertRating& rating,
                     const CulvertDesign* design) override;
+  void writeSkipped(const SkippedLine& row) override;
+  void writeSummary(const InventoryCounts& counts) override;
   void endDocument() override;
 
  private:
@@ -36,6 +40,8 @@ class HtmlWriter : public RatingWriter {
   std::ostream& out_;
   CurvePicture picture_;
   bool anyCulvert_ = false;
+  std::string skippedRows_;  // the skipped rows' table rows so far
+  bool summarized_ = false;  // the page of the inventory's rows is written
 };
 
 }  // namespace culverts

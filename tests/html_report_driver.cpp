@@ -1,8 +1,9 @@
 // Writes an HTML report for the browser tests: `fixture` writes culverts that try every part of a
 // page (design flows over the road, a fault part way, a fault before the first row, a long id,
 // numbers too long for the screen's fields, an id that is not UTF-8 and turns text around),
-// `example` the README's example page. The rating curve is a stand-in: a plain plot of the rated
-// points.
+// `example` the README's example page, `inventory` two culverts of an inventory and more skipped
+// rows than a page holds (line numbers from 10001 up, long reasons and ids among them). The rating
+// curve is a stand-in: a plain plot of the rated points.
 
 #include <array>
 #include <cstring>
@@ -73,6 +74,15 @@ void writePlot(std::ostream& out, std::string_view id, const CulvertRating& rati
          "transform=\"rotate(-90 20 185)\">HEADWATER (FT)</text></svg>";
 }
 
+int finishReport() {
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "html_report_driver: write error on standard output\n";
+    return 1;
+  }
+  return 0;
+}
+
 int writeReport(const std::vector<ReportCulvert>& culverts) {
   HtmlWriter writer(std::cout, writePlot);
   writer.beginDocument();
@@ -87,12 +97,45 @@ int writeReport(const std::vector<ReportCulvert>& culverts) {
     }
   }
   writer.endDocument();
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "html_report_driver: write error on standard output\n";
-    return 1;
+  return finishReport();
+}
+
+// The skipped rows of `inventory`: one reason of each kind, in turn, and ids that are long, not
+// UTF-8, or none.
+std::vector<SkippedLine> skippedRows() {
+  static const std::vector<std::pair<std::string, std::string>> kinds = {
+      {"manning_n", "manning_n \"0,013\" is not a number"},
+      {"", "the row has 12 cells, the header 11: quote a value that holds a comma"},
+      {"",
+       "the row has a quoted cell with text after its closing quote (the quote closes on "
+       "line 10212, so lines 10203 to 10212 were read as this one row): quote the whole "
+       "cell and double each quote inside it (\"24\"\" pipe\" for 24\" pipe)"},
+      {"id", "id is empty"},
+      {"road_elev_ft", "road_elev_ft \"110 ft\" is not a number"},
+  };
+  static const std::vector<std::string> ids = {"C-5", std::string(90, 'W'), "", "bad\xFF <east>",
+                                               "C-9"};
+  std::vector<SkippedLine> rows;
+  for (long i = 0; i < 80; ++i) {
+    const auto& [column, reason] = kinds[static_cast<std::size_t>(i) % kinds.size()];
+    rows.push_back({10001 + i, ids[static_cast<std::size_t>(i) % ids.size()], column, reason});
   }
-  return 0;
+  return rows;
+}
+
+int writeInventoryReport() {
+  HtmlWriter writer(std::cout, writePlot);
+  writer.beginDocument();
+  const std::vector<ReportCulvert> culverts = exampleCulverts();
+  writer.writeCulvert("C-1", computeRating(culverts[0].input), nullptr);
+  const std::vector<SkippedLine> skipped = skippedRows();
+  for (const SkippedLine& row : skipped) {
+    writer.writeSkipped(row);
+  }
+  writer.writeCulvert("C-2", computeRating(culverts[0].input), nullptr);
+  writer.writeSummary({2, static_cast<long long>(skipped.size())});
+  writer.endDocument();
+  return finishReport();
 }
 
 }  // namespace
@@ -105,6 +148,9 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "example") == 0) {
     return culverts::writeReport(culverts::exampleCulverts());
   }
-  std::cerr << "usage: html_report_driver fixture|example\n";
+  if (argc == 2 && std::strcmp(argv[1], "inventory") == 0) {
+    return culverts::writeInventoryReport();
+  }
+  std::cerr << "usage: html_report_driver fixture|example|inventory\n";
   return 2;
 }
