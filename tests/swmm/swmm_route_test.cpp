@@ -237,7 +237,7 @@ TEST(Inventory, NamesApart) {
 
 // An inventory's export, with rows skipped among the curves and curves whose names are not their
 // ids: the model takes every curve and passes over the comments, whatever the skipped rows held.
-TEST(Inventory, SkippedRowsAmongCurves) {
+TEST(Inventory, SkippedAmongCurves) {
   e2e::TempDir dir;
   e2e::writeFile(dir.path() / "inv.csv",
                  "id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,"
