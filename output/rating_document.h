@@ -49,8 +49,8 @@ class RatingDocument {
 
  private:
   void begin();
-  // Makes one writer call on the document: over its closing, then the closing again, as add
-  // says.
+  // Makes one writer call: over the closing at the file's end (or into a new document after a
+  // closing that cannot be gone over), then the closing again when it follows every culvert.
   template <typename Write>
   void write(Write writeItem);
   void writeClosing();
