@@ -160,8 +160,8 @@ struct InventoryReader::State {
 
 // A row the quotes broke: the id is known when its cell came before the broken one.
 SkippedRow InventoryReader::State::malformedRow(long line, std::string problem) const {
-  return SkippedRow{line, std::string(cells.cell(InventoryColumn::Id).value_or("")), "the row", "",
-                    std::move(problem)};
+  return SkippedRow{line, std::string(cells.cell(InventoryColumn::Id).value_or("")),
+                    std::string(kWholeRowColumn), "", std::move(problem)};
 }
 
 InventoryItem InventoryReader::State::readRow(long line) const {
@@ -172,7 +172,7 @@ InventoryItem InventoryReader::State::readRow(long line) const {
   // More cells than the header names: an unquoted comma (a decimal comma, a comma in a name) has
   // moved every cell after it, and the known columns would be read from the wrong cells.
   if (cells.count() > headerCount) {
-    return SkippedRow{line, id(), "the row", "",
+    return SkippedRow{line, id(), std::string(kWholeRowColumn), "",
                       "has " + std::to_string(cells.count()) + " cells, the header " +
                           std::to_string(headerCount) + ": quote a value that holds a comma"};
   }
@@ -212,8 +212,12 @@ InventoryReader& InventoryReader::operator=(InventoryReader&&) noexcept = defaul
 InventoryReader::~InventoryReader() = default;
 
 std::optional<InventoryItem> InventoryReader::next() {
-  state_->cells.clear();
-  const CsvStep step = state_->stream.next(state_->cells);
+  CsvStep step;
+  // A row of empty cells is a blank line with its commas: neither a culvert nor a skipped row.
+  do {
+    state_->cells.clear();
+    step = state_->stream.next(state_->cells);
+  } while (std::holds_alternative<CsvRecordRead>(step) && state_->cells.allEmpty());
   if (const auto* record = std::get_if<CsvRecordRead>(&step)) {
     return state_->readRow(record->line);
   }
@@ -232,7 +236,6 @@ std::optional<InventoryItem> InventoryReader::next() {
 bool InventoryReader::hasDesignFlowColumn() const {
   return state_->hasDesignFlowColumn;
 }
-
 
 const std::string& InventoryReader::fileName() const {
   return state_->fileName;

@@ -227,4 +227,15 @@ void CsvWriter::writeFault(std::string_view id, const std::optional<double>& whe
   writeLine();
 }
 
+void CsvWriter::writeSkipped(const SkippedLine& row) {
+  // The fields between the control and the note, as in a fault's line.
+  const std::string_view emptyFields = table_ == CsvTable::Design ? ",,,," : ",,";
+  line_.clear();
+  appendCsvField(line_, row.id);
+  line_ += ",,,,SKIPPED";
+  line_ += emptyFields;
+  appendCsvField(line_, "line " + std::to_string(row.line) + ": " + std::string(row.reason));
+  writeLine();
+}
+
 }  // namespace culverts

@@ -21,8 +21,10 @@ enum class CsvTable { Rating, Design };
 // RFC 4180 with LF line ends: the header, then one line per row of every culvert (a rated
 // headwater, or a design flow). A culvert whose table faulted gets one more line: its id, the
 // headwater or flow that faulted (empty if the fault came before the first row), empty fields,
-// control FAULT and the report as the note. The freeboard is empty without a road. The id and
-// every other text go through appendCsvField; numbers are written as they are.
+// control FAULT and the report as the note. The freeboard is empty without a road. A skipped row
+// of an inventory is one line in its place: its id (empty if it has none), empty fields, control
+// SKIPPED and "line N: reason" as the note. The id and every other text go through
+// appendCsvField; numbers are written as they are.
 class CsvWriter : public RatingWriter {
  public:
   explicit CsvWriter(std::ostream& out, CsvTable table = CsvTable::Rating)
@@ -33,6 +35,9 @@ class CsvWriter : public RatingWriter {
   // document: the lines would not match the header.
   void writeCulvert(std::string_view id, const CulvertRating& rating,
                     const CulvertDesign* design) override;
+  void writeSkipped(const SkippedLine& row) override;
+  // A table has no room for a summary: its SKIPPED lines are the record.
+  void writeSummary(const InventoryCounts& /*counts*/) override {}
   void endDocument() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "output/rating_writer.h"
@@ -21,7 +22,9 @@ using CurvePicture = std::function<void(std::ostream& out, std::string_view id,
 // design table when design flows are given, the rating curve, and the method and its limits. A
 // culvert without design flows takes one page; a picture that does not fit under the tables
 // starts the next page whole, at its own size. A fault is shown as a fault after the rows rated
-// before it. Each culvert is written as it comes: nothing of it is kept.
+// before it. Each culvert is written as it comes: nothing of it is kept. An
+// inventory's report ends in a page of its rows: how many were read, rated and skipped, and a
+// table of the skipped rows (whose text is kept until then).
 class HtmlWriter : public RatingWriter {
  public:
   HtmlWriter(std::ostream& out, CurvePicture picture);
@@ -29,6 +32,8 @@ class HtmlWriter : public RatingWriter {
   void beginDocument() override;
   void writeCulvert(std::string_view id, const CulvertRating& rating,
                     const CulvertDesign* design) override;
+  void writeSkipped(const SkippedLine& row) override;
+  void writeSummary(const InventoryCounts& counts) override;
   void endDocument() override;
 
  private:
@@ -37,6 +42,8 @@ class HtmlWriter : public RatingWriter {
   std::ostream& out_;
   CurvePicture picture_;
   bool anyCulvert_ = false;
+  std::string skippedRows_;  // the skipped rows' table rows so far
+  bool summarized_ = false;  // the page of the inventory's rows is written
 };
 
 }  // namespace culverts

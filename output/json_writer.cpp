@@ -24,6 +24,11 @@ std::string jsonString(std::string_view text) {
   return nlohmann::json(std::move(wellFormed)).dump();
 }
 
+// A string, or null for an empty one.
+std::string optionalString(std::string_view text) {
+  return text.empty() ? "null" : jsonString(text);
+}
+
 // The number as std::to_chars writes it, but -0 as -0.0: many JSON readers take "-0" for the
 // integer 0 and lose its sign.
 void writeNumber(std::ostream& out, double value) {
@@ -80,6 +85,10 @@ void JsonWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
 }
 
 void JsonWriter::endDocument() {
+  if (summarized_) {
+    out_ << "}\n";
+    return;
+  }
   out_ << (first_ ? "]}\n" : "\n]}\n");
 }
 
@@ -90,6 +99,22 @@ void JsonWriter::writeInput(const CulvertInput& input) {
     writeMember(out_, field.jsonKey, input.*field.field);
   }
   out_ << '}';
+}
+
+// The culverts' array is open still: the skipped rows wait for its end.
+void JsonWriter::writeSkipped(const SkippedLine& row) {
+  skipped_ += skipped_.empty() ? "\n  " : ",\n  ";
+  skipped_ += "{\"line\": " + std::to_string(row.line) + ", \"id\": " + optionalString(row.id) +
+              ", \"column\": " + optionalString(row.column) +
+              ", \"reason\": " + jsonString(row.reason) + '}';
+}
+
+void JsonWriter::writeSummary(const InventoryCounts& counts) {
+  out_ << (first_ ? "]" : "\n]") << ",\n \"skipped\": [" << skipped_
+       << (skipped_.empty() ? "]" : "\n ]") << ",\n \"rows_read\": " << counts.read()
+       << ", \"culverts_rated\": " << counts.rated << ", \"rows_skipped\": " << counts.skipped;
+  skipped_.clear();
+  summarized_ = true;
 }
 
 template <typename Row>

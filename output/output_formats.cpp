@@ -24,6 +24,10 @@ std::unique_ptr<RatingWriter> makeCsvWriter(std::ostream& out, DocumentTable tab
       out, table == DocumentTable::Design ? CsvTable::Design : CsvTable::Rating);
 }
 
+std::unique_ptr<RatingWriter> makeScreenWriter(std::ostream& out, DocumentTable table) {
+  return std::make_unique<ScreenWriter>(out, table);
+}
+
 // The root's height is written in place; on a stream that cannot seek (a pipe) the writer leaves
 // it to the renderer by itself.
 std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable /*table*/) {
@@ -41,7 +45,7 @@ std::unique_ptr<RatingWriter> makeHtmlWriter(std::ostream& out, DocumentTable /*
 // A new format is one line here: its name, its help and its writer.
 constexpr std::array kFormats{
     OutputFormat{"screen", "the 25-line screen (the default); a design table as plain text",
-                 makeWriter<ScreenWriter>, true},
+                 makeScreenWriter, true},
     OutputFormat{"csv", "one line per rated headwater or design flow, for spreadsheets",
                  makeCsvWriter},
     OutputFormat{"json", "one document of every culvert's inputs and rows", makeWriter<JsonWriter>},

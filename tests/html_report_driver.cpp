@@ -1,19 +1,22 @@
 // Writes an HTML report for the browser tests: `fixture` writes culverts that try every part of a
 // page (design flows over the road, a fault part way, a fault before the first row, a long id,
 // numbers too long for the screen's fields, an id that is not UTF-8 and turns text around),
-// `paper` culverts as an inventory holds them, `example` the README's example page. The pages are
-// the html format's own, rating curve and all. `geometry` and `flows` tell the test what to find
-// in the printed charts.
+// `paper` culverts as an inventory holds them, `example` the README's example page, `inventory` two
+// culverts of an inventory and more skipped rows than a page holds (line numbers from 10001 up,
+// long reasons and ids among them). The pages are the html format's own, rating curve and all.
+// `geometry` and `flows` tell the test what to find in the printed charts.
 
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hydraulics/culvert_design.h"
 #include "output/output_formats.h"
+#include "output/rating_writer.h"
 #include "output/svg_picture.h"
 #include "tests/support/level_culvert.h"
 #include "text/number_text.h"
@@ -100,6 +103,15 @@ void writeFlows(const std::vector<ReportCulvert>& culverts) {
   }
 }
 
+int finishReport() {
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "html_report_driver: write error on standard output\n";
+    return 1;
+  }
+  return 0;
+}
+
 int writeReport(const std::vector<ReportCulvert>& culverts) {
   const std::unique_ptr<RatingWriter> writer =
       findOutputFormat("html")->makeWriter(std::cout, DocumentTable::Rating);
@@ -115,12 +127,46 @@ int writeReport(const std::vector<ReportCulvert>& culverts) {
     }
   }
   writer->endDocument();
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "html_report_driver: write error on standard output\n";
-    return 1;
+  return finishReport();
+}
+
+// The skipped rows of `inventory`: one reason of each kind, in turn, and ids that are long, not
+// UTF-8, or none.
+std::vector<SkippedLine> skippedRows() {
+  static const std::vector<std::pair<std::string, std::string>> kinds = {
+      {"manning_n", "manning_n \"0,013\" is not a number"},
+      {"", "the row has 12 cells, the header 11: quote a value that holds a comma"},
+      {"",
+       "the row has a quoted cell with text after its closing quote (the quote closes on "
+       "line 10212, so lines 10203 to 10212 were read as this one row): quote the whole "
+       "cell and double each quote inside it (\"24\"\" pipe\" for 24\" pipe)"},
+      {"id", "id is empty"},
+      {"road_elev_ft", "road_elev_ft \"110 ft\" is not a number"},
+  };
+  static const std::vector<std::string> ids = {"C-5", std::string(90, 'W'), "", "bad\xFF <east>",
+                                               "C-9"};
+  std::vector<SkippedLine> rows;
+  for (long i = 0; i < 80; ++i) {
+    const auto& [column, reason] = kinds[static_cast<std::size_t>(i) % kinds.size()];
+    rows.push_back({10001 + i, ids[static_cast<std::size_t>(i) % ids.size()], column, reason});
   }
-  return 0;
+  return rows;
+}
+
+int writeInventoryReport() {
+  const std::unique_ptr<RatingWriter> writer =
+      findOutputFormat("html")->makeWriter(std::cout, DocumentTable::Rating);
+  writer->beginDocument();
+  const std::vector<ReportCulvert> culverts = exampleCulverts();
+  writer->writeCulvert("C-1", computeRating(culverts[0].input), nullptr);
+  const std::vector<SkippedLine> skipped = skippedRows();
+  for (const SkippedLine& row : skipped) {
+    writer->writeSkipped(row);
+  }
+  writer->writeCulvert("C-2", computeRating(culverts[0].input), nullptr);
+  writer->writeSummary({2, static_cast<long long>(skipped.size())});
+  writer->endDocument();
+  return finishReport();
 }
 
 }  // namespace
@@ -137,9 +183,12 @@ int main(int argc, char** argv) {
     culverts::writeFlows(*documentCulverts(argv[2]));
     return 0;
   }
+  if (argc == 2 && command == "inventory") {
+    return culverts::writeInventoryReport();
+  }
   if (argc == 2 && documentCulverts(command) != nullptr) {
     return culverts::writeReport(*documentCulverts(command));
   }
-  std::cerr << "usage: html_report_driver fixture|paper|example|geometry|flows DOCUMENT\n";
+  std::cerr << "usage: html_report_driver fixture|paper|example|inventory|geometry|flows DOCUMENT\n";
   return 2;
 }

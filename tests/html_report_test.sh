@@ -119,4 +119,43 @@ for paper in "A4 A4 595 186" "letter letter 612 191.9"; do
     pdftoppm -r 80 -png -f 1 -l 1 "$pdf" "$doc-$name-page"
   done
 done
+# An inventory's report ends in a page of its rows: the counts, then the skipped rows' table,
+# printed over as many pages as it takes, each row once and every word inside the margins.
+"$driver" inventory >inventory.html
+set +e
+tidy_errors=$(tidy -errors -q inventory.html 2>&1)
+tidy_status=$?
+set -e
+if [ "$tidy_status" -ge 2 ] || [ -n "$tidy_errors" ]; then
+  fail "tidy finds errors in the inventory's report (status $tidy_status):
+$tidy_errors"
+fi
+for paper in "A4 A4 595" "letter letter 612"; do
+  read -r size name width <<<"$paper"
+  sed "s|</head>|<style>@page { size: $size portrait; }</style></head>|" inventory.html \
+    >"inventory-$name.html"
+  browse --no-pdf-header-footer --print-to-pdf="$work/inventory-$name.pdf" \
+    "file://$work/inventory-$name.html" ||
+    fail "chromium could not print the inventory's report on $name (see $work/chromium.log)"
+  pages=$(pdfinfo "inventory-$name.pdf" | awk '/^Pages:/ { print $2 }')
+  [ "$pages" -ge 3 ] || fail "$name: the inventory's report has $pages pages"
+  # The two culverts' pages, then the rows' page.
+  pdftotext -f 2 -l 2 "inventory-$name.pdf" - | grep -q "Skipped rows" &&
+    fail "$name: the skipped rows start on a culvert's page"
+  first=$(pdftotext -f 3 -l 3 -layout "inventory-$name.pdf" -)
+  grep -q "Rows of the inventory" <<<"$first" || fail "$name page 3: not the page of the rows"
+  grep -q "82 rows read: 2 culverts rated, 80 rows skipped" <<<"$first" ||
+    fail "$name page 3: no counts of the rows"
+  grep -q "Skipped rows" <<<"$first" || fail "$name page 3: no table of the skipped rows"
+  rows=$(pdftotext -f 3 -layout "inventory-$name.pdf" -)
+  for line in $(seq 10001 10080); do
+    count=$(grep -cE "^ *$line " <<<"$rows" || true)
+    [ "$count" -eq 1 ] || fail "$name: skipped line $line printed $count times"
+  done
+  for page in $(seq 3 "$pages"); do
+    outside=$(words_outside "inventory-$name.pdf" "$page" 33 $((width - 33)))
+    [ -z "$outside" ] || fail "$name page $page of the inventory's report: cut at the edge: $outside"
+  done
+done
+
 echo "html report: every chart whole, as wide as the text and 90 mm tall or more; pictures in $work"

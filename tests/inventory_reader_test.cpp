@@ -123,6 +123,16 @@ const ReaderCase kReaderCases[] = {
     {"BlankLinesSkipped",
      "\n  \n" + std::string(kHeader) + "\n\n \t \r\nC-1," + kLevel + "\n\n\nC-2," + kLevel + "\n\n",
      {"line 6 [C-1] " + kLevelRead, "line 9 [C-2] " + kLevelRead}},
+    // A spreadsheet writes a row it has no values for as commas: fewer cells than the header,
+    // as many, or more, quoted or not, blanks around them; it is passed over as a blank line is,
+    // where a row with one value in it is read.
+    {"RowsOfEmptyCellsPassedOver",
+     withHeader(",,,,,,,,,\nC-1," + kLevel + "\n,,\n\"\",\"\"\r\n,,,,,,,,,,,,,,\n \t, ,\nC-2," +
+                kLevel + "\n,,,,,,,,,"),
+     {"line 3 [C-1] " + kLevelRead, "line 8 [C-2] " + kLevelRead}},
+    {"RowWithOneValueRead",
+     withHeader(",,,,,,,,,\n,,,,,,,,,2\n"),
+     {"skipped: culverts: inv.csv line 3: id is empty"}},
     {"LinesCountedInsideQuotes",
      withHeader("\"C\n1\"," + kLevel + "\n\"C\r\n2\"," + kLevel + "\nC-3," + kLevel + "\n"),
      {"line 2 [C\n1] " + kLevelRead, "line 4 [C\r\n2] " + kLevelRead,

@@ -33,7 +33,8 @@ struct TypedCulvert {
 };
 
 // Culverts typed at the form and the same culverts drawn by the writer give the same screens,
-// character for character: a step of 0 is shown as the 1 used, as the form corrects it.
+// character for character, each under a line with its id: a step of 0 is shown as the 1 used, as
+// the form corrects it.
 TEST(ScreenWriter, ProgramsOwnScreens) {
   const std::vector<TypedCulvert> typed{
       {"36\n100\n0.012\n1\n0.6\n100\n100\n100\n1\n", testing_support::kLevel},
@@ -47,9 +48,17 @@ TEST(ScreenWriter, ProgramsOwnScreens) {
   for (const TypedCulvert& culvert : typed) {
     // An empty line at the key wait rates the next culvert.
     lines += (lines.empty() ? "" : "\n") + culvert.entries;
-    culverts.push_back({std::to_string(culverts.size() + 1), culvert.input});
+    culverts.push_back({"C-" + std::to_string(culverts.size() + 1), culvert.input});
   }
-  EXPECT_EQ(screens(culverts, false), programOutput(lines));
+  // The program's screens, each under its culvert's line.
+  const std::string program = programOutput(lines);
+  const std::size_t screenSize = program.size() / culverts.size();
+  ASSERT_EQ(program.size(), screenSize * culverts.size()) << "screens of one size";
+  std::string expected;
+  for (std::size_t i = 0; i < culverts.size(); ++i) {
+    expected += "CULVERT " + culverts[i].id + '\n' + program.substr(i * screenSize, screenSize);
+  }
+  EXPECT_EQ(screens(culverts, false), expected);
 }
 
 // A fault keeps the rows before it and puts its report on row 25 in place of the footer: the
@@ -58,7 +67,8 @@ TEST(ScreenWriter, ProgramsOwnScreens) {
 TEST(ScreenWriter, FaultsOnRow25) {
   const CulvertInput awkwardValues{0, 0.1 + 0.2, 0.012, 1, 0.6, -0.0, 1e16, 100, 0};
   EXPECT_EQ(screens({{"1", testing_support::kFaultsDownward}, {"2", awkwardValues}}, false),
-            R"out(                                  CULVERTS
+            R"out(CULVERT 1
+                                  CULVERTS
                                                          RESULTS
 DIAMETER (IN)            ? 24                HEADWATER (FT)    FLOWRATE (CFS)
 LENGTH (FT)              ? 100               ================================
@@ -84,6 +94,7 @@ ELEV INCREMENT (FT)      ? -0.125                102.00     IC      0.00
 
 arithmetic fault: headwater 101.875 is below the centre of the inlet end 102
 
+CULVERT 2
                                   CULVERTS
                                                          RESULTS
 DIAMETER (IN)            ? 0                 HEADWATER (FT)    FLOWRATE (CFS)

@@ -326,6 +326,7 @@ TEST(Swmm, RisingCurves) {
 ;;Name          Type       Depth_ft   Flow_cfs
 ;
 ; C__7___east_: diameter 24 in, length 100 ft, inlet invert 101 ft
+; id "C "7", east\x09" is named C__7___east_: characters other than letters, digits, "_", "-" and "." are made "_"
 ; the rating ended: arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 (square root of a negative number)
 ; [OUTLETS] C__7___east_  InletNode  OutletNode  0  TABULAR/DEPTH  C__7___east_  (InletNode: the node at the inlet invert)
 C__7___east_    RATING     0          0
@@ -379,7 +380,7 @@ TEST(Swmm, CurveNames) {
 const CulvertInput kLongSteps{36, 100, 0.012, 1, 0.6, 100, 100, 100, 10};
 
 // The model compares names in any letter case: each curve gets a name no curve before it has, in
-// any case, and a comment says why.
+// any case, and a comment names the id and says why its curve's name is another.
 TEST(Swmm, NamesGivenOnce) {
   EXPECT_EQ(
       written<SwmmWriter>({{"C 1", kNoSection},
@@ -392,14 +393,15 @@ TEST(Swmm, NamesGivenOnce) {
 ;;Name          Type       Depth_ft   Flow_cfs
 ;
 ; C_1: diameter 0 in, length 100 ft, inlet invert 100 ft
+; id "C 1" is named C_1: characters other than letters, digits, "_", "-" and "." are made "_"
 ; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 ;
 ; C_1_2: diameter 0 in, length 100 ft, inlet invert 100 ft
-; id "C/1" is named C_1_2: C_1 names a curve before it (names that differ only in letter case are one)
+; id "C/1" is named C_1_2: characters other than letters, digits, "_", "-" and "." are made "_", and C_1 names a curve before it (names that differ only in letter case are one)
 ; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 ;
 ; c_1_3: diameter 0 in, length 100 ft, inlet invert 100 ft
-; id "c 1" is named c_1_3: c_1 names a curve before it (names that differ only in letter case are one)
+; id "c 1" is named c_1_3: characters other than letters, digits, "_", "-" and "." are made "_", and c_1 names a curve before it (names that differ only in letter case are one)
 ; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 ;
 ; C_1_2_2: diameter 0 in, length 100 ft, inlet invert 100 ft
@@ -407,7 +409,7 @@ TEST(Swmm, NamesGivenOnce) {
 ; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 ;
 ; C_1_4: diameter 36 in, length 100 ft, inlet invert 100 ft
-; id "C 1" is named C_1_4: C_1 names a curve before it (names that differ only in letter case are one)
+; id "C 1" is named C_1_4: characters other than letters, digits, "_", "-" and "." are made "_", and C_1 names a curve before it (names that differ only in letter case are one)
 ; [OUTLETS] C_1_4  InletNode  OutletNode  0  TABULAR/DEPTH  C_1_4  (InletNode: the node at the inlet invert)
 C_1_4           RATING     0          0
 C_1_4                      3          0
@@ -430,7 +432,7 @@ C_1_4                      153        418.9217544207862
 }
 
 // However long the id, every line stays far inside the 1024 characters the model reads of a line:
-// the name is cut (and then given once), the id in a comment cut and marked.
+// the name is cut (and then given once), the id in a comment cut between bytes and marked.
 TEST(Swmm, LongIdsShortLines) {
   const std::string document = written<SwmmWriter>({{std::string(5000, 'L'), kLongSteps},
                                                     {std::string(5000, 'l'), kLongSteps},
@@ -443,18 +445,19 @@ TEST(Swmm, LongIdsShortLines) {
   }
   EXPECT_LE(longest, 512u);
   const std::string lower(63, 'l');
-  EXPECT_NE(document.find("\n; id \"" + std::string(40, 'l') + "...\" is named " + lower +
+  EXPECT_NE(document.find("\n; id \"" + std::string(157, 'l') + "...\" is named " + lower +
                           "_2: a name is cut to 63 characters, and " + lower +
                           " names a curve before it (names that differ only in letter case are "
                           "one)\n"),
             std::string::npos)
       << document;
   std::string escaped;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 39; ++i) {  // whole \xNN only: 156 of the 157 characters
     escaped += "\\xFF";
   }
   EXPECT_NE(document.find("\n; id \"" + escaped + "...\" is named " + std::string(63, '_') +
-                          ": a name is cut to 63 characters\n"),
+                          ": characters other than letters, digits, \"_\", \"-\" and \".\" are "
+                          "made \"_\", and a name is cut to 63 characters\n"),
             std::string::npos)
       << document;
 }

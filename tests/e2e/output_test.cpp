@@ -231,7 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"--inventory", kInventoryFile, "-f", "csv"},
             kInventory,
             1,
-            expectedDocument("csv", inventoryCulverts()),
+            expectedInventoryDocument("csv", inventoryCulverts(),
+                                      {{1, 3, "B-2", "manning_n",
+                                        "manning_n \"0,013\" is not a number"}}),
             "",
             "culverts: FOLDER/inv.csv line 3 (id B-2): manning_n \"0,013\" is not a number\n"
             "culverts: FOLDER/inv.csv line 4 (id Z-3): " +
@@ -241,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
             kInventoryHeader + "Main St,L-1,36,100,0.012,1.0,0.6,100,100,100,1\n",
             0,
             "",
-            expectedDocument("json", {{"L-1", levelCulvert()}}),
+            expectedInventoryDocument("json", {{"L-1", levelCulvert()}}),
             ""},
         Row{"InvNoColumn",
             {"--inventory", kInventoryFile, "-f", "csv", "-o", kOutput},
@@ -324,8 +326,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"--inventory", kInventoryFile, "-f", "csv"},
             kDesignInventory,
             1,
-            expectedDesignDocument("csv", {{"D-1", levelCulvert(), {10, 50}, 106},
-                                           {"D-3", slopedCulvert(), {20}, std::nullopt}}),
+            expectedInventoryDesignDocument(
+                "csv",
+                {{"D-1", levelCulvert(), {10, 50}, 106},
+                 {"D-3", slopedCulvert(), {20}, std::nullopt}},
+                {{1, 3, "D-2", "design_flow_cfs",
+                  "design_flow_cfs \"abc\" is not a list of flows above 0 separated by \";\": "
+                  "\"abc\" is not a number"}}),
             "",
             "culverts: FOLDER/inv.csv line 3 (id D-2): design_flow_cfs \"abc\" is not a list of "
             "flows above 0 separated by \";\": \"abc\" is not a number\n"},
@@ -334,9 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"--inventory", kInventoryFile, "--flow", "75", "-f", "json"},
             kDesignInventory,
             0,
-            expectedDesignDocument("json", {{"D-1", levelCulvert(), {75}, 106},
-                                            {"D-2", levelCulvert(), {75}, 106},
-                                            {"D-3", slopedCulvert(), {75}, std::nullopt}}),
+            expectedInventoryDesignDocument("json", {{"D-1", levelCulvert(), {75}, 106},
+                                                     {"D-2", levelCulvert(), {75}, 106},
+                                                     {"D-3", slopedCulvert(), {75}, std::nullopt}}),
             "",
             ""},
         // The design table's fault ends the run as a rating's does, once it is written.
