@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace culverts {
 namespace {
@@ -71,6 +72,34 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"-1e400", EntryProblem::OutOfRange},
         RefusedCase{"1e-400", EntryProblem::OutOfRange},
         RefusedCase{"1234567890123456789", EntryProblem::TooLong}));
+
+// A number of any length (a file's cell) by the rules of an entry: the nearest double, and the
+// same refusals except the length.
+TEST(AnyLengthNumber, ReadOrRefused) {
+  const std::string hundredDigits = "0." + std::string(98, '3');
+  const struct {
+    std::string text;
+    double value;
+    EntryProblem problem;
+  } cases[] = {
+      {"1234567890123456789", 1234567890123456789.0, EntryProblem::None},
+      {"  0.012000000000000001\t", 0.012, EntryProblem::None},
+      {hundredDigits, 1.0 / 3, EntryProblem::None},
+      {"-" + std::string(400, '0') + "1.5e-2", -0.015, EntryProblem::None},
+      {"36", 36, EntryProblem::None},
+      {"", 0, EntryProblem::Empty},
+      {"0,012000000000000001", 0, EntryProblem::NotANumber},
+      {"1" + std::string(400, '0'), 0, EntryProblem::OutOfRange},
+      {"0." + std::string(400, '0') + "1", 0, EntryProblem::OutOfRange},
+  };
+  for (const auto& c : cases) {
+    const ParsedEntry parsed = parseNumber(c.text);
+    EXPECT_EQ(parsed.problem, c.problem) << c.text;
+    EXPECT_EQ(parsed.value, c.value) << c.text;
+  }
+  // The entry field keeps its 18 characters.
+  EXPECT_EQ(parseEntry("1234567890123456789").problem, EntryProblem::TooLong);
+}
 
 TEST(EntryMessages, HintsFitOnOneRow) {
   for (const EntryProblem problem : {EntryProblem::Empty, EntryProblem::NotANumber,

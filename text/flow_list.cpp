@@ -26,8 +26,8 @@ std::optional<std::string> flowProblem(std::string_view item, const ParsedEntry&
 
 }  // namespace
 
-std::variant<std::vector<double>, std::string> parseFlowList(std::string_view text,
-                                                             char separator) {
+std::variant<std::vector<double>, std::string> parseFlowList(std::string_view text, char separator,
+                                                             FlowLength length) {
   if (trimEntry(text).empty()) {
     return std::string("there is no flow in it");
   }
@@ -35,7 +35,7 @@ std::variant<std::vector<double>, std::string> parseFlowList(std::string_view te
   for (std::size_t start = 0;;) {
     const std::size_t end = std::min(text.find(separator, start), text.size());
     const std::string_view item = text.substr(start, end - start);
-    const ParsedEntry parsed = parseEntry(item);
+    const ParsedEntry parsed = length == FlowLength::Entry ? parseEntry(item) : parseNumber(item);
     if (std::optional<std::string> problem = flowProblem(item, parsed)) {
       return *std::move(problem);
     }

@@ -37,10 +37,14 @@ std::string_view trimEntry(std::string_view text) {
 }
 
 ParsedEntry parseEntry(std::string_view text) {
-  std::string_view number = trimEntry(text);
-  if (number.size() > kMaxEntryLength) {
+  if (trimEntry(text).size() > kMaxEntryLength) {
     return {0, EntryProblem::TooLong};
   }
+  return parseNumber(text);
+}
+
+ParsedEntry parseNumber(std::string_view text) {
+  std::string_view number = trimEntry(text);
   if (number.empty()) {
     return {0, EntryProblem::Empty};
   }

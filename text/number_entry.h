@@ -29,6 +29,10 @@ std::string_view trimEntry(std::string_view text);
 // "inf", "nan", "0x10"), and values out of the range of a double (1e400, 1e-400).
 ParsedEntry parseEntry(std::string_view text);
 
+// A number by the same rules, of any length: the limit is the entry field's, and a file's cell
+// (a spreadsheet writes 0.012000000000000001) is no entry field.
+ParsedEntry parseNumber(std::string_view text);
+
 // The one-line hint shown under the form for a refused entry.
 std::string entryHint(EntryProblem problem);
 
