@@ -60,7 +60,7 @@ TEST(InputLines, LineEndsDropped) {
 
 // A byte-order mark is dropped at the start of the input only, from a file and from a pipe
 // (where it comes one byte a read).
-TEST(InputLines, ByteOrderMarkDroppedAtStart) {
+TEST(InputLines, ByteOrderMarkDropped) {
   const std::string text =
       "\xEF\xBB\xBF"
       "36\r\n\xEF\xBB\xBF"

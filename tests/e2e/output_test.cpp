@@ -302,6 +302,26 @@ std::string noInletFlowEntries() {
 
 const std::string kSwmmRefusal = "culverts: " + std::string(kSwmmRefusesDesign) + "\n";
 
+// The level culvert stepping down: its rating faults at 102, below the outlet crown, beside a
+// whole design table.
+CulvertInput steppingDown() {
+  CulvertInput input = levelCulvert();
+  input.elevIncrement = -1;
+  return input;
+}
+
+std::string steppingDownEntries() {
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries.back() = "-1";
+  return entryLines(entries);
+}
+
+const std::string kSteppingDownInventory =
+    "id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
+    "tailwater_ft,step_ft,design_flow_cfs\n"
+    "D-1,36,100,0.012,1.0,0.6,100,100,100,-1,50\n"
+    "D-2,36,100,0.012,1.0,0.6,100,100,100,1,50\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Design, Output,
     ::testing::Values(
@@ -348,6 +368,41 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is 0 "
             "(division by zero)\n"},
+        // Only the design rows' faults count: the rating's fault beside them fails nothing,
+        // and the entries after it are read.
+        Row{"RatingGoesOn",
+            {"-f", "csv", "--flow", "50", kEntries},
+            steppingDownEntries() + "\n" + entryLines(levelCulvertEntries()),
+            0,
+            expectedDesignDocument("csv", {{"1", steppingDown(), {50}, std::nullopt},
+                                           {"2", levelCulvert(), {50}, std::nullopt}}),
+            "",
+            ""},
+        // svg shows the rating beside the design table, up to its fault.
+        Row{"RatingInSvg",
+            {"-f", "svg", "--flow", "50", "-o", kOutput, kEntries},
+            steppingDownEntries(),
+            0,
+            "",
+            expectedDesignDocument("svg", {{"1", steppingDown(), {50}, std::nullopt}}),
+            ""},
+        Row{"RatingInv",
+            {"--inventory", kInventoryFile, "-f", "json"},
+            kSteppingDownInventory,
+            0,
+            expectedDesignDocument("json", {{"D-1", steppingDown(), {50}, std::nullopt},
+                                            {"D-2", levelCulvert(), {50}, std::nullopt}}),
+            "",
+            ""},
+        // Without design flows the rating's fault counts, as always.
+        Row{"RatingCounts",
+            {"-f", "csv", kEntries},
+            steppingDownEntries() + "\n" + entryLines(levelCulvertEntries()),
+            1,
+            expectedDocument("csv", {{"1", steppingDown()}}),
+            "",
+            "culverts: arithmetic fault: headwater 102 is below the outlet crown 103 (square root "
+            "of a negative number)\n"},
         Row{"FlowZero",
             {"--flow", "0", kEntries},
             entryLines(levelCulvertEntries()),
