@@ -302,6 +302,18 @@ std::string noInletFlowEntries() {
 
 const std::string kSwmmRefusal = "culverts: " + std::string(kSwmmRefusesDesign) + "\n";
 
+CulvertInput negativeInlet() {
+  CulvertInput input = levelCulvert();
+  input.inletControlCoeff = -0.5;
+  return input;
+}
+
+std::string negativeInletEntries() {
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries[4] = "-0.5";
+  return entryLines(entries);
+}
+
 // The level culvert stepping down: its rating faults at 102, below the outlet crown, beside a
 // whole design table.
 CulvertInput steppingDown() {
@@ -403,6 +415,15 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "culverts: arithmetic fault: headwater 102 is below the outlet crown 103 (square root "
             "of a negative number)\n"},
+        // An inlet coefficient below 0 is named as that.
+        Row{"NegativeCi",
+            {"-f", "csv", "--flow", "10", kEntries},
+            negativeInletEntries(),
+            1,
+            expectedDesignDocument("csv", {{"1", negativeInlet(), {10}, std::nullopt}}),
+            "",
+            "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is -0.5 "
+            "(inlet coefficient below 0)\n"},
         Row{"FlowZero",
             {"--flow", "0", kEntries},
             entryLines(levelCulvertEntries()),
