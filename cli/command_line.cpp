@@ -85,6 +85,11 @@ constexpr Option kOptions[] = {
      }},
     {"flow", '\0', "Q", "a design flow in cfs; repeatable, or a list: 50,100,180", addFlows},
     {"road", '\0', "ELEV", "the road elevation (ft) against the design flows", setRoad},
+    {"rating", '\0', nullptr, "the rating alone: pass over an inventory's design columns",
+     [](CommandLine& line, const char*) {
+       line.ratingOnly = true;
+       return std::string();
+     }},
     {"help", 'h', nullptr, "show this help and exit",
      [](CommandLine& line, const char*) {
        line.action = CommandLine::Action::ShowHelp;
@@ -240,6 +245,13 @@ std::string optionsHelp() {
   return text;
 }
 
+// The rating alone has no design flows to take.
+std::string ratingRefusal(const CommandLine& line) {
+  return line.ratingOnly && !line.designFlows.empty()
+             ? "options '--rating' and '--flow' ask for different tables: give one of them"
+             : "";
+}
+
 // A road stands against design flows of entries: an inventory's roads are its own.
 std::string roadRefusal(const CommandLine& line) {
   if (!line.roadElev) {
@@ -278,6 +290,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
     if (line.action != CommandLine::Action::Rate) {
       return line;  // --help and --version answer at once, whatever follows
     }
+  }
+  if (std::string refused = ratingRefusal(line); !refused.empty()) {
+    return CommandLineRefusal{refused};
   }
   if (std::string refused = roadRefusal(line); !refused.empty()) {
     return CommandLineRefusal{refused};

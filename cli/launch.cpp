@@ -5,6 +5,7 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <string_view>
 
 #include "cli/entries_file.h"
 #include "inventory/inventory_reader.h"
@@ -88,11 +89,16 @@ void closeOutput(RunOutcome& outcome, const std::function<void()>& close) {
   }
 }
 
-// Design flows in a format that cannot hold a design table: the reason, on its own line.
-int refuseDesign(const OutputFormat& format) {
-  std::cerr << "culverts: " << format.refusesDesign << '\n';
+// Design flows in a format that cannot hold a design table: the reason, on its own line, and what
+// else the user may do.
+int refuseDesign(const OutputFormat& format, std::string_view advice = "") {
+  std::cerr << "culverts: " << format.refusesDesign << advice << '\n';
   return 2;
 }
+
+// The flows of an inventory's column are not left out by leaving out --flow.
+constexpr std::string_view kRatingAdvice =
+    "; --rating rates the inventory without its design_flow_cfs column";
 
 DocumentTable tableOf(bool designTables) {
   return designTables ? DocumentTable::Design : DocumentTable::Rating;
@@ -180,20 +186,23 @@ int rateInventoryFile(const CommandLine& line) {
       return refuse(refused);
     }
   }
-  // Flows on the command line are every row's: the column's cells are not read.
+  // Flows on the command line are every row's: the column's cells are not read. The rating alone
+  // reads neither design column.
   InventoryOptions options;
-  options.designFlows =
-      line.designFlows.empty() ? DesignFlowColumn::Read : DesignFlowColumn::Ignore;
+  options.designFlows = line.designFlows.empty() && !line.ratingOnly ? DesignFlowColumn::Read
+                                                                     : DesignFlowColumn::Ignore;
+  options.roads = line.ratingOnly ? RoadColumn::Ignore : RoadColumn::Read;
   auto opened = InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path, options);
   if (const auto* error = std::get_if<InventoryError>(&opened)) {
     std::cerr << error->message << '\n';
     return inventoryRefusalStatus(*error);
   }
   InventoryReader& reader = std::get<InventoryReader>(opened);
-  const InventoryDesign design{!line.designFlows.empty() || reader.hasDesignFlowColumn(),
-                               line.designFlows};
+  const InventoryDesign design{
+      !line.ratingOnly && (!line.designFlows.empty() || reader.hasDesignFlowColumn()),
+      line.designFlows};
   if (design.designTables && !line.format->refusesDesign.empty()) {
-    return refuseDesign(*line.format);
+    return refuseDesign(*line.format, kRatingAdvice);
   }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.

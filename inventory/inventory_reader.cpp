@@ -202,7 +202,8 @@ std::variant<InventoryReader, InventoryError> InventoryReader::open(int fd, std:
   }
   state->headerCount = header.count();
   state->hasDesignFlowColumn = header.has(InventoryColumn::DesignFlows);
-  state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read));
+  state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read,
+                                        options.roads == RoadColumn::Read));
   return InventoryReader(std::move(state));
 }
 
@@ -232,7 +233,6 @@ std::optional<InventoryItem> InventoryReader::next() {
 bool InventoryReader::hasDesignFlowColumn() const {
   return state_->hasDesignFlowColumn;
 }
-
 
 const std::string& InventoryReader::fileName() const {
   return state_->fileName;

@@ -311,6 +311,19 @@ TEST(Inventory, IgnoredFlowsNotRead) {
   EXPECT_FALSE(reader.next().has_value());
 }
 
+// A rating alone reads neither design column: cells that could not be read skip no row.
+TEST(Inventory, RatingReadsNoDesignColumn) {
+  FixtureFile file(std::string(kHeader) + ",design_flow_cfs,road_elev_ft\nC-1," + kLevel +
+                   ",abc,110 ft\nC-2," + kLevel + ",,\n");
+  auto opened = InventoryReader::open(
+      file.fd(), "inv.csv", {DesignFlowColumn::Ignore, kCsvReadBlockBytes, RoadColumn::Ignore});
+  InventoryReader& reader = std::get<InventoryReader>(opened);
+  EXPECT_TRUE(reader.hasDesignFlowColumn());
+  EXPECT_EQ(describe(*reader.next()), "line 2 [C-1] " + kLevelRead);
+  EXPECT_EQ(describe(*reader.next()), "line 3 [C-2] " + kLevelRead);
+  EXPECT_FALSE(reader.next().has_value());
+}
+
 // The road's column is found in any case, and its cell read as the row's road.
 TEST(Inventory, OptionalColumns) {
   FixtureFile file(std::string(kHeader) + ",Road_Elev_Ft\nC-1," + kLevel + ",106.5\n");

@@ -23,6 +23,7 @@ const std::string kHelp =
     "      --inventory=FILE  rate every culvert of the inventory CSV FILE\n"
     "      --flow=Q          a design flow in cfs; repeatable, or a list: 50,100,180\n"
     "      --road=ELEV       the road elevation (ft) against the design flows\n"
+    "      --rating          the rating alone: pass over an inventory's design columns\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
     "\n"
