@@ -48,12 +48,20 @@ std::string noEmptyName(const char* argument, std::string_view option) {
 }
 
 std::string addFlows(CommandLine& line, const char* argument) {
+  // Before the list's own refusal: "0,5" is most likely 0.5, not a flow of 0.
+  if (const std::optional<std::string> comma = decimalCommaFlows(argument)) {
+    return invalidArgument(argument, "flow", *comma);
+  }
   auto flows = parseFlowList(argument, ',');
   if (const auto* problem = std::get_if<std::string>(&flows)) {
     return invalidArgument(argument, "flow",
                            *problem + "; give flows in cfs, such as --flow 50,100,180");
   }
   const auto& given = std::get<std::vector<double>>(flows);
+  // A list out of order is most likely a typing slip or a decimal comma: it is not taken as given.
+  if (const std::optional<std::string> order = unrisingFlows(given)) {
+    return invalidArgument(argument, "flow", *order);
+  }
   line.designFlows.insert(line.designFlows.end(), given.begin(), given.end());
   return std::string();
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace culverts {
@@ -107,6 +108,44 @@ TEST(EntryMessages, HintsFitOnOneRow) {
     EXPECT_LE(entryHint(problem).size(), 80U);
   }
   EXPECT_EQ(entryHint(EntryProblem::Empty), "Enter a number, for example 36 or 0.012");
+}
+
+// A text that is a number once its one comma is a point, and no other.
+TEST(DecimalComma, Reading) {
+  const struct {
+    const char* text;
+    std::optional<std::string> reading;
+  } cases[] = {
+      {"0,012", "0.012"},
+      {" 1,5 ", "1.5"},
+      {"-0,5", "-0.5"},
+      {"1,5e2", "1.5e2"},
+      {",5", ".5"},
+      {"5,", "5."},
+      {"1,000", "1.000"},
+      {"1.5", std::nullopt},
+      {"1,000.5", std::nullopt},
+      {"1.000,5", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"1e2,5", std::nullopt},
+      {",", std::nullopt},
+      {"a,b", std::nullopt},
+      {"1, 5", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decimalPointReading(c.text), c.reading) << c.text;
+  }
+}
+
+// The hint for an entry as typed: the decimal comma's advice, or the problem's own hint.
+TEST(EntryMessages, HintOfTheText) {
+  EXPECT_EQ(entryHint("0,012", EntryProblem::NotANumber),
+            "That is not a number: write 0.012, with a decimal point");
+  EXPECT_EQ(entryHint("0,0,12", EntryProblem::NotANumber), entryHint(EntryProblem::NotANumber));
+  EXPECT_EQ(entryHint("", EntryProblem::Empty), entryHint(EntryProblem::Empty));
+  // The longest entry that reads so keeps the hint on one row.
+  EXPECT_LE(entryHint("-1234567,123456e-2", EntryProblem::NotANumber).size(), 80U);
 }
 
 // Refusals quote the text with control characters escaped.
