@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/entries_file.h"
+#include "inventory/header_line.h"
 #include "inventory/inventory_reader.h"
 #include "io/input_lines.h"
 #include "io/io_error.h"
@@ -216,6 +217,28 @@ int rateInventoryFile(const CommandLine& line) {
       });
 }
 
+// Entries that are an inventory would be refused at their first line, as not a number: the file
+// was meant for --inventory.
+std::string inventoryAsEntries(const CommandLine& line) {
+  if (!namesInventoryColumns(peekFirstLine())) {
+    return "";
+  }
+  const std::string source =
+      line.entriesFile.empty() ? "standard input" : "'" + printableText(line.entriesFile) + "'";
+  const std::string file =
+      line.entriesFile.empty() ? "-" : "'" + printableText(line.entriesFile) + "'";
+  return "the first line of " + source +
+         " names an inventory's columns, not a culvert's values: rate it with --inventory " + file;
+}
+
+// At the keyboard the screen shows the rating: the design tables have nowhere else to go.
+std::string designWithoutRecord(const CommandLine& line) {
+  return line.designFlows.empty() || !line.outputFile.empty()
+             ? ""
+             : "at the keyboard, the design tables of --flow are written to the -o file only: "
+               "add -o FILE, such as -o design.csv";
+}
+
 int rate(const CommandLine& line) {
   if (!line.designFlows.empty() && !line.format->refusesDesign.empty()) {
     return refuseDesign(*line.format);
@@ -232,6 +255,14 @@ int rate(const CommandLine& line) {
   if (fromTerminal && isatty(STDOUT_FILENO) == 0) {
     std::cerr << "culverts: standard output is not a terminal (from a file: culverts FILE)\n";
     return 2;
+  }
+  if (fromTerminal) {
+    if (const std::string refused = designWithoutRecord(line); !refused.empty()) {
+      std::cerr << "culverts: " << refused << '\n';
+      return 2;
+    }
+  } else if (const std::string refused = inventoryAsEntries(line); !refused.empty()) {
+    return refuse(refused);
   }
   // A file that cannot be created refuses the run before it starts, as a FILE that cannot be
   // opened does.

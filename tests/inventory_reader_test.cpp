@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/header_line.h"
 #include "inventory/inventory_messages.h"
 
 namespace culverts {
@@ -322,6 +323,30 @@ TEST(Inventory, RatingReadsNoDesignColumn) {
   EXPECT_EQ(describe(*reader.next()), "line 2 [C-1] " + kLevelRead);
   EXPECT_EQ(describe(*reader.next()), "line 3 [C-2] " + kLevelRead);
   EXPECT_FALSE(reader.next().has_value());
+}
+
+// A line that names two or more of an inventory's columns is a header; an entry never is.
+TEST(HeaderLine, NamesInventoryColumns) {
+  const struct {
+    std::string line;
+    bool header;
+  } cases[] = {
+      {kHeader, true},
+      {"\xEF\xBB\xBF" + std::string(kHeader), true},
+      {"road,ID,Diameter_In,material", true},
+      {" \"id\" ; \"diameter_in\" ", true},
+      {"diameter_in\tlength_ft", true},
+      {"design_flow_cfs,road_elev_ft", true},
+      {"id", false},
+      {"id,road", false},
+      {"36", false},
+      {"0,012", false},
+      {"", false},
+      {"id diameter_in", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(namesInventoryColumns(c.line), c.header) << c.line;
+  }
 }
 
 // The road's column is found in any case, and its cell read as the row's road.
