@@ -243,6 +243,19 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             expectedDocument("json", {{"L-1", levelCulvert()}}),
             ""},
+        // Cells as a spreadsheet writes them, longer than an entry's 18 characters: each is the
+        // double nearest to its text, here the level culvert's own.
+        Row{"InvLongCells",
+            {"--inventory", kInventoryFile, "-f", "json"},
+            kInventoryHeader +
+                "Main St,L-1,36.000000000000000000001,100.00000000000000000000,"
+                "0.012000000000000001,1.0000000000000000000001,"
+                "0.59999999999999997779553950749686919152736663818359375,100,100,100,"
+                "1.00000000000000000000\n",
+            0,
+            expectedDocument("json", {{"L-1", levelCulvert()}}),
+            "",
+            ""},
         Row{"InvNoColumn",
             {"--inventory", kInventoryFile, "-f", "csv", "-o", kOutput},
             "id,diameter_in,length_ft\nA,36,100\n",
