@@ -5,8 +5,10 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <string_view>
 
 #include "cli/entries_file.h"
+#include "inventory/header_line.h"
 #include "inventory/inventory_reader.h"
 #include "io/input_lines.h"
 #include "io/io_error.h"
@@ -88,11 +90,16 @@ void closeOutput(RunOutcome& outcome, const std::function<void()>& close) {
   }
 }
 
-// Design flows in a format that cannot hold a design table: the reason, on its own line.
-int refuseDesign(const OutputFormat& format) {
-  std::cerr << "culverts: " << format.refusesDesign << '\n';
+// Design flows in a format that cannot hold a design table: the reason, on its own line, and what
+// else the user may do.
+int refuseDesign(const OutputFormat& format, std::string_view advice = "") {
+  std::cerr << "culverts: " << format.refusesDesign << advice << '\n';
   return 2;
 }
+
+// The flows of an inventory's column are not left out by leaving out --flow.
+constexpr std::string_view kRatingAdvice =
+    "; --rating rates the inventory without its design_flow_cfs column";
 
 DocumentTable tableOf(bool designTables) {
   return designTables ? DocumentTable::Design : DocumentTable::Rating;
@@ -180,20 +187,23 @@ int rateInventoryFile(const CommandLine& line) {
       return refuse(refused);
     }
   }
-  // Flows on the command line are every row's: the column's cells are not read.
+  // Flows on the command line are every row's: the column's cells are not read. The rating alone
+  // reads neither design column.
   InventoryOptions options;
-  options.designFlows =
-      line.designFlows.empty() ? DesignFlowColumn::Read : DesignFlowColumn::Ignore;
+  options.designFlows = line.designFlows.empty() && !line.ratingOnly ? DesignFlowColumn::Read
+                                                                     : DesignFlowColumn::Ignore;
+  options.roads = line.ratingOnly ? RoadColumn::Ignore : RoadColumn::Read;
   auto opened = InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path, options);
   if (const auto* error = std::get_if<InventoryError>(&opened)) {
     std::cerr << error->message << '\n';
     return inventoryRefusalStatus(*error);
   }
   InventoryReader& reader = std::get<InventoryReader>(opened);
-  const InventoryDesign design{!line.designFlows.empty() || reader.hasDesignFlowColumn(),
-                               line.designFlows};
+  const InventoryDesign design{
+      !line.ratingOnly && (!line.designFlows.empty() || reader.hasDesignFlowColumn()),
+      line.designFlows};
   if (design.designTables && !line.format->refusesDesign.empty()) {
-    return refuseDesign(*line.format);
+    return refuseDesign(*line.format, kRatingAdvice);
   }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
@@ -205,6 +215,28 @@ int rateInventoryFile(const CommandLine& line) {
       [&](RatingDocument& document) {
         return RunOutcome{rateInventory(reader, document, std::cerr, design), 0, ""};
       });
+}
+
+// Entries that are an inventory would be refused at their first line, as not a number: the file
+// was meant for --inventory.
+std::string inventoryAsEntries(const CommandLine& line) {
+  if (!namesInventoryColumns(peekFirstLine())) {
+    return "";
+  }
+  const std::string source =
+      line.entriesFile.empty() ? "standard input" : "'" + printableText(line.entriesFile) + "'";
+  const std::string file =
+      line.entriesFile.empty() ? "-" : "'" + printableText(line.entriesFile) + "'";
+  return "the first line of " + source +
+         " names an inventory's columns, not a culvert's values: rate it with --inventory " + file;
+}
+
+// At the keyboard the screen shows the rating: the design tables have nowhere else to go.
+std::string designWithoutRecord(const CommandLine& line) {
+  return line.designFlows.empty() || !line.outputFile.empty()
+             ? ""
+             : "at the keyboard, the design tables of --flow are written to the -o file only: "
+               "add -o FILE, such as -o design.csv";
 }
 
 int rate(const CommandLine& line) {
@@ -223,6 +255,14 @@ int rate(const CommandLine& line) {
   if (fromTerminal && isatty(STDOUT_FILENO) == 0) {
     std::cerr << "culverts: standard output is not a terminal (from a file: culverts FILE)\n";
     return 2;
+  }
+  if (fromTerminal) {
+    if (const std::string refused = designWithoutRecord(line); !refused.empty()) {
+      std::cerr << "culverts: " << refused << '\n';
+      return 2;
+    }
+  } else if (const std::string refused = inventoryAsEntries(line); !refused.empty()) {
+    return refuse(refused);
   }
   // A file that cannot be created refuses the run before it starts, as a FILE that cannot be
   // opened does.

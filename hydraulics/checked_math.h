@@ -15,6 +15,7 @@ inline constexpr const char* kDivisionByZero = "division by zero";
 inline constexpr const char* kSqrtOfNegative = "square root of a negative number";
 inline constexpr const char* kPowerOfNegative = "power of a negative number";
 inline constexpr const char* kTooLarge = "result too large for a double";
+inline constexpr const char* kInletCoeffBelowZero = "inlet coefficient below 0";
 
 [[noreturn]] void raiseFault(std::string cause, const char* kind);
 

@@ -42,10 +42,11 @@ namespace {
 }
 
 // A flow Q > 0 needs sqrt(head) = Q / (sqrt(2g) x Ci x A): with Ci 0 the division has no
-// result, and with Ci below 0 the root would be negative.
+// result. With Ci below 0 every operation has one (the quotient is squared), but the orifice
+// passes a negative flow at every head: the fault is the coefficient itself, and is named so.
 [[noreturn, gnu::cold, gnu::noinline]] void noInletFlowFault(double inletCoeff) {
   raiseFault("the inlet passes no flow: INLET CONTROL COEFF is " + numberText(inletCoeff),
-             inletCoeff == 0 ? kDivisionByZero : kSqrtOfNegative);
+             inletCoeff == 0 ? kDivisionByZero : kInletCoeffBelowZero);
 }
 
 // headwater - level, which goes under a square root, or nothing for a headwater below the level,

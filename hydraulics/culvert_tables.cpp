@@ -1,7 +1,5 @@
 #include "hydraulics/culvert_tables.h"
 
-#include <string_view>
-
 namespace culverts {
 
 void computeTables(const CulvertInput& input, const std::optional<DesignRequest>& design,
@@ -21,16 +19,14 @@ CulvertTables computeTables(const CulvertInput& input, const std::optional<Desig
 }
 
 TableFaults::TableFaults(const CulvertTables& tables) {
-  const ArithmeticFault* rating = tables.rating.fault ? &tables.rating.fault->fault : nullptr;
-  if (rating) {
-    faults_[count_++] = rating;
+  const ArithmeticFault* counted = nullptr;
+  if (tables.design) {
+    counted = tables.design->fault ? &tables.design->fault->fault : nullptr;
+  } else if (tables.rating.fault) {
+    counted = &tables.rating.fault->fault;
   }
-  if (tables.design && tables.design->fault) {
-    const ArithmeticFault& design = tables.design->fault->fault;
-    // A fault of the pipe section ends both tables with one report: it is told once.
-    if (!rating || std::string_view(rating->what()) != design.what()) {
-      faults_[count_++] = &design;
-    }
+  if (counted) {
+    faults_[count_++] = counted;
   }
 }
 

@@ -202,7 +202,8 @@ std::variant<InventoryReader, InventoryError> InventoryReader::open(int fd, std:
   }
   state->headerCount = header.count();
   state->hasDesignFlowColumn = header.has(InventoryColumn::DesignFlows);
-  state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read));
+  state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read,
+                                        options.roads == RoadColumn::Read));
   return InventoryReader(std::move(state));
 }
 

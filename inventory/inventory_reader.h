@@ -14,10 +14,14 @@ namespace culverts {
 // Whether rows carry the flows of a design_flow_cfs column: not when the flows come from
 // elsewhere (the command line) for every row, and then its cells are not read at all.
 enum class DesignFlowColumn { Read, Ignore };
+// Whether rows carry the road of a road_elev_ft column: not for a rating alone, which has no use
+// for it, and then its cells are not read at all.
+enum class RoadColumn { Read, Ignore };
 
 struct InventoryOptions {
   DesignFlowColumn designFlows = DesignFlowColumn::Read;
   std::size_t readBlockBytes = kCsvReadBlockBytes;
+  RoadColumn roads = RoadColumn::Read;
 };
 
 // Reads an inventory: a CSV file whose header (its first record) names the columns id,

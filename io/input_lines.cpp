@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <utility>
 
 #include "io/io_error.h"
@@ -16,6 +17,7 @@ namespace culverts {
 namespace {
 
 constexpr std::size_t kBlockSize = 4096;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isRegularFile(int fd) {
   struct stat status {};
@@ -50,6 +52,10 @@ std::optional<std::string> InputLines::next() {
 }
 
 std::string InputLines::finish(std::string line) {
+  // Editors on some systems start a UTF-8 file with the mark, and show nothing of it.
+  if (lineNumber_ == 0 && std::string_view(line).starts_with(kByteOrderMark)) {
+    line.erase(0, kByteOrderMark.size());
+  }
   ++lineNumber_;
   if (!line.empty() && line.back() == '\r') {
     line.pop_back();  // a file written with CR LF line ends

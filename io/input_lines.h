@@ -23,7 +23,8 @@ class InputLines {
   InputLines(int fd, std::string name, std::size_t maxKept = kMaxLineKept);
 
   // The next line without its line end (a newline, and a carriage return before it); a last line
-  // without a newline counts. Empty at the end of input.
+  // without a newline counts. A UTF-8 byte-order mark that starts the first line is dropped. Empty
+  // at the end of input.
   std::optional<std::string> next();
   // The number of the line next() returned last: 1 for the first, 0 before any.
   long lineNumber() const { return lineNumber_; }

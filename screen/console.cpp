@@ -85,7 +85,7 @@ double Console::inputNumber(std::string_view prompt) {
         return parsed.value;
       }
       alert();
-      showMessage(entryHint(parsed.problem));
+      showMessage(entryHint(editor.text(), parsed.problem));
       editor.moveToEnd();
       last = EntryEditor::Outcome::Refused;
     } else {

@@ -58,6 +58,32 @@ TEST(InputLines, LineEndsDropped) {
   EXPECT_EQ(lines.lineNumber(), 4);
 }
 
+// A byte-order mark is dropped at the start of the input only, from a file and from a pipe
+// (where it comes one byte a read).
+TEST(InputLines, ByteOrderMarkDropped) {
+  const std::string text =
+      "\xEF\xBB\xBF"
+      "36\r\n\xEF\xBB\xBF"
+      "100\n";
+  const TempFile file(text);
+  InputLines fromFile(file.fd(), "standard input");
+  Pipe pipe;
+  ASSERT_EQ(write(pipe.writeEnd(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  pipe.closeWriteEnd();
+  InputLines fromPipe(pipe.readEnd(), "standard input");
+  for (InputLines* lines : {&fromFile, &fromPipe}) {
+    EXPECT_EQ(lines->next(), "36");
+    EXPECT_EQ(lines->next(),
+              "\xEF\xBB\xBF"
+              "100");
+    EXPECT_EQ(lines->next(), std::nullopt);
+  }
+  const TempFile markAlone("\xEF\xBB\xBF");
+  InputLines empty(markAlone.fd(), "standard input");
+  EXPECT_EQ(empty.next(), "");
+  EXPECT_EQ(empty.next(), std::nullopt);
+}
+
 // A line is kept to the limit and the rest of it is dropped.
 TEST(InputLines, LongLineCutAtLimit) {
   const TempFile file("123456789\nab\n");

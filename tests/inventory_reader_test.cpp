@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/header_line.h"
 #include "inventory/inventory_messages.h"
 
 namespace culverts {
@@ -165,14 +166,23 @@ const ReaderCase kReaderCases[] = {
       "line 3 [C-18] " + kLevelRead}},
     {"CellProblemsInEntryWords",
      withHeader("A,36,100,0.012,1,0.6,100,100,100,\nB,1e400,100,0.012,1,0.6,100,100,100,1\n"
-                "C,36,1234567890123456789,0.012,1,0.6,100,100,100,1\n"
-                "D,36,100,0.012,1,0.6,100,100,100,inf\n"),
+                "C,36,100,0.012,1,0.6,100,100,100,inf\n"
+                "D,36,100,0.0120000000000000000000000000,1,0.6,100,100,100,1x\n"),
      {"skipped: culverts: inv.csv line 2 (id A): step_ft is empty",
       "skipped: culverts: inv.csv line 3 (id B): diameter_in \"1e400\" is out of the range of "
       "numbers",
-      "skipped: culverts: inv.csv line 4 (id C): length_ft \"1234567890123456789\" is longer "
-      "than 18 characters",
-      "skipped: culverts: inv.csv line 5 (id D): step_ft \"inf\" is not a number"}},
+      "skipped: culverts: inv.csv line 4 (id C): step_ft \"inf\" is not a number",
+      "skipped: culverts: inv.csv line 5 (id D): step_ft \"1x\" is not a number"}},
+    // A cell is read whatever its length, as a spreadsheet writes it: the 18 characters are the
+    // entry field's. Each number is the double nearest to the cell's text.
+    {"CellsOfAnyLength",
+     std::string(kHeader) + ",design_flow_cfs,road_elev_ft\n" +
+         "C-1,36.000000000000000000000000000000001,1234567890123456789,0.012000000000000001,"
+         "1.0000000000000000000000,0.59999999999999997779553950749686919152736663818359375,"
+         "100.00000000000001,99.999999999999986,100,1.00000000000000000001e0,"
+         "50.000000000000007;100.00000000000001,106.00000000000000000001\n",
+     {"line 2 [C-1] 36 1234567890123456768 0.012 1 0.6 100.00000000000001 "
+      "99.99999999999999 100 1 flows 50.00000000000001;100.00000000000001 road 106"}},
     {"FirstBadCellInTheFilesOrder",
      "step_ft,id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,"
      "inv_in_ft,tailwater_ft\nx,C-1,y,100,0.012,1,0.6,100,100,100\n",
@@ -310,6 +320,43 @@ TEST(Inventory, IgnoredFlowsNotRead) {
   EXPECT_TRUE(reader.hasDesignFlowColumn());
   EXPECT_EQ(describe(*reader.next()), "line 2 [C-1] " + kLevelRead);
   EXPECT_FALSE(reader.next().has_value());
+}
+
+// A rating alone reads neither design column: cells that could not be read skip no row.
+TEST(Inventory, RatingReadsNoDesignColumn) {
+  FixtureFile file(std::string(kHeader) + ",design_flow_cfs,road_elev_ft\nC-1," + kLevel +
+                   ",abc,110 ft\nC-2," + kLevel + ",,\n");
+  auto opened = InventoryReader::open(
+      file.fd(), "inv.csv", {DesignFlowColumn::Ignore, kCsvReadBlockBytes, RoadColumn::Ignore});
+  InventoryReader& reader = std::get<InventoryReader>(opened);
+  EXPECT_TRUE(reader.hasDesignFlowColumn());
+  EXPECT_EQ(describe(*reader.next()), "line 2 [C-1] " + kLevelRead);
+  EXPECT_EQ(describe(*reader.next()), "line 3 [C-2] " + kLevelRead);
+  EXPECT_FALSE(reader.next().has_value());
+}
+
+// A line that names two or more of an inventory's columns is a header; an entry never is.
+TEST(HeaderLine, NamesInventoryColumns) {
+  const struct {
+    std::string line;
+    bool header;
+  } cases[] = {
+      {kHeader, true},
+      {"\xEF\xBB\xBF" + std::string(kHeader), true},
+      {"road,ID,Diameter_In,material", true},
+      {" \"id\" ; \"diameter_in\" ", true},
+      {"diameter_in\tlength_ft", true},
+      {"design_flow_cfs,road_elev_ft", true},
+      {"id", false},
+      {"id,road", false},
+      {"36", false},
+      {"0,012", false},
+      {"", false},
+      {"id diameter_in", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(namesInventoryColumns(c.line), c.header) << c.line;
+  }
 }
 
 // The road's column is found in any case, and its cell read as the row's road.

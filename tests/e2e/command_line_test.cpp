@@ -23,6 +23,7 @@ const std::string kHelp =
     "      --inventory=FILE  rate every culvert of the inventory CSV FILE\n"
     "      --flow=Q          a design flow in cfs; repeatable, or a list: 50,100,180\n"
     "      --road=ELEV       the road elevation (ft) against the design flows\n"
+    "      --rating          the rating alone, without an inventory's design columns\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
     "\n"
@@ -51,12 +52,14 @@ const std::string kHelp =
     "standard error.\n"
     "\n"
     "With design flows (--flow, or an inventory column design_flow_cfs holding one\n"
-    "flow or several separated by \";\"), each culvert's design table is written:\n"
-    "the headwater each flow needs, the control that sets it, HW/D and the\n"
-    "freeboard to the road (--road, or the inventory column road_elev_ft). It takes\n"
-    "the rating's place; svg and html show both, swmm refuses it. --flow is used\n"
-    "for every row of an inventory; in a terminal, the design tables go to the -o\n"
-    "file only.\n"
+    "flow or several separated by \";\"), each culvert's design table is written in\n"
+    "place of its rating table (svg and html show both): the headwater each flow\n"
+    "needs, the control that sets it, HW/D and the freeboard to the road (--road,\n"
+    "or the inventory column road_elev_ft). Only the design rows' faults count.\n"
+    "swmm refuses design tables; --rating passes over an inventory's design\n"
+    "columns. The flows of a --flow list rise, and --flow is used for every row of\n"
+    "an inventory. At the keyboard the screen shows the rating and the design\n"
+    "tables go to the -o file, which --flow needs there.\n"
     "\n"
     "Exit status:\n"
     "  0      the entries ended at the key wait; every row of the inventory was\n"
@@ -64,11 +67,13 @@ const std::string kHelp =
     "  1      an arithmetic fault; the entries ended before a culvert's ninth value;\n"
     "         a row of the inventory was skipped or faulted; the terminal closed;\n"
     "         a read or a write failed\n"
-    "  2      a wrong command line, a FILE that cannot be opened or created, an\n"
+    "  2      a wrong command line (--flow at the keyboard without -o among them),\n"
+    "         a FILE that cannot be opened or created or that is an inventory, an\n"
     "         inventory without its columns, or no terminal that can hold the form\n"
     "  128+N  ended by signal N: 129 hang-up, 130 Ctrl+C, 131 quit, 143 termination\n"
     "\n"
-    "Full documentation: man culverts\n";
+    "Full documentation: README.md, in /usr/share/doc/culverts once installed;\n"
+    "the manual page (man culverts) and this help are summaries of it.\n";
 const std::string kVersion = std::string("culverts ") + CULVERTS_VERSION + "\n";
 
 std::string refusal(const std::string& reason) {
@@ -230,6 +235,15 @@ INSTANTIATE_TEST_SUITE_P(
             refusal("invalid argument '' for '--inventory': a file name cannot be empty")}),
     [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
 
+// The help is read in an 80-column terminal.
+TEST(CliHelp, FitsEightyColumns) {
+  std::size_t start = 0;
+  for (std::size_t end = kHelp.find('\n'); end != std::string::npos;
+       start = end + 1, end = kHelp.find('\n', start)) {
+    EXPECT_LE(end - start, 80U) << kHelp.substr(start, end - start);
+  }
+}
+
 // An -o file that is the input, under its own name or another, is refused before it is emptied:
 // the input is left as it was.
 TEST(CliOutput, OutputOverInputRefused) {
@@ -268,6 +282,65 @@ TEST(CliOutput, OutputOverInputRefused) {
                                   "give -o another file"));
     EXPECT_EQ(readFile(entries), entriesText);
     EXPECT_EQ(readFile(inventory), inventoryText);
+  }
+}
+
+// A file of entries whose first line is an inventory's header was meant for --inventory: it is
+// refused with that advice before anything is written, from FILE and from standard input alike.
+// A pipe cannot be looked into before it is read: its first line is refused as an entry.
+TEST(CliInput, InventoryAsEntries) {
+  TempDir dir;
+  const std::filesystem::path comma = dir.path() / "inv.csv";
+  const std::filesystem::path semicolon = dir.path() / "semi colon.csv";
+  const std::filesystem::path entries = dir.path() / "level.txt";
+  const std::filesystem::path output = dir.path() / "out.csv";
+  writeFile(comma, "\xEF\xBB\xBFID,\"Diameter_In\",length_ft\r\nC-1,36,100\r\n");
+  writeFile(semicolon, "id;diameter_in;length_ft;manning_n\nC-1;36;100;0,012\n");
+  // One known name alone is no header: the line is refused as the entry it is read as.
+  writeFile(entries, "id\n" + entryLines(levelCulvertEntries()));
+  const std::string program = programPath().string();
+  const auto advice = [](const std::string& source, const std::string& file) {
+    return refusal("the first line of " + source +
+                   " names an inventory's columns, not a culvert's values: rate it with "
+                   "--inventory " +
+                   file);
+  };
+  const struct {
+    std::vector<std::string> argv;
+    std::optional<std::filesystem::path> input;
+    int status;
+    std::string err;
+  } runs[] = {
+      {{program, "-f", "csv", "-o", output.string(), comma.string()},
+       std::nullopt,
+       2,
+       advice("'" + comma.string() + "'", "'" + comma.string() + "'")},
+      {{program, semicolon.string()},
+       std::nullopt,
+       2,
+       advice("'" + semicolon.string() + "'", "'" + semicolon.string() + "'")},
+      {{program, "-o", output.string()}, comma, 2, advice("standard input", "-")},
+      {{program, "-", "-o", output.string()}, semicolon, 2, advice("standard input", "-")},
+      {{"/bin/sh", "-c", "cat \"$1\" | \"$2\" -o \"$3\"", "sh", comma.string(), program,
+        output.string()},
+       std::nullopt,
+       1,
+       "culverts: line 1: \"ID,\"Diameter_In\",length_ft\" is longer than 18 "
+       "characters for DIAMETER (IN); enter a number, for example 36 or 0.012\n"},
+      {{program, "-o", output.string(), entries.string()},
+       std::nullopt,
+       1,
+       "culverts: line 1: \"id\" is not a number for DIAMETER (IN); enter a number, for "
+       "example 36 or 0.012\n"},
+  };
+  for (const auto& run : runs) {
+    std::filesystem::remove(output);
+    ProcessOptions options;
+    options.input = run.input;
+    const ProcessResult result = runProcess(run.argv, options);
+    EXPECT_EQ(result.status, run.status) << run.argv.back();
+    EXPECT_EQ(result.err, run.err);
+    EXPECT_EQ(std::filesystem::exists(output), run.status != 2) << "written only when run";
   }
 }
 

@@ -245,6 +245,19 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             expectedInventoryDocument("json", {{"L-1", levelCulvert()}}),
             ""},
+        // Cells as a spreadsheet writes them, longer than an entry's 18 characters: each is the
+        // double nearest to its text, here the level culvert's own.
+        Row{"InvLongCells",
+            {"--inventory", kInventoryFile, "-f", "json"},
+            kInventoryHeader +
+                "Main St,L-1,36.000000000000000000001,100.00000000000000000000,"
+                "0.012000000000000001,1.0000000000000000000001,"
+                "0.59999999999999997779553950749686919152736663818359375,100,100,100,"
+                "1.00000000000000000000\n",
+            0,
+            expectedInventoryDocument("json", {{"L-1", levelCulvert()}}),
+            "",
+            ""},
         Row{"InvNoColumn",
             {"--inventory", kInventoryFile, "-f", "csv", "-o", kOutput},
             "id,diameter_in,length_ft\nA,36,100\n",
@@ -304,6 +317,38 @@ std::string noInletFlowEntries() {
 
 const std::string kSwmmRefusal = "culverts: " + std::string(kSwmmRefusesDesign) + "\n";
 
+CulvertInput negativeInlet() {
+  CulvertInput input = levelCulvert();
+  input.inletControlCoeff = -0.5;
+  return input;
+}
+
+std::string negativeInletEntries() {
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries[4] = "-0.5";
+  return entryLines(entries);
+}
+
+// The level culvert stepping down: its rating faults at 102, below the outlet crown, beside a
+// whole design table.
+CulvertInput steppingDown() {
+  CulvertInput input = levelCulvert();
+  input.elevIncrement = -1;
+  return input;
+}
+
+std::string steppingDownEntries() {
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries.back() = "-1";
+  return entryLines(entries);
+}
+
+const std::string kSteppingDownInventory =
+    "id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
+    "tailwater_ft,step_ft,design_flow_cfs\n"
+    "D-1,36,100,0.012,1.0,0.6,100,100,100,-1,50\n"
+    "D-2,36,100,0.012,1.0,0.6,100,100,100,1,50\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Design, Output,
     ::testing::Values(
@@ -355,6 +400,50 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is 0 "
             "(division by zero)\n"},
+        // Only the design rows' faults count: the rating's fault beside them fails nothing,
+        // and the entries after it are read.
+        Row{"RatingGoesOn",
+            {"-f", "csv", "--flow", "50", kEntries},
+            steppingDownEntries() + "\n" + entryLines(levelCulvertEntries()),
+            0,
+            expectedDesignDocument("csv", {{"1", steppingDown(), {50}, std::nullopt},
+                                           {"2", levelCulvert(), {50}, std::nullopt}}),
+            "",
+            ""},
+        // svg shows the rating beside the design table, up to its fault.
+        Row{"RatingInSvg",
+            {"-f", "svg", "--flow", "50", "-o", kOutput, kEntries},
+            steppingDownEntries(),
+            0,
+            "",
+            expectedDesignDocument("svg", {{"1", steppingDown(), {50}, std::nullopt}}),
+            ""},
+        Row{"RatingInv",
+            {"--inventory", kInventoryFile, "-f", "json"},
+            kSteppingDownInventory,
+            0,
+            expectedInventoryDesignDocument("json", {{"D-1", steppingDown(), {50}, std::nullopt},
+                                                     {"D-2", levelCulvert(), {50}, std::nullopt}}),
+            "",
+            ""},
+        // Without design flows the rating's fault counts, as always.
+        Row{"RatingCounts",
+            {"-f", "csv", kEntries},
+            steppingDownEntries() + "\n" + entryLines(levelCulvertEntries()),
+            1,
+            expectedDocument("csv", {{"1", steppingDown()}}),
+            "",
+            "culverts: arithmetic fault: headwater 102 is below the outlet crown 103 (square root "
+            "of a negative number)\n"},
+        // An inlet coefficient below 0 is named as that.
+        Row{"NegativeCi",
+            {"-f", "csv", "--flow", "10", kEntries},
+            negativeInletEntries(),
+            1,
+            expectedDesignDocument("csv", {{"1", negativeInlet(), {10}, std::nullopt}}),
+            "",
+            "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is -0.5 "
+            "(inlet coefficient below 0)\n"},
         Row{"FlowZero",
             {"--flow", "0", kEntries},
             entryLines(levelCulvertEntries()),
@@ -376,6 +465,31 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "",
             flowRefusal("abc", "\"abc\" is not a number")},
+        // A list of flows rises; one that does not is most likely a decimal comma.
+        Row{"FlowComma",
+            {"--flow", "12,5", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            refusal("invalid argument '12,5' for '--flow': 12,5 reads as the two flows 12 and 5, "
+                    "which do not rise; write 12.5 for one flow, or the flows from the lowest up")},
+        Row{"FlowCommaZero",
+            {"--flow", "0,5", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            refusal("invalid argument '0,5' for '--flow': 0,5 reads as the two flows 0 and 5, "
+                    "and 0 is not above 0; write 0.5")},
+        Row{"FlowsFalling",
+            {"--flow", "50,180,100", "--inventory", kInventoryFile},
+            kDesignInventory,
+            2,
+            "",
+            "",
+            refusal("invalid argument '50,180,100' for '--flow': the flows do not rise (180, then "
+                    "100): list them from the lowest up, such as 12.5,50,100")},
         Row{"FlowEmptyItem",
             {"--flow", "1,,2", kEntries},
             entryLines(levelCulvertEntries()),
@@ -396,7 +510,43 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             "",
-            kSwmmRefusal},
+            "culverts: " + std::string(kSwmmRefusesDesign) +
+                "; --rating rates the inventory without its design_flow_cfs column\n"},
+        // The rating alone passes over both design columns, D-2's flows that are no list too.
+        Row{"RatingSwmm",
+            {"--rating", "-f", "swmm", "--inventory", kInventoryFile},
+            kDesignInventory,
+            0,
+            expectedDocument("swmm", {{"D-1", levelCulvert()},
+                                      {"D-2", levelCulvert()},
+                                      {"D-3", slopedCulvert()}}),
+            "",
+            ""},
+        Row{"RatingCsv",
+            {"--inventory", kInventoryFile, "-f", "csv", "--rating"},
+            kDesignInventory + "D-4,36,100,0.012,1.0,0.6,100,100,100,1,20,high\n",
+            0,
+            expectedDocument("csv", {{"D-1", levelCulvert()},
+                                     {"D-2", levelCulvert()},
+                                     {"D-3", slopedCulvert()},
+                                     {"D-4", levelCulvert()}}),
+            "",
+            ""},
+        Row{"RatingEntries",
+            {"--rating", "-f", "csv", kEntries},
+            entryLines(levelCulvertEntries()),
+            0,
+            expectedDocument("csv", {{"1", levelCulvert()}}),
+            "",
+            ""},
+        Row{"RatingAndFlow",
+            {"--rating", "--flow", "50", "--inventory", kInventoryFile},
+            kDesignInventory,
+            2,
+            "",
+            "",
+            refusal("options '--rating' and '--flow' ask for different tables: give one of "
+                    "them")},
         Row{"RoadNoFlow",
             {"--road", "106", kEntries},
             entryLines(levelCulvertEntries()),

@@ -16,6 +16,7 @@ enum class Source { File, Pipe, Directory };
 struct StreamCase {
   const char* name;
   std::string input{};  // the lines after the level culvert's nine entries
+  std::string start{};  // what comes before them
   Source source = Source::File;
   OutputEnd output = OutputEnd::Captured;
   bool sigpipeIgnored = false;
@@ -55,7 +56,7 @@ class StreamOutcome : public ::testing::TestWithParam<StreamCase> {
       writeScript(bin / "ZORVAN", "#!/bin/sh\necho 'ZORVAN read:'\nexec /bin/cat\n");
     }
     const std::filesystem::path file = dir.path() / "input.txt";
-    writeFile(file, levelCulvertLines() + stream.input);
+    writeFile(file, stream.start + levelCulvertLines() + stream.input);
     ProcessOptions options;
     options.output = stream.output;
     options.sigpipeIgnored = stream.sigpipeIgnored;
@@ -114,6 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
                    .input = "\n  36                \n" + levelCulvertLines().substr(3),
                    .screens = 2},
         StreamCase{.name = "TrailingBlank", .input = "\n", .screens = 1},
+        // An editor's byte-order mark does not make the first entry a refused one.
+        StreamCase{.name = "ByteOrderMark", .start = "\xEF\xBB\xBF", .screens = 1},
+        StreamCase{.name = "ByteOrderMarkPipe",
+                   .start = "\xEF\xBB\xBF",
+                   .source = Source::Pipe,
+                   .screens = 1},
         StreamCase{.name = "HandOverFile",
                    .input = kRest,
                    .screens = 1,
