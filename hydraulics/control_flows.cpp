@@ -18,9 +18,10 @@ namespace {
 // and a branch each.
 [[gnu::cold, gnu::noinline]] ArithmeticFault belowLevelFault(double headwater,
                                                              const ReferenceLevel& level) {
-  return ArithmeticFault("headwater " + numberText(headwater) + " is below the " + level.name +
-                             " " + numberText(level.elevation),
-                         kSqrtOfNegative);
+  return ArithmeticFault(
+      FaultText("headwater ", headwater, " is below the ", level.name, " ", level.elevation),
+      kSqrtOfNegative,
+      FaultText("HW ", headwater, " below ", level.shortName, " ", level.elevation));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void belowLevel(double headwater,
@@ -29,23 +30,26 @@ namespace {
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void noLossFault(double lossCoeff) {
-  raiseFault(lossCoeff == 0
-                 ? std::string("the barrel has no loss: no length or friction and no "
-                               "entrance or exit loss")
-                 : "the loss coefficient " + numberText(lossCoeff) + " of the barrel is too small",
-             kDivisionByZero);
+  if (lossCoeff == 0) {
+    raiseFault(FaultText("the barrel has no loss: no length or friction and no entrance or exit "
+                         "loss"),
+               kDivisionByZero, FaultText("the barrel has no friction or ent+exit loss"));
+  }
+  raiseFault(FaultText("the loss coefficient ", lossCoeff, " of the barrel is too small"),
+             kDivisionByZero, FaultText("barrel loss coeff ", lossCoeff, " is too small"));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void negativeLossFault(double lossCoeff) {
-  raiseFault("the loss coefficient " + numberText(lossCoeff) + " of the barrel is negative",
-             kPowerOfNegative);
+  raiseFault(FaultText("the loss coefficient ", lossCoeff, " of the barrel is negative"),
+             kPowerOfNegative, FaultText("barrel loss coeff ", lossCoeff, " is negative"));
 }
 
 // A flow Q > 0 needs sqrt(head) = Q / (sqrt(2g) x Ci x A): with Ci 0 the division has no
 // result, and with Ci below 0 the root would be negative.
 [[noreturn, gnu::cold, gnu::noinline]] void noInletFlowFault(double inletCoeff) {
-  raiseFault("the inlet passes no flow: INLET CONTROL COEFF is " + numberText(inletCoeff),
-             inletCoeff == 0 ? kDivisionByZero : kSqrtOfNegative);
+  raiseFault(FaultText("the inlet passes no flow: INLET CONTROL COEFF is ", inletCoeff),
+             inletCoeff == 0 ? kDivisionByZero : kSqrtOfNegative,
+             FaultText("no inlet flow: INLET CONTROL COEFF is ", inletCoeff));
 }
 
 // headwater - level, which goes under a square root, or nothing for a headwater below the level,
@@ -70,32 +74,33 @@ inline double checkedHead(double headwater, const ReferenceLevel& level) {
 }  // namespace
 
 ReferenceLevel inletReferenceLevel(const CulvertInput& input, double diameterFt) {
-  ReferenceLevel xi{input.tailwaterElev, "tailwater"};
+  ReferenceLevel xi{input.tailwaterElev, "tailwater", "tailwater"};
   double centre = diameterFt * 0.5;
   centre = centre + input.invElevOut;
   if (centre > xi.elevation) {
-    xi = {centre, "centre of the outlet end"};
+    xi = {centre, "centre of the outlet end", "outlet centre"};
   }
   centre = diameterFt * 0.5;
   centre = centre + input.invElevIn;
   if (centre > xi.elevation) {
-    xi = {centre, "centre of the inlet end"};
+    xi = {centre, "centre of the inlet end", "inlet centre"};
   }
   return xi;
 }
 
 ReferenceLevel outletReferenceLevel(const CulvertInput& input, double diameterFt) {
-  ReferenceLevel xo{input.tailwaterElev, "tailwater"};
+  ReferenceLevel xo{input.tailwaterElev, "tailwater", "tailwater"};
   const double crown = input.invElevOut + diameterFt;
   if (crown > xo.elevation) {
-    xo = {crown, "outlet crown"};
+    xo = {crown, "outlet crown", "outlet crown"};
   }
   return xo;
 }
 
 double lossCoefficient(const CulvertInput& input, const PipeSection& section) {
   if (section.hydraulicRadius < 0) [[unlikely]] {
-    diameterFault(input.diameter, "gives a negative hydraulic radius", kPowerOfNegative);
+    diameterFault(input.diameter, "gives a negative hydraulic radius", kPowerOfNegative,
+                  "gives a negative radius");
   }
   double f = std::pow(section.hydraulicRadius, static_cast<double>(kTwoThirds));
   f = f * section.area;
@@ -117,7 +122,7 @@ double lossCoefficient(const CulvertInput& input, const PipeSection& section) {
   m = m * kInvTwoG;
   checkFinite(m, "entrance and exit loss");
   const double k = m + f;
-  checkFinite(k, "loss coefficient of the barrel");
+  checkFinite(k, "loss coefficient of the barrel", "barrel loss coeff");
   return k;
 }
 
