@@ -96,7 +96,7 @@ std::string row25(const Console& console) {
   return row;
 }
 
-TEST_P(Row25, WholeAndShort) {
+TEST_P(Row25, Line) {
   const Row25Case& c = GetParam();
   std::optional<DesignRequest> design;
   if (!c.flows.empty()) {
@@ -120,7 +120,7 @@ CulvertInput level(double CulvertInput::*field, double value) {
 // Every fault the rating and the design table give, each with the values that make its text
 // longest.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Row25,
+    Core, Row25,
     testing::Values(
         Row25Case{"ZeroDiameter",
                   level(&CulvertInput::diameter, 0),
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "no inlet flow: INLET CONTROL COEFF is -1.23457e-300 - press any key",
                   "arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is "
                   "-1.23457e-300"},
-        Row25Case{"BelowInletCentre",
+        Row25Case{"BelowInlet",
                   {36.123456789012, 100, 0.012, 1, 0.6, 100.12345678901, 104.98765432109,
                    99.123456789012, -0.12345678901234},
                   {},
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
     Typed, FaultScreen,
     testing::Values(
         ScreenCase{
-            "BelowInletCentre",
+            "BelowInlet",
             {"36.123456789012", "100", "0.012", "1", "0.6", "100.12345678901", "104.98765432109",
              "99.123456789012", "-0.12345678901234"},
             picture({
