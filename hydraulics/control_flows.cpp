@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "hydraulics/checked_math.h"
 #include "hydraulics/constants.h"
@@ -14,6 +15,19 @@ namespace culverts {
 
 namespace {
 
+// A level's name in as few words, for a terse report. Looked up here rather than kept in
+// ReferenceLevel, which stays small enough to be passed in registers: a third member made the
+// rating of an inventory a few per cent slower.
+const char* shortLevelName(std::string_view name) {
+  if (name == "centre of the outlet end") {
+    return "outlet centre";
+  }
+  if (name == "centre of the inlet end") {
+    return "inlet centre";
+  }
+  return name.data();  // "tailwater" and "outlet crown" are short already
+}
+
 // The fault reports are built out of line, so that the checks on the rating's path stay a compare
 // and a branch each.
 [[gnu::cold, gnu::noinline]] ArithmeticFault belowLevelFault(double headwater,
@@ -21,7 +35,7 @@ namespace {
   return ArithmeticFault(
       FaultText("headwater ", headwater, " is below the ", level.name, " ", level.elevation),
       kSqrtOfNegative,
-      FaultText("HW ", headwater, " below ", level.shortName, " ", level.elevation));
+      FaultText("HW ", headwater, " below ", shortLevelName(level.name), " ", level.elevation));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void belowLevel(double headwater,
@@ -74,25 +88,25 @@ inline double checkedHead(double headwater, const ReferenceLevel& level) {
 }  // namespace
 
 ReferenceLevel inletReferenceLevel(const CulvertInput& input, double diameterFt) {
-  ReferenceLevel xi{input.tailwaterElev, "tailwater", "tailwater"};
+  ReferenceLevel xi{input.tailwaterElev, "tailwater"};
   double centre = diameterFt * 0.5;
   centre = centre + input.invElevOut;
   if (centre > xi.elevation) {
-    xi = {centre, "centre of the outlet end", "outlet centre"};
+    xi = {centre, "centre of the outlet end"};
   }
   centre = diameterFt * 0.5;
   centre = centre + input.invElevIn;
   if (centre > xi.elevation) {
-    xi = {centre, "centre of the inlet end", "inlet centre"};
+    xi = {centre, "centre of the inlet end"};
   }
   return xi;
 }
 
 ReferenceLevel outletReferenceLevel(const CulvertInput& input, double diameterFt) {
-  ReferenceLevel xo{input.tailwaterElev, "tailwater", "tailwater"};
+  ReferenceLevel xo{input.tailwaterElev, "tailwater"};
   const double crown = input.invElevOut + diameterFt;
   if (crown > xo.elevation) {
-    xo = {crown, "outlet crown", "outlet crown"};
+    xo = {crown, "outlet crown"};
   }
   return xo;
 }

@@ -32,7 +32,6 @@ struct ControlHeadwaters {
 struct ReferenceLevel {
   double elevation = 0;  // ft
   const char* name = "";
-  const char* shortName = "";  // in as few words: "outlet centre" for "centre of the outlet end"
 };
 
 // Xi: the highest of the tailwater and the centres of the two pipe ends.

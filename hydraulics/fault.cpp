@@ -61,13 +61,11 @@ Fault::Fault(const std::string& category, std::string cause, std::string kind)
 Fault::Fault(const std::string& category, FaultText cause, std::string kind,
              std::optional<FaultText> terse)
     : std::runtime_error(category + ": " + cause.text() + " (" + kind + ")"),
-      category_(category),
-      cause_(std::move(cause)),
-      kind_(std::move(kind)),
-      terse_(std::move(terse)) {}
+      parts_(std::make_shared<const Parts>(
+          Parts{category, std::move(cause), std::move(kind), std::move(terse)})) {}
 
 std::string Fault::brief() const {
-  return category_ + ": " + cause_.text();
+  return parts_->category + ": " + parts_->cause.text();
 }
 
 }  // namespace culverts

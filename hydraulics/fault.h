@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -65,20 +66,25 @@ class Fault : public std::runtime_error {
   Fault(const std::string& category, FaultText cause, std::string kind,
         std::optional<FaultText> terse = std::nullopt);
 
-  const std::string& category() const { return category_; }
-  std::string cause() const { return cause_.text(); }
-  const std::string& kind() const { return kind_; }
+  const std::string& category() const { return parts_->category; }
+  std::string cause() const { return parts_->cause.text(); }
+  const std::string& kind() const { return parts_->kind; }
   // The report without the kind, for a line too narrow for the whole of it.
   std::string brief() const;
-  const FaultText& causeText() const { return cause_; }
+  const FaultText& causeText() const { return parts_->cause; }
   // The cause itself where its words are as short as they go.
-  const FaultText& terseText() const { return terse_ ? *terse_ : cause_; }
+  const FaultText& terseText() const { return parts_->terse ? *parts_->terse : parts_->cause; }
 
  private:
-  std::string category_;
-  FaultText cause_;
-  std::string kind_;
-  std::optional<FaultText> terse_;
+  struct Parts {
+    std::string category;
+    FaultText cause;
+    std::string kind;
+    std::optional<FaultText> terse;
+  };
+  // Shared by the copies of a fault, so that a fault stays small where a rated headwater may
+  // hold one in its place (see ControlFlowRater::rate).
+  std::shared_ptr<const Parts> parts_;
 };
 
 // An operation of the rating that has no valid result.
