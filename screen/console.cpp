@@ -4,6 +4,7 @@
 
 #include "screen/console_fault.h"
 #include "screen/entry_editor.h"
+#include "screen/fault_line.h"
 #include "text/number_entry.h"
 
 namespace culverts {
@@ -142,19 +143,7 @@ void Console::clearMessage() {
 
 std::string Console::faultReportLine(const Fault& fault) {
   const std::size_t room = static_cast<std::size_t>(kScreenColumns) - kPressAnyKey.size();
-  if (const std::optional<std::string> report = fittingReport(fault, room)) {
-    return *report + std::string(kPressAnyKey);
-  }
-  return std::string(fault.what()).substr(0, kScreenColumns);
-}
-
-std::optional<std::string> Console::fittingReport(const Fault& fault, std::size_t room) {
-  for (std::string report : {std::string(fault.what()), fault.brief()}) {
-    if (report.size() <= room) {
-      return report;
-    }
-  }
-  return std::nullopt;
+  return fittingFaultReport(fault, room) + std::string(kPressAnyKey);
 }
 
 }  // namespace culverts

@@ -79,10 +79,9 @@ class Console {
   // A one-line message on row 25; the cursor stays where it was.
   void showMessage(std::string_view text);
   void clearMessage();
-  // The row 25 text of a fault report, as much of it as 80 columns hold.
+  // The row 25 text of a fault report at the wait for a key: the report in as short a form as
+  // leaves room (see fittingFaultReport), then " - press any key".
   static std::string faultReportLine(const Fault& fault);
-  // The whole report when it fits in `room` columns, else the brief one if that fits, else none.
-  static std::optional<std::string> fittingReport(const Fault& fault, std::size_t room);
 
   Screen screen_;
 

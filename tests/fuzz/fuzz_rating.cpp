@@ -26,6 +26,7 @@
 #include "hydraulics/fault.h"
 #include "hydraulics/pipe_section.h"
 #include "hydraulics/rating_range.h"
+#include "screen/fault_line.h"
 #include "screen/results_panel.h"
 #include "tests/fuzz/fuzz_checks.h"
 #include "tests/support/scripted_console.h"
@@ -137,6 +138,9 @@ void checkFault(const ArithmeticFault& fault) {
   require(knownKind, "a fault report ends with one of the four kinds");
   require(endsWith(what, " (" + fault.kind() + ")"), "the report ends with the fault's kind");
   require(isPrintableAscii(what), "a fault report is printable");
+  // Row 25 at the key wait has 64 columns before " - press any key".
+  const std::string line = culverts::fittingFaultReport(fault, 64);
+  require(line.size() <= 64 && !endsWith(line, "..."), "a fault report fits row 25 whole");
 }
 
 // Runs `step`, giving its result, or nothing after a well-formed arithmetic fault. Any other
