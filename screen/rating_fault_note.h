@@ -8,8 +8,8 @@
 namespace culverts {
 
 // The text of a rating's fault on row 25 when the fault does not end the run (beside a design
-// table, whose rows are what the run is for): the whole report where it fits in 80 columns, else
-// the brief one, else its cause, else the cause's first words and "...".
+// table, whose rows are what the run is for): the report as fittingFaultReport fits it in the
+// row's 80 columns.
 std::string ratingFaultNote(const Fault& fault);
 
 // The end of such a rating's screen: the note on row 25, where it stays with the table, and the

@@ -199,8 +199,9 @@ TEST(RatingFaultNote, FitsRow25) {
              "headwater 111.44000000000001 is below the centre of the inlet end 111.5",
              "square root of a negative number"),
        "headwater 111.44000000000001 is below the centre of the inlet end 111.5"},
+      // A text with no values to shorten and no fewer words is cut after a word.
       {Fault("arithmetic fault", longCause, "square root of a negative number"),
-       "headwater 111.44000000000001 is below the centre of the inlet end..."},
+       "arithmetic fault: headwater 111.44000000000001 is below the centre of the..."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ratingFaultNote(c.fault), c.note);
