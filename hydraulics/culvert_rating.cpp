@@ -12,9 +12,11 @@ namespace {
 // The row is filled where it stays, field by field: a row put together on the stack and copied
 // in would be read back in wider pieces than it was written in, which stalls every row.
 void addRow(CulvertRating& rating, double headwater, const ControlFlows& flows) {
+  // Before the row is made: a depth too large for a double leaves no row behind it.
+  const double depth = depthAboveInletInvert(rating.input, headwater);
   RatedHeadwater& row = rating.rows.emplace_back();
   row.headwater = headwater;
-  row.depthAboveInlet = headwater - rating.input.invElevIn;
+  row.depthAboveInlet = depth;
   row.inletFlow = flows.inletFlow;
   row.outletFlow = flows.outletFlow;
   row.control = flows.control;
@@ -43,6 +45,9 @@ void rateHeadwaters(CulvertRating& rating) {
       rating.fault = RatingFault{fault, *headwater};
       return;
     }
+  }
+  if (const std::optional<double> stalled = sweep.stalledAt()) [[unlikely]] {
+    rating.fault = RatingFault{stalledSweepFault(rating.range->step, *stalled), *stalled};
   }
 }
 

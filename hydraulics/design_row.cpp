@@ -4,16 +4,6 @@
 
 namespace culverts {
 
-namespace {
-
-double depthAboveInletInvert(const CulvertInput& input, double headwater) {
-  const double depth = headwater - input.invElevIn;
-  checkFinite(depth, "headwater above the inlet invert");
-  return depth;
-}
-
-}  // namespace
-
 DesignRow deriveDesignRow(const CulvertInput& input, const PipeSection& section, double flow,
                           std::optional<double> roadElev) {
   DesignRow row;

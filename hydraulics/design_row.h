@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "hydraulics/checked_math.h"
 #include "hydraulics/control_flows.h"
 #include "hydraulics/culvert_input.h"
 #include "hydraulics/pipe_section.h"
@@ -26,6 +27,15 @@ inline bool isInletUnsubmerged(const CulvertInput& input, const PipeSection& sec
                                double headwater) {
   const double limit = 1.2 * section.diameterFt;
   return headwater - input.invElevIn < limit;
+}
+
+// HW - INV ELEV IN (ft), the headwater's depth above the inlet invert, as both tables give it.
+// Throws ArithmeticFault when it is too large for a double (inverts and headwaters far apart, at
+// both ends of the doubles). Inline: a rating asks it of every row.
+inline double depthAboveInletInvert(const CulvertInput& input, double headwater) {
+  const double depth = headwater - input.invElevIn;
+  checkFinite(depth, "headwater above the inlet invert");
+  return depth;
 }
 
 // The design row of one flow (cfs), against the road (or allowable headwater) elevation in ft when

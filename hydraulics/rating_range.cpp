@@ -44,6 +44,12 @@ RatingRange deriveRatingRange(const CulvertInput& input, const PipeSection& sect
   return range;
 }
 
+ArithmeticFault stalledSweepFault(double step, double headwater) {
+  return ArithmeticFault("elevation increment " + numberText(step) +
+                             " is too small to move the headwater " + numberText(headwater),
+                         kLostInRounding);
+}
+
 RatingSweep::RatingSweep(const RatingRange& range)
     : endElev_(range.endElev), step_(range.step), headwater_(range.startElev) {}
 
