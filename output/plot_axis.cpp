@@ -70,7 +70,15 @@ double PlotAxis::tick(int i) const {
 }
 
 double PlotAxis::position(double value, double start, double end) const {
-  double fraction = (value / 2 - low / 2) / (high / 2 - low / 2);
+  // The differences themselves wherever they are finite: halving first, which keeps the largest
+  // doubles from overflowing, rounds away the spacing of the smallest (5e-324 / 2 is 0), and
+  // with no overflow and no smallest doubles both give the same fraction to the bit.
+  const double offset = value - low;
+  const double length = high - low;
+  double fraction = offset / length;
+  if (!std::isfinite(offset) || !std::isfinite(length)) {
+    fraction = (value / 2 - low / 2) / (high / 2 - low / 2);
+  }
   if (!(fraction >= -1)) {  // NaN too
     fraction = -1;
   }
