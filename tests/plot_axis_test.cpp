@@ -62,9 +62,17 @@ TEST(PlotAxis, ScalesAnyFiniteRange) {
   const struct {
     double least, most;
   } cases[] = {
-      {0, tiniest},        {0, 3 * tiniest},         {-tiniest, tiniest},
-      {0, 0x1p-1022},      {1e-310, 1.0000001e-310}, {0, 142.4},
-      {-1.7e308, 1.7e308}, {tiniest, tiniest},
+      {0, tiniest},
+      {0, 3 * tiniest},
+      {-tiniest, tiniest},
+      {0, 0x1p-1022},
+      {1e-310, 1.0000001e-310},
+      {0, 142.4},
+      {-1.7e308, 1.7e308},
+      {tiniest, tiniest},
+      // One value, so near the largest doubles that one side has no room for the axis.
+      {-1.7976922776554302e308, -1.7976922776554302e308},
+      {1.7976922776554302e308, 1.7976922776554302e308},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.least << " to " << c.most);
@@ -80,6 +88,9 @@ TEST(PlotAxis, ScalesAnyFiniteRange) {
     }
     EXPECT_TRUE(sameBits(axis.position(axis.low, 86, 548), 86));
     EXPECT_TRUE(sameBits(axis.position(axis.high, 86, 548), 548));
+    for (int i = 0; i <= axis.intervals; ++i) {
+      EXPECT_TRUE(std::isfinite(axis.tick(i))) << "tick " << i << " is " << axis.tick(i);
+    }
   }
 }
 
