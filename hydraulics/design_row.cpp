@@ -4,6 +4,16 @@
 
 namespace culverts {
 
+namespace {
+
+double depthAboveInletInvert(const CulvertInput& input, double headwater) {
+  const double depth = headwater - input.invElevIn;
+  checkFinite(depth, kDepthAboveInletInvert);
+  return depth;
+}
+
+}  // namespace
+
 DesignRow deriveDesignRow(const CulvertInput& input, const PipeSection& section, double flow,
                           std::optional<double> roadElev) {
   DesignRow row;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "hydraulics/checked_math.h"
 #include "hydraulics/control_flows.h"
 #include "hydraulics/culvert_input.h"
 #include "hydraulics/pipe_section.h"
@@ -29,14 +28,9 @@ inline bool isInletUnsubmerged(const CulvertInput& input, const PipeSection& sec
   return headwater - input.invElevIn < limit;
 }
 
-// HW - INV ELEV IN (ft), the headwater's depth above the inlet invert, as both tables give it.
-// Throws ArithmeticFault when it is too large for a double (inverts and headwaters far apart, at
-// both ends of the doubles). Inline: a rating asks it of every row.
-inline double depthAboveInletInvert(const CulvertInput& input, double headwater) {
-  const double depth = headwater - input.invElevIn;
-  checkFinite(depth, "headwater above the inlet invert");
-  return depth;
-}
+// The depth of a headwater above the inlet invert, as its fault names it when it is too large for
+// a double: both tables give the depth, and both fault on it in the same words.
+inline constexpr const char* kDepthAboveInletInvert = "headwater above the inlet invert";
 
 // The design row of one flow (cfs), against the road (or allowable headwater) elevation in ft when
 // one is given. Pure. Throws as computeControlHeadwaters does, and ArithmeticFault when HW/D or
