@@ -2,7 +2,8 @@
 
 // Helpers for the rating arithmetic: every operation that can fault is tested before it runs (a
 // square root or a fractional power of a negative number, a division by zero) or right after it
-// (a result too large for a double), and a fault is raised with the cause in the user's words.
+// (a result too large for a double, a sum that the rounding leaves where it was), and a fault is
+// raised with the cause in the user's words.
 
 #include <cmath>
 #include <optional>
@@ -17,6 +18,8 @@ inline constexpr const char* kSqrtOfNegative = "square root of a negative number
 inline constexpr const char* kPowerOfNegative = "power of a negative number";
 inline constexpr const char* kTooLarge = "result too large for a double";
 inline constexpr const char* kInletCoeffBelowZero = "inlet coefficient below 0";
+// A sum equal to one of its terms, the other not zero: the sweep of headwaters cannot go on.
+inline constexpr const char* kLostInRounding = "addition lost in rounding";
 
 [[noreturn]] void raiseFault(std::string cause, const char* kind);
 // A fault whose words quote values, and their terse form if the words have a shorter one.

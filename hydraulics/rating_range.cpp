@@ -43,6 +43,12 @@ RatingRange deriveRatingRange(const CulvertInput& input, const PipeSection& sect
   return range;
 }
 
+ArithmeticFault stalledSweepFault(double step, double headwater) {
+  return ArithmeticFault(
+      FaultText("elevation increment ", step, " is too small to move the headwater ", headwater),
+      kLostInRounding, FaultText("increment ", step, " does not move HW ", headwater));
+}
+
 RatingSweep::RatingSweep(const RatingRange& range)
     : endElev_(range.endElev), step_(range.step), headwater_(range.startElev) {}
 

@@ -221,7 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {24, 100, 0.012, 1, 0.6, 100, -1.7e308, 100, 1},
                   {1e155},
                   "arithmetic fault: the HW above the inlet invert is too large - press any key",
-                  "arithmetic fault: the headwater above the inlet invert is too large"}),
+                  "arithmetic fault: the headwater above the inlet invert is too large"},
+        Row25Case{"RatedDepthTooLarge",
+                  {24, 100, 0.012, 1, 0.6, -1e308, -1e308, 1e308, 1},
+                  {},
+                  "arithmetic fault: the HW above the inlet invert is too large - press any key",
+                  "arithmetic fault: the headwater above the inlet invert is too large"},
+        Row25Case{"StepLostInRounding",
+                  level(&CulvertInput::elevIncrement, -1.2345678901234567e-15),
+                  {},
+                  "arithmetic fault: increment -1.23457e-15 does not move HW 103 - press any key",
+                  "arithmetic fault: increment -1.23457e-15 does not move HW 103"}),
     [](const auto& info) { return info.param.name; });
 
 // The crowns' sum, which no culvert whose section is worked out can overflow.

@@ -45,6 +45,11 @@ inline std::vector<SvgCase> svgCases() {
        DesignMarks{{{40, 103.8}, {42, 103.89}, {44, 103.97}, {160, 123.6}}, 112}},
       {"huge-design", "Z-5", levelCulvert(),
        DesignMarks{{{1e308, 1e308}, {-1e308, -1e308}}, -1e308}},
+      // The largest flow the smallest double of all, and one a few of them.
+      {"denormal-flow", "Z-6", CulvertInput{2, 100, 0.012, 1.5, 5e-324, 100, 100, 100, 1}, {}},
+      {"denormal-flows", "Z-7", CulvertInput{12, 100, 0.012, 1.5, 5e-324, 100, 100, 100, 1}, {}},
+      // Headwaters a few of the smallest doubles apart, from 0.
+      {"denormal-headwaters", "Z-8", CulvertInput{12, 100, 0.012, 1.5, 0.6, -1, -1, 0, 5e-324}, {}},
   };
 }
 

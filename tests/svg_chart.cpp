@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -330,7 +331,12 @@ double ChartAxis::valueAt(double position) const {
   const Tick& first = ticks.front();
   const Tick& last = ticks.back();
   const double fraction = (position - first.position) / (last.position - first.position);
-  // Halves: an axis from -1.5e308 to 1.5e308 is wider than the largest double.
+  const double length = last.value - first.value;
+  if (std::isfinite(length)) {
+    return first.value + fraction * length;
+  }
+  // Halves: an axis from -1.5e308 to 1.5e308 is wider than the largest double. Not everywhere:
+  // halving rounds away the spacing of the smallest doubles.
   return 2 * (first.value / 2 + fraction * (last.value / 2 - first.value / 2));
 }
 
@@ -348,9 +354,16 @@ double ChartAxis::resolution() const {
   if (ticks.size() < 2) {
     return std::numeric_limits<double>::quiet_NaN();
   }
-  const double perUnit = 2 * std::abs(ticks.back().value / 2 - ticks.front().value / 2) /
-                         std::abs(ticks.back().position - ticks.front().position);
-  return 0.02 * perUnit;  // a place rounded to 0.01, read against ends rounded to 0.01
+  const double first = ticks.front().value;
+  const double last = ticks.back().value;
+  const double length =
+      std::isfinite(last - first) ? std::abs(last - first) : 2 * std::abs(last / 2 - first / 2);
+  const double perUnit = length / std::abs(ticks.back().position - ticks.front().position);
+  // A place rounded to 0.01, read against ends rounded to 0.01; and never finer than the doubles
+  // themselves, as on an axis a few of the smallest doubles long.
+  const double largest = std::max(std::abs(first), std::abs(last));
+  const double spacing = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
+  return std::max(0.02 * perUnit, spacing);
 }
 
 std::vector<std::string> ChartAxis::labels() const {

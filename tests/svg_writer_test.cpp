@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -436,6 +437,33 @@ TEST(SvgPicture, CoordinatesInside) {
     for (const auto& [name, value] : numbers) {
       EXPECT_TRUE(value >= 0 && value <= kSvgPictureWidth)
           << sample.name << ": " << name << " holds " << value;
+    }
+  }
+}
+
+// A single headwater within a millionth of the largest doubles, where an axis around it has room
+// on one side only: every tick is a number, and every number that places something lies inside
+// the picture.
+TEST(SvgPicture, LargestSingleHeadwater) {
+  const double largest = std::numeric_limits<double>::max();
+  const double near = 1.7976922776554302e308;
+  for (const CulvertInput& input : {
+           CulvertInput{24, 100, 0.012, 1, 0.6, -near, -largest, -largest, 1e-300},
+           CulvertInput{24, 100, 0.012, 1, 0.6, near, near, largest, 1e-300},
+       }) {
+    SCOPED_TRACE(input.tailwaterElev);
+    ASSERT_EQ(computeRating(input).rows.size(), 1u);
+    const std::string svg = pictureOf("Z", input);
+    const SvgChart chart = chartOf(svg);
+    for (const std::string& label : chart.elevation.labels()) {
+      EXPECT_TRUE(numberOf(label)) << label;
+    }
+    std::vector<std::pair<std::string, double>> numbers;
+    collectPlacingNumbers(parsed(svg), numbers);
+    for (const auto& [name, value] : numbers) {
+      const bool down = name == "y" || name == "y1" || name == "y2" || name == "cy";
+      EXPECT_TRUE(value >= 0 && value <= (down ? kSvgPictureHeight : kSvgPictureWidth))
+          << name << " holds " << value;
     }
   }
 }

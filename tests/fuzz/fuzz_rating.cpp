@@ -1,5 +1,6 @@
 // Fuzzes the rating of a culvert: the section, the range, the control flows at one headwater, the
-// sweep, and the whole rating stage on the in-memory screen.
+// sweep, the whole rating stage on the in-memory screen, and the culvert's tables written in every
+// format (with a design table of one flow, the size of the headwater value).
 //
 // Input layout. Byte 0 is the mode; the ten values follow in the order diameter, length,
 // frictionCoeff, entExitCoeff, inletControlCoeff, invElevOut, invElevIn, tailwaterElev,
@@ -23,11 +24,13 @@
 
 #include "hydraulics/control_flows.h"
 #include "hydraulics/culvert_rating.h"
+#include "hydraulics/culvert_tables.h"
 #include "hydraulics/fault.h"
 #include "hydraulics/pipe_section.h"
 #include "hydraulics/rating_range.h"
 #include "screen/fault_line.h"
 #include "screen/results_panel.h"
+#include "tests/fuzz/document_checks.h"
 #include "tests/fuzz/fuzz_checks.h"
 #include "tests/support/scripted_console.h"
 
@@ -134,8 +137,9 @@ void checkFault(const ArithmeticFault& fault) {
   const bool knownKind = endsWith(what, " (division by zero)") ||
                          endsWith(what, " (square root of a negative number)") ||
                          endsWith(what, " (power of a negative number)") ||
-                         endsWith(what, " (result too large for a double)");
-  require(knownKind, "a fault report ends with one of the four kinds");
+                         endsWith(what, " (result too large for a double)") ||
+                         endsWith(what, " (addition lost in rounding)");
+  require(knownKind, "a fault report ends with one of the five kinds");
   require(endsWith(what, " (" + fault.kind() + ")"), "the report ends with the fault's kind");
   require(isPrintableAscii(what), "a fault report is printable");
   // Row 25 at the key wait has 64 columns before " - press any key".
@@ -204,15 +208,18 @@ void checkSweep(const RatingRange& range) {
   require(
       count == culverts::kMaxRatingRows || following == previous || isBeyondEnd(following, range),
       "a sweep ends early only beyond the end or when the step no longer moves");
+  require(sweep.stalledAt() == (count < culverts::kMaxRatingRows && following == previous
+                                    ? std::optional<double>(previous)
+                                    : std::nullopt),
+          "a sweep has stalled exactly when the step no longer moved its last headwater");
   require(!sweep.next(), "an ended sweep stays ended");
 }
 
 // The results panel holds only the headings on rows 2 to 4 and the table on rows 5 to 20, in
 // columns 46 to 80, even when the rating ends with a fault.
-void checkStage(const CulvertInput& input) {
+void checkStage(const culverts::CulvertRating& rating) {
   culverts::ScriptedConsole console;
   culverts::writeResultsHeadings(console);
-  const culverts::CulvertRating rating = culverts::computeRating(input);
   culverts::writeRatingTable(console, rating);
   if (rating.fault) {
     checkFault(rating.fault->fault);
@@ -230,12 +237,27 @@ void checkStage(const CulvertInput& input) {
   }
 }
 
+// The tables of the culvert, its rating and the design table of one flow (none for a headwater
+// value of 0), as a run works them out; each written in every format.
+void checkTables(const CulvertInput& input, double designFlow) {
+  const std::optional<culverts::DesignRequest> design =
+      designFlow > 0 ? std::optional(culverts::DesignRequest{{&designFlow, 1}, std::nullopt})
+                     : std::nullopt;
+  const culverts::CulvertTables tables = culverts::computeTables(input, design);
+  if (tables.design && tables.design->fault) {
+    checkFault(tables.design->fault->fault);
+  }
+  checkStage(tables.rating);
+  culverts::fuzz::checkDocuments("1", tables);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ByteReader bytes(data, size);
   const std::uint64_t mode = bytes.take(1);
   Case c = (mode & 1) != 0 ? decodeRealistic(bytes, (mode & 2) != 0) : decodeRaw(bytes);
+  const double designFlow = std::fabs(c.headwater);
 
   const std::optional<PipeSection> section =
       unlessFault([&] { return culverts::derivePipeSection(c.input); });
@@ -250,6 +272,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkFlows(c.input, *section, c.headwater);
   }
-  checkStage(c.input);
+  checkTables(c.input, designFlow);
   return 0;
 }
