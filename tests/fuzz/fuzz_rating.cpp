@@ -130,7 +130,7 @@ bool endsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// The fault report: "arithmetic fault: <cause> (<kind>)" with one of the four kinds.
+// The fault report: "arithmetic fault: <cause> (<kind>)" with one of the six kinds.
 void checkFault(const ArithmeticFault& fault) {
   const std::string_view what = fault.what();
   require(what.starts_with("arithmetic fault: "), "a fault report starts with its category");
@@ -138,8 +138,9 @@ void checkFault(const ArithmeticFault& fault) {
                          endsWith(what, " (square root of a negative number)") ||
                          endsWith(what, " (power of a negative number)") ||
                          endsWith(what, " (result too large for a double)") ||
-                         endsWith(what, " (addition lost in rounding)");
-  require(knownKind, "a fault report ends with one of the five kinds");
+                         endsWith(what, " (addition lost in rounding)") ||
+                         endsWith(what, " (inlet coefficient below 0)");
+  require(knownKind, "a fault report ends with one of the six kinds");
   require(endsWith(what, " (" + fault.kind() + ")"), "the report ends with the fault's kind");
   require(isPrintableAscii(what), "a fault report is printable");
   // Row 25 at the key wait has 64 columns before " - press any key".
