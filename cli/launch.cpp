@@ -29,6 +29,13 @@ int refuse(const std::string& reason) {
   return 2;
 }
 
+// An -o file that cannot be written: not a mistake in the command's use, so no pointer to the
+// help.
+int refuseOutput(const std::string& reason) {
+  std::cerr << "culverts: " << reason << '\n';
+  return 2;
+}
+
 // The help and the version: a failed write is named, and the status says so.
 int show(const std::string& text) {
   try {
@@ -198,7 +205,7 @@ int rateInventoryFile(const CommandLine& line) {
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
   if (const std::string refused = openOutput(line, output); !refused.empty()) {
-    return refuse(refused);
+    return refuseOutput(refused);
   }
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, tableOf(design.designTables),
@@ -229,7 +236,7 @@ int rate(const CommandLine& line) {
   std::optional<OutputFile> output;
   if (!fromTerminal || !line.outputFile.empty()) {
     if (const std::string refused = openOutput(line, output); !refused.empty()) {
-      return refuse(refused);
+      return refuseOutput(refused);
     }
   }
   return fromTerminal ? rateOnTerminal(line, output) : rateEntries(line, *output);

@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             "",
-            refusal("cannot create 'FOLDER': Is a directory")},
+            "culverts: cannot create 'FOLDER': Is a directory\n"},
         Row{"UnknownFormat",
             {"-f", "xml", kEntries},
             twoCulverts(),
