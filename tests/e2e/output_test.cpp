@@ -236,6 +236,17 @@ INSTANTIATE_TEST_SUITE_P(
             "culverts: FOLDER/inv.csv line 3 (id B-2): manning_n \"0,013\" is not a number\n"
             "culverts: FOLDER/inv.csv line 4 (id Z-3): " +
                 kZeroDiameterFault + "\n"},
+        // A cell too long to keep, in a column not read, skips its row only.
+        Row{"InvLongCell",
+            {"--inventory", kInventoryFile, "-f", "csv"},
+            kInventoryHeader + "Main St,L-1,36,100,0.012,1.0,0.6,100,100,100,1\n" +
+                std::string(70'000, 'x') + ",B-2,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5\n" +
+                "Pine Ln,S-4,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5\n",
+            1,
+            expectedDocument("csv", {{"L-1", levelCulvert()}, {"S-4", slopedCulvert()}}),
+            "",
+            "culverts: FOLDER/inv.csv line 3: the row has a cell longer than 65536 bytes (cell 1), "
+            "the most a cell may hold: shorten it\n"},
         Row{"InvJsonFile",
             {"--inventory=INV", "-f", "json", "-o", kOutput},
             kInventoryHeader + "Main St,L-1,36,100,0.012,1.0,0.6,100,100,100,1\n",
