@@ -11,6 +11,7 @@
 #include "io/input_lines.h"
 #include "io/io_error.h"
 #include "io/output_file.h"
+#include "output/hand_over_output.h"
 #include "output/inventory_run.h"
 #include "output/rating_document.h"
 #include "output/session_documents.h"
@@ -47,9 +48,13 @@ int show(const std::string& text) {
   return 0;
 }
 
+// How the -o file is opened: OutputFile::create, or OutputFile::createWhole.
+using OutputOpening = OutputFile (*)(const std::string& path, std::string name);
+
 // Opens standard output, or creates or empties the -o file, into `output`. Returns why it cannot,
 // in the words of the refusal, or an empty string.
-std::string openOutput(const CommandLine& line, std::optional<OutputFile>& output) {
+std::string openOutput(const CommandLine& line, std::optional<OutputFile>& output,
+                       OutputOpening open) {
   if (line.outputFile.empty()) {
     output.emplace(STDOUT_FILENO, "standard output");
     return "";
@@ -58,7 +63,7 @@ std::string openOutput(const CommandLine& line, std::optional<OutputFile>& outpu
     return refused;
   }
   try {
-    output.emplace(OutputFile::create(line.outputFile, "'" + printableText(line.outputFile) + "'"));
+    output.emplace(open(line.outputFile, "'" + printableText(line.outputFile) + "'"));
   } catch (const IoError& error) {
     return error.what();
   }
@@ -95,6 +100,16 @@ void closeOutput(RunOutcome& outcome, const std::function<void()>& close) {
   }
 }
 
+// The output's last writes once the run has ended, and its file put in place: one written whole
+// that could not be is named as not written, after the failure that left it out.
+void closeRunOutput(RunOutcome& outcome, OutputFile& output) {
+  closeOutput(outcome, [&] { output.close(); });
+  if (const std::string notice = output.notWrittenNotice(); !notice.empty()) {
+    outcome.message += (outcome.message.empty() ? "" : "\n") + std::string("culverts: ") + notice;
+    outcome.status = 1;
+  }
+}
+
 // Design flows in a format that cannot hold a design table: the reason, on its own line.
 int refuseDesign(const OutputFormat& format) {
   std::cerr << "culverts: " << format.refusesDesign << '\n';
@@ -126,7 +141,7 @@ int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing
   } catch (const IoError& error) {
     outcome = {1, 0, std::string("culverts: ") + error.what()};
   }
-  closeOutput(outcome, [&] { output.close(); });
+  closeRunOutput(outcome, output);
   return finish(outcome);
 }
 
@@ -143,16 +158,18 @@ int rateEntries(const CommandLine& line, OutputFile& output) {
   // The screen shows no design table: with design flows the screen format writes them instead.
   if (line.format->isScreen && line.designFlows.empty()) {
     StreamConsole console(input, output, std::cerr);
-    RunOutcome outcome = runProgram(console);
-    closeOutput(outcome, [&] { output.close(); });
+    PublishedAtHandOver published(noTableOutput(), output);
+    RunOutcome outcome = runProgram(console, published);
+    closeRunOutput(outcome, output);
     return finish(outcome);
   }
   const DocumentTable table = tableOf(!line.designFlows.empty());
   return runIntoDocument(line, output, DocumentClosing::AtEnd, table,
                          [&](RatingDocument& document) {
                            DocumentOutput tables(document);
+                           PublishedAtHandOver published(tables, output);
                            StreamConsole console(input, std::cerr);
-                           return runProgram(console, tables, designRequest(line));
+                           return runProgram(console, published, designRequest(line));
                          });
 }
 
@@ -204,7 +221,8 @@ int rateInventoryFile(const CommandLine& line) {
   }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
-  if (const std::string refused = openOutput(line, output); !refused.empty()) {
+  if (const std::string refused = openOutput(line, output, OutputFile::createWhole);
+      !refused.empty()) {
     return refuseOutput(refused);
   }
   return runIntoDocument(
@@ -235,7 +253,10 @@ int rate(const CommandLine& line) {
   // opened does.
   std::optional<OutputFile> output;
   if (!fromTerminal || !line.outputFile.empty()) {
-    if (const std::string refused = openOutput(line, output); !refused.empty()) {
+    // A session's record is written as it goes, to be whole after each table; a run from a file
+    // writes its file whole at the end, or not at all.
+    const OutputOpening open = fromTerminal ? OutputFile::create : OutputFile::createWhole;
+    if (const std::string refused = openOutput(line, output, open); !refused.empty()) {
       return refuseOutput(refused);
     }
   }
