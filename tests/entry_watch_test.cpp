@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WatchCase{"InnerBlanks", "1" + std::string(17, ' ') + "2", 18},
                     WatchCase{"TextAfterBlanks", k18 + "  x", 20},
                     WatchCase{"CrInside", k18 + "\rx", 19},
+                    WatchCase{"MarkNotCounted", "\xEF\xBB\xBF" + k18, kToEnd},
+                    WatchCase{"AfterMark", "\xEF\xBB\xBF" + k18 + "9", 21},
                     WatchCase{"Nul",
                               std::string("3\0"
                                           "6",
