@@ -13,6 +13,7 @@
 #include "io/input_lines.h"
 #include "io/io_error.h"
 #include "io/output_file.h"
+#include "output/hand_over_output.h"
 #include "output/inventory_run.h"
 #include "output/rating_document.h"
 #include "output/session_documents.h"
@@ -31,6 +32,13 @@ int refuse(const std::string& reason) {
   return 2;
 }
 
+// An -o file that cannot be written: not a mistake in the command's use, so no pointer to the
+// help.
+int refuseOutput(const std::string& reason) {
+  std::cerr << "culverts: " << reason << '\n';
+  return 2;
+}
+
 // The help and the version: a failed write is named, and the status says so.
 int show(const std::string& text) {
   try {
@@ -42,9 +50,13 @@ int show(const std::string& text) {
   return 0;
 }
 
+// How the -o file is opened: OutputFile::create, or OutputFile::createWhole.
+using OutputOpening = OutputFile (*)(const std::string& path, std::string name);
+
 // Opens standard output, or creates or empties the -o file, into `output`. Returns why it cannot,
 // in the words of the refusal, or an empty string.
-std::string openOutput(const CommandLine& line, std::optional<OutputFile>& output) {
+std::string openOutput(const CommandLine& line, std::optional<OutputFile>& output,
+                       OutputOpening open) {
   if (line.outputFile.empty()) {
     output.emplace(STDOUT_FILENO, "standard output");
     return "";
@@ -53,7 +65,7 @@ std::string openOutput(const CommandLine& line, std::optional<OutputFile>& outpu
     return refused;
   }
   try {
-    output.emplace(OutputFile::create(line.outputFile, "'" + printableText(line.outputFile) + "'"));
+    output.emplace(open(line.outputFile, "'" + printableText(line.outputFile) + "'"));
   } catch (const IoError& error) {
     return error.what();
   }
@@ -86,6 +98,16 @@ void closeOutput(RunOutcome& outcome, const std::function<void()>& close) {
   } catch (const IoError& error) {
     outcome.message +=
         (outcome.message.empty() ? "" : "\n") + std::string("culverts: ") + error.what();
+    outcome.status = 1;
+  }
+}
+
+// The output's last writes once the run has ended, and its file put in place: one written whole
+// that could not be is named as not written, after the failure that left it out.
+void closeRunOutput(RunOutcome& outcome, OutputFile& output) {
+  closeOutput(outcome, [&] { output.close(); });
+  if (const std::string notice = output.notWrittenNotice(); !notice.empty()) {
+    outcome.message += (outcome.message.empty() ? "" : "\n") + std::string("culverts: ") + notice;
     outcome.status = 1;
   }
 }
@@ -126,7 +148,7 @@ int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing
   } catch (const IoError& error) {
     outcome = {1, 0, std::string("culverts: ") + error.what()};
   }
-  closeOutput(outcome, [&] { output.close(); });
+  closeRunOutput(outcome, output);
   return finish(outcome);
 }
 
@@ -143,16 +165,18 @@ int rateEntries(const CommandLine& line, OutputFile& output) {
   // The screen shows no design table: with design flows the screen format writes them instead.
   if (line.format->isScreen && line.designFlows.empty()) {
     StreamConsole console(input, output, std::cerr);
-    RunOutcome outcome = runProgram(console);
-    closeOutput(outcome, [&] { output.close(); });
+    PublishedAtHandOver published(noTableOutput(), output);
+    RunOutcome outcome = runProgram(console, published);
+    closeRunOutput(outcome, output);
     return finish(outcome);
   }
   const DocumentTable table = tableOf(!line.designFlows.empty());
   return runIntoDocument(line, output, DocumentClosing::AtEnd, table,
                          [&](RatingDocument& document) {
                            DocumentOutput tables(document);
+                           PublishedAtHandOver published(tables, output);
                            StreamConsole console(input, std::cerr);
-                           return runProgram(console, tables, designRequest(line));
+                           return runProgram(console, published, designRequest(line));
                          });
 }
 
@@ -207,8 +231,9 @@ int rateInventoryFile(const CommandLine& line) {
   }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
-  if (const std::string refused = openOutput(line, output); !refused.empty()) {
-    return refuse(refused);
+  if (const std::string refused = openOutput(line, output, OutputFile::createWhole);
+      !refused.empty()) {
+    return refuseOutput(refused);
   }
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, tableOf(design.designTables),
@@ -268,8 +293,11 @@ int rate(const CommandLine& line) {
   // opened does.
   std::optional<OutputFile> output;
   if (!fromTerminal || !line.outputFile.empty()) {
-    if (const std::string refused = openOutput(line, output); !refused.empty()) {
-      return refuse(refused);
+    // A session's record is written as it goes, to be whole after each table; a run from a file
+    // writes its file whole at the end, or not at all.
+    const OutputOpening open = fromTerminal ? OutputFile::create : OutputFile::createWhole;
+    if (const std::string refused = openOutput(line, output, open); !refused.empty()) {
+      return refuseOutput(refused);
     }
   }
   return fromTerminal ? rateOnTerminal(line, output) : rateEntries(line, *output);

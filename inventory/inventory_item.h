@@ -37,7 +37,7 @@ struct InventoryError {
     MissingColumn,    // the header lacks a required column, or the file has no header
     DuplicateColumn,  // the header names a known column twice
     ReadFailed,       // read(2) failed
-    FieldTooLong,     // a field longer than kMaxCsvFieldBytes
+    FieldTooLong,     // a header cell longer than kMaxCsvFieldBytes
     MalformedHeader,  // a quote in the header that the file's columns cannot be told by
   };
   Kind kind = Kind::MissingColumn;

@@ -40,8 +40,15 @@ InventoryError streamError(const CsvStep& step, std::string_view fileName) {
   }
   const long line = std::get<CsvFieldTooLong>(step).line;
   return {InventoryError::Kind::FieldTooLong,
-          "culverts: " + name + " line " + std::to_string(line) + ": a field is longer than " +
-              std::to_string(kMaxCsvFieldBytes) + " bytes (is a quote left open?)"};
+          "culverts: " + name + " line " + std::to_string(line) +
+              ": the header has a cell longer than " + std::to_string(kMaxCsvFieldBytes) +
+              " bytes, the most a cell may hold: shorten it"};
+}
+
+// A cell too long to keep, the row's `number`th (counting from 1), in any column.
+std::string cellTooLongProblem(std::size_t number) {
+  return "has a cell longer than " + std::to_string(kMaxCsvFieldBytes) + " bytes (cell " +
+         std::to_string(number) + "), the most a cell may hold: shorten it";
 }
 
 // What to do about a quote that breaks the rules, for the row's or the header's message.
@@ -230,6 +237,10 @@ std::optional<InventoryItem> InventoryReader::next() {
   }
   if (const auto* quote = std::get_if<CsvQuoteNotClosed>(&step)) {
     return state_->malformedRow(quote->line, quoteNotClosedProblem());
+  }
+  if (const auto* tooLong = std::get_if<CsvFieldTooLong>(&step)) {
+    // The cells before it were handed over; the row's id is known if it was among them.
+    return state_->malformedRow(tooLong->line, cellTooLongProblem(state_->cells.count() + 1));
   }
   return streamError(step, state_->fileName);
 }

@@ -2,6 +2,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <term.h>  // tputs
 #include <unistd.h>
 
@@ -71,6 +72,16 @@ void writeToTerminal(std::string_view text) {
   }
 }
 
+// A new size, as the system gives it: curses, kept off LINES and COLUMNS, reports the resize but
+// keeps the size it had. Where the system cannot tell, the size stays as it was.
+void followWindowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      is_term_resized(size.ws_row, size.ws_col)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
@@ -85,6 +96,11 @@ TerminalConsole::TerminalConsole() {
     throw std::runtime_error(std::string("culverts: cannot read the terminal's modes: ") +
                              std::strerror(errno));
   }
+  // The window's own size, not LINES and COLUMNS: a shell that exported them once for a smaller
+  // window would keep the form behind the too-small notice whatever the real size. Without the
+  // environment, curses takes the terminal database's size unless told to ask the system.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
     throw std::runtime_error("culverts: unknown terminal type \"" + term +
@@ -215,6 +231,9 @@ std::string TerminalConsole::readKey() {
       waitForInput();
     } else if (code == KEY_RESIZE || code == kCtrlL) {
       // A new size, or Ctrl+L, the usual key to have a screen drawn again.
+      if (code == KEY_RESIZE) {
+        followWindowSize();
+      }
       painter_.repaintAll();
     } else if (code > 0xff) {
       return decodedKeyText(code, keyname(code));

@@ -102,6 +102,13 @@ std::string withHeader(std::string rows) {
   return std::string(kHeader) + "\n" + rows;
 }
 
+const std::string kTooLong = "culverts: inv.csv line ";
+
+std::string tooLong(int cell) {
+  return "the row has a cell longer than 65536 bytes (cell " + std::to_string(cell) +
+         "), the most a cell may hold: shorten it";
+}
+
 const std::string kLevel = "36,100,0.012,1,0.6,100,100,100,1";
 const std::string kLevelRead = "36 100 0.012 1 0.6 100 100 100 1";
 
@@ -287,11 +294,64 @@ const ReaderCase kReaderCases[] = {
      {"error: culverts: inv.csv line 1: the header has a quote that is never closed, so the rest "
       "of the file was read as one cell: close the quote, or quote the whole cell and double "
       "each quote inside it (\"24\"\" pipe\" for 24\" pipe)"}},
-    {"FieldTooLong",
+    // A quote left open takes in the rest of the file, however long.
+    {"QuoteNeverClosedLong",
      withHeader("C-1," + kLevel + "\n\"C-2," + std::string(kMaxCsvFieldBytes, 'x')),
      {"line 2 [C-1] " + kLevelRead,
-      "error: culverts: inv.csv line 3: a field is longer than 65536 bytes (is a quote left "
-      "open?)"}},
+      "skipped: culverts: inv.csv line 3: the row has a quote that is never closed, so the rest "
+      "of the file was read as one cell: close the quote, or quote the whole cell and double "
+      "each quote inside it (\"24\"\" pipe\" for 24\" pipe)"}},
+    // A cell too long to keep skips its row alone, in a column that is not read too; the rows
+    // after it are read, on the lines they are on.
+    {"CellTooLong",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + ",\nC-2," + kLevel + "," +
+         std::string(kMaxCsvFieldBytes + 1, 'x') + "\nC-3," + kLevel + ",short\n",
+     {"line 2 [C-1] " + kLevelRead, "skipped: " + kTooLong + "3 (id C-2): " + tooLong(11),
+      "line 4 [C-3] " + kLevelRead}},
+    {"LongestCellKept",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + "," + std::string(kMaxCsvFieldBytes, 'x') +
+         "\n",
+     {"line 2 [C-1] " + kLevelRead}},
+    // The record goes on over the line ends inside its quoted cells, the long one's and a later
+    // one's, with its doubled quotes, and ends at the line end after them.
+    {"QuotedCellTooLong",
+     "notes," + std::string(kHeader) + ",more\n\"" + std::string(40'000, 'x') + "\n\"\"" +
+         std::string(40'000, 'y') + "\",C-2," + kLevel + ",\"a\nb\"\nC-3,C-3," + kLevel + ",\n",
+     {"skipped: " + kTooLong + "2: " + tooLong(1), "line 5 [C-3] " + kLevelRead}},
+    // Past the limit, at either quote of a doubled one, the cell goes on after it, over the line
+    // end, to its closing quote.
+    {"TooLongAtDoubledQuote",
+     "notes," + std::string(kHeader) + "\n\"" + std::string(kMaxCsvFieldBytes, 'x') + "\"\"\nC-9," +
+         kLevel + "\",C-2," + kLevel + "\nC-3,C-3," + kLevel + "\n",
+     {"skipped: " + kTooLong + "2: " + tooLong(1), "line 4 [C-3] " + kLevelRead}},
+    {"TooLongAtSecondQuote",
+     "notes," + std::string(kHeader) + "\n\"" + std::string(kMaxCsvFieldBytes + 1, 'x') +
+         "\"\"\nC-9," + kLevel + "\",C-2," + kLevel + "\nC-3,C-3," + kLevel + "\n",
+     {"skipped: " + kTooLong + "2: " + tooLong(1), "line 4 [C-3] " + kLevelRead}},
+    // Past the limit at its closing quote, the cell ends there, and the record at its line end.
+    {"TooLongAtClosingQuote",
+     "notes," + std::string(kHeader) + ",more\n\"" + std::string(kMaxCsvFieldBytes + 1, 'x') +
+         "\",C-2," + kLevel + ",\"a\nb\"\nC-3,C-3," + kLevel + ",\n",
+     {"skipped: " + kTooLong + "2: " + tooLong(1), "line 4 [C-3] " + kLevelRead}},
+    {"QuotedLongestKept",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + ",\"" + std::string(kMaxCsvFieldBytes, 'x') +
+         "\"\nC-2," + kLevel + ",\n",
+     {"line 2 [C-1] " + kLevelRead, "line 3 [C-2] " + kLevelRead}},
+    {"QuotedOneTooLong",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + ",\"" +
+         std::string(kMaxCsvFieldBytes + 1, 'x') + "\"\nC-2," + kLevel + ",\n",
+     {"skipped: " + kTooLong + "2 (id C-1): " + tooLong(11), "line 3 [C-2] " + kLevelRead}},
+    {"FarTooLong",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + "," + std::string(1'000'000, 'x') + "\nC-2," +
+         kLevel + ",\n",
+     {"skipped: " + kTooLong + "2 (id C-1): " + tooLong(11), "line 3 [C-2] " + kLevelRead}},
+    {"CellTooLongAtFileEnd",
+     withHeader("C-1," + kLevel + "\nC-2," + std::string(kMaxCsvFieldBytes + 1, '7')),
+     {"line 2 [C-1] " + kLevelRead, "skipped: " + kTooLong + "3 (id C-2): " + tooLong(2)}},
+    {"HeaderCellTooLong",
+     std::string(kHeader) + "," + std::string(kMaxCsvFieldBytes + 1, 'x') + "\nC-1," + kLevel,
+     {"error: culverts: inv.csv line 1: the header has a cell longer than 65536 bytes, the most "
+      "a cell may hold: shorten it"}},
 };
 
 // A case by its name, so that test names stay short.

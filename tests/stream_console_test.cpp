@@ -121,11 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLineCase{"BeyondADouble", "1e400",
                                     "\"1e400\" is out of the range of numbers"}));
 
-// A huge line is refused in one short message.
+// A huge line is refused at its 19th character, which is as far as it is read: one short message.
 TEST(Stream, HugeLineShortRefusal) {
   const StreamRun run = runWith(std::string(1'000'000, '7') + "\n" + kLevelCulvertLines);
-  EXPECT_EQ(run.outcome.message, "culverts: line 1: \"" + std::string(40, '7') +
-                                     "...\" is longer than 18 characters for DIAMETER (IN); "
+  EXPECT_EQ(run.outcome.message, "culverts: line 1: \"" + std::string(19, '7') +
+                                     "\" is longer than 18 characters for DIAMETER (IN); "
                                      "enter a number, for example 36 or 0.012");
 }
 

@@ -80,6 +80,11 @@ std::string refusal(const std::string& reason) {
   return "culverts: " + reason + "\nTry 'culverts --help' for more information.\n";
 }
 
+// An -o file that cannot be written is no mistake in the command's use: no pointer to the help.
+std::string outputRefusal(const std::string& reason) {
+  return "culverts: " + reason + "\n";
+}
+
 // What standard input holds for a row.
 enum class Input { Nothing, LevelCulvert, ZeroDiameter };
 
@@ -213,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
             Input::Nothing,
             2,
             "",
-            refusal("cannot create '/no-such-folder/\\x1B[2J': No such file or directory")},
+            outputRefusal("cannot create '/no-such-folder/\\x1B[2J': No such file or directory")},
         // An empty name (a script's unset variable) is refused, not taken as none.
         Row{"EmptyFileName",
             {""},
@@ -277,9 +282,9 @@ TEST(CliOutput, OutputOverInputRefused) {
     options.input = run.input;
     const ProcessResult result = runProcess(run.argv, options);
     EXPECT_EQ(result.status, 2) << run.argv[2];
-    EXPECT_EQ(result.err, refusal("'" + run.output.string() +
-                                  "' is the input: writing the output there would destroy it; "
-                                  "give -o another file"));
+    EXPECT_EQ(result.err, outputRefusal("'" + run.output.string() +
+                                        "' is the input: writing the output there would destroy "
+                                        "it; give -o another file"));
     EXPECT_EQ(readFile(entries), entriesText);
     EXPECT_EQ(readFile(inventory), inventoryText);
   }
@@ -325,7 +330,8 @@ TEST(CliInput, InventoryAsEntries) {
         output.string()},
        std::nullopt,
        1,
-       "culverts: line 1: \"ID,\"Diameter_In\",length_ft\" is longer than 18 "
+       // Refused at its 19th character: only what was read is quoted.
+       "culverts: line 1: \"ID,\"Diameter_In\",le\" is longer than 18 "
        "characters for DIAMETER (IN); enter a number, for example 36 or 0.012\n"},
       {{program, "-o", output.string(), entries.string()},
        std::nullopt,
@@ -342,6 +348,19 @@ TEST(CliInput, InventoryAsEntries) {
     EXPECT_EQ(result.err, run.err);
     EXPECT_EQ(std::filesystem::exists(output), run.status != 2) << "written only when run";
   }
+}
+
+// A file that no one may write, root included, is refused for what it is.
+TEST(CliOutput, UnwritableFileRefused) {
+  const std::string unwritable = "/sys/kernel/notes";
+  if (!std::filesystem::exists(unwritable)) {
+    GTEST_SKIP() << unwritable << " is not there to be refused";
+  }
+  ProcessOptions options;
+  options.input = std::filesystem::path("/dev/null");
+  const ProcessResult result = runProcess({programPath().string(), "-o", unwritable, "-"}, options);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, outputRefusal("cannot create '" + unwritable + "': Permission denied"));
 }
 
 TEST(CliOutput, FullDiskIsAWriteError) {

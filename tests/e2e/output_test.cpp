@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             "",
-            refusal("cannot create 'FOLDER': Is a directory")},
+            "culverts: cannot create 'FOLDER': Is a directory\n"},
         Row{"UnknownFormat",
             {"-f", "xml", kEntries},
             twoCulverts(),
@@ -238,6 +239,40 @@ INSTANTIATE_TEST_SUITE_P(
             "culverts: FOLDER/inv.csv line 3 (id B-2): manning_n \"0,013\" is not a number\n"
             "culverts: FOLDER/inv.csv line 4 (id Z-3): " +
                 kZeroDiameterFault + "\n"},
+        // A run that ends with status 1 for a skipped row and a fault still writes its file:
+        // the document is whole.
+        Row{"InvCsvFile",
+            {"--inventory", kInventoryFile, "-f", "csv", "-o", kOutput},
+            kInventory,
+            1,
+            "",
+            expectedInventoryDocument("csv", inventoryCulverts(),
+                                      {{1, 3, "B-2", "manning_n",
+                                        "manning_n \"0,013\" is not a number"}}),
+            "culverts: FOLDER/inv.csv line 3 (id B-2): manning_n \"0,013\" is not a number\n"
+            "culverts: FOLDER/inv.csv line 4 (id Z-3): " +
+                kZeroDiameterFault + "\n"},
+        Row{"FaultInJsonFile",
+            {"-f", "json", "-o", kOutput, kEntries},
+            levelThenZeroDiameter(),
+            1,
+            "",
+            expectedDocument("json", {{"1", levelCulvert()}, {"2", inventoryCulverts()[1].second}}),
+            "culverts: " + kZeroDiameterFault + "\n"},
+        // A cell too long to keep, in a column not read, skips its row only.
+        Row{"InvLongCell",
+            {"--inventory", kInventoryFile, "-f", "csv"},
+            kInventoryHeader + "Main St,L-1,36,100,0.012,1.0,0.6,100,100,100,1\n" +
+                std::string(70'000, 'x') + ",B-2,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5\n" +
+                "Pine Ln,S-4,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5\n",
+            1,
+            expectedInventoryDocument("csv", {{"L-1", levelCulvert()}, {"S-4", slopedCulvert()}},
+                                      {{1, 3, "", "",
+                                        "the row has a cell longer than 65536 bytes (cell 1), the "
+                                        "most a cell may hold: shorten it"}}),
+            "",
+            "culverts: FOLDER/inv.csv line 3: the row has a cell longer than 65536 bytes (cell 1), "
+            "the most a cell may hold: shorten it\n"},
         Row{"InvJsonFile",
             {"--inventory=INV", "-f", "json", "-o", kOutput},
             kInventoryHeader + "Main St,L-1,36,100,0.012,1.0,0.6,100,100,100,1\n",
@@ -651,12 +686,25 @@ class HandOverDocument : public ::testing::Test {
 
 const std::string kMissingMenu = "culverts: cannot start ZORVAN: No such file or directory\n";
 
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST_F(HandOverDocument, WholeBeforeExec) {
   const ProcessResult result =
       run({"-f", "json", "-o", "out"}, entryLines(levelCulvertEntries()) + " \n", true);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(readFile(dir.path() / "seen-by-menu"),
             expectedDocument("json", {{"1", levelCulvert()}}));
+  // Put in its place before the menu program took over the process: nothing is left beside it.
+  EXPECT_EQ(namesIn(dir.path()),
+            (std::vector<std::string>{"ZORVAN", "entries.txt", "out", "seen-by-menu"}));
 }
 
 // On a file that seeks, the next culvert goes over the closing: one document of both.
@@ -667,6 +715,7 @@ TEST_F(HandOverDocument, FailedThenFile) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, kMissingMenu);
   EXPECT_EQ(readFile(dir.path() / "out"), expectedDocument("json", kBoth));
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"entries.txt", "out"}));
 }
 
 // On a pipe nothing can be gone over: the culverts after it make a document of their own.
@@ -680,16 +729,31 @@ TEST_F(HandOverDocument, FailedThenPipe) {
                             expectedDocument("json", {{"2", slopedCulvert()}}));
 }
 
-// A file-size limit from entries: the failed write is named, as a full disk is.
+// A file-size limit from entries: the failed write is named, as a full disk is, and so is the
+// file, which is left as it was, or not made; no temporary file is left beside it.
 TEST(OutputLimit, TooLarge) {
-  TempDir dir;
-  writeFile(dir.path() / "entries.txt", twoCulverts());
-  const ProcessResult result =
-      runProcess({"sh", "-c",
-                  "cd " + shellQuote(dir.path().string()) + " && exec prlimit --fsize=100 " +
-                      shellQuote(programPath().string()) + " -f json -o out entries.txt"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "culverts: cannot write 'out': File too large\n");
+  for (const bool fileThere : {true, false}) {
+    TempDir dir;
+    writeFile(dir.path() / "entries.txt", twoCulverts());
+    if (fileThere) {
+      writeFile(dir.path() / "out", "the old table\n");
+    }
+    const ProcessResult result =
+        runProcess({"sh", "-c",
+                    "cd " + shellQuote(dir.path().string()) + " && exec prlimit --fsize=100 " +
+                        shellQuote(programPath().string()) + " -f json -o out entries.txt"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "culverts: cannot write 'out': File too large\nculverts: 'out' is not "
+              "written: " +
+                  std::string(fileThere ? "the file is left as it was" : "no file is made") + "\n");
+    if (fileThere) {
+      EXPECT_EQ(readFile(dir.path() / "out"), "the old table\n");
+      EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"entries.txt", "out"}));
+    } else {
+      EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"entries.txt"});
+    }
+  }
 }
 
 // The menu program gets SIGXFSZ as the caller set it, ignored or not, though culverts ignores it.

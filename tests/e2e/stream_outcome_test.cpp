@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/e2e/process_tools.h"
 #include "tests/e2e/screens.h"
 
@@ -136,6 +138,43 @@ INSTANTIATE_TEST_SUITE_P(
                    .status = 1,
                    .screens = 1,
                    .err = "culverts: cannot start ZORVAN: No such file or directory\n"}));
+
+// An entry line without end, from a device or a pipe, is refused as soon as it can no longer be
+// an entry: the run ends at once, as at any refused line, where it used to read on for ever.
+struct EndlessCase {
+  const char* name;
+  std::string command;  // for the shell: $1 is the program
+  std::string quoted;   // the refused line, as the message quotes it
+};
+
+void PrintTo(const EndlessCase& endless, std::ostream* out) {
+  *out << endless.name;
+}
+
+class Endless : public ::testing::TestWithParam<EndlessCase> {};
+
+TEST_P(Endless, Ends) {
+  const auto start = std::chrono::steady_clock::now();
+  const ProcessResult result =
+      runProcess({"/bin/sh", "-c", GetParam().command, "sh", programPath().string()});
+  // It used to take 20 s for a line of 100 MB, and for ever here: a second is a wide margin.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "culverts: line 1: \"" + GetParam().quoted + "\" is " +
+                (GetParam().quoted.size() > 18 ? "longer than 18 characters" : "not a number") +
+                " for DIAMETER (IN); enter a number, for example 36 or 0.012\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Endless,
+    ::testing::Values(
+        EndlessCase{"NulDevice", "exec \"$1\" /dev/zero", "\\x00"},
+        EndlessCase{"DigitPipe", "yes 7 | tr -d '\\n' | exec \"$1\"", std::string(19, '7')},
+        EndlessCase{"BlankedPipe", "{ printf '   '; yes 12 | tr -d '\\n'; } | exec \"$1\"",
+                    "   1212121212121212121"}),
+    [](const ::testing::TestParamInfo<EndlessCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace culverts::e2e
