@@ -81,7 +81,7 @@ constexpr Option kOptions[] = {
        line.format = findOutputFormat(argument);
        return line.format != nullptr ? std::string() : invalidFormat(argument);
      }},
-    {"output", 'o', "FILE", "write to FILE, created or emptied, not standard output",
+    {"output", 'o', "FILE", "write to FILE instead of standard output",
      [](CommandLine& line, const char* argument) {
        line.outputFile = argument;
        return noEmptyName(argument, "output");

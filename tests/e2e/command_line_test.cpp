@@ -19,7 +19,7 @@ const std::string kHelp =
     "\n"
     "Options:\n"
     "  -f, --format=FORMAT   write the tables in FORMAT (see Formats below)\n"
-    "  -o, --output=FILE     write to FILE, created or emptied, not standard output\n"
+    "  -o, --output=FILE     write to FILE instead of standard output\n"
     "      --inventory=FILE  rate every culvert of the inventory CSV FILE\n"
     "      --flow=Q          a design flow in cfs; repeatable, or a list: 50,100,180\n"
     "      --road=ELEV       the road elevation (ft) against the design flows\n"
