@@ -71,33 +71,54 @@ std::string headingLine(std::string_view Column::*part, std::string_view note) {
   return tableLine(cells, note);
 }
 
-std::string designLine(const DesignRow& row) {
+constexpr std::size_t kTerminalColumns = 80;
+constexpr std::string_view kIndent = "  ";
+
+// A design row's line, and its notes on a line of their own, ending in column 80, when they do
+// not fit after the numbers.
+std::string designLines(const DesignRow& row) {
   const ControlHeadwaters& headwaters = row.headwaters;
   // The control code stands at the left of its column, under the start of its heading.
   std::string control(controlCode(headwaters.control));
   control.resize(kColumns[3].width, ' ');
-  return tableLine({twoPlaces(row.flow), twoPlaces(headwaters.inletHeadwater),
-                    twoPlaces(headwaters.outletHeadwater), control, twoPlaces(headwaters.headwater),
-                    twoPlaces(row.hwOverD), row.freeboard ? twoPlaces(*row.freeboard) : ""},
-                   joinedNotes(designRowNotes(row)));
+  const std::array<std::string, kColumns.size()> cells{
+      twoPlaces(row.flow),
+      twoPlaces(headwaters.inletHeadwater),
+      twoPlaces(headwaters.outletHeadwater),
+      control,
+      twoPlaces(headwaters.headwater),
+      twoPlaces(row.hwOverD),
+      row.freeboard ? twoPlaces(*row.freeboard) : ""};
+  const std::string notes = joinedNotes(designRowNotes(row));
+  std::string line = tableLine(cells, notes);
+  if (line.size() <= kTerminalColumns) {
+    return line;
+  }
+  return tableLine(cells, "") + '\n' + rightAligned(notes, kTerminalColumns);
 }
 
-std::string culvertLine(std::string_view id, const std::optional<double>& roadElev) {
-  std::string line = "CULVERT " + printableText(id) + "    ";
-  return line + (roadElev ? "ROAD ELEV (FT) " + twoPlaces(*roadElev) : "NO ROAD ELEV");
+// The culvert's id and road, wrapped to the width of a terminal as a fault's report is.
+void writeCulvertLine(std::ostream& out, std::string_view id,
+                      const std::optional<double>& roadElev) {
+  const std::string line =
+      "CULVERT " + printableText(id) + "    " +
+      (roadElev ? "ROAD ELEV (FT) " + twoPlaces(*roadElev) : std::string("NO ROAD ELEV"));
+  const std::vector<std::string> lines =
+      wrapText(line, kTerminalColumns - kIndent.size(), std::numeric_limits<std::size_t>::max());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << (i == 0 ? "" : kIndent) << lines[i] << '\n';
+  }
 }
 
 // The flow as the report quotes its values, whole: a flow too large to work out seldom has two
 // places that mean anything. The report is wrapped to the width of a terminal, the lines after
 // the first indented under it.
 void writeFault(std::ostream& out, const DesignFault& fault) {
-  constexpr std::size_t kColumns = 80;
-  constexpr std::string_view kIndent = "  ";
   const std::string where =
       fault.flow ? " AT FLOW (CFS) " + std::string(NumberText(*fault.flow).view()) : "";
   const std::string line = "FAULT" + where + ": " + fault.fault.what();
   const std::vector<std::string> lines =
-      wrapText(line, kColumns - kIndent.size(), std::numeric_limits<std::size_t>::max());
+      wrapText(line, kTerminalColumns - kIndent.size(), std::numeric_limits<std::size_t>::max());
   for (std::size_t i = 0; i < lines.size(); ++i) {
     out << (i == 0 ? "" : kIndent) << lines[i] << '\n';
   }
@@ -107,12 +128,12 @@ void writeFault(std::ostream& out, const DesignFault& fault) {
 
 void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesign& design) {
   const std::string headings = headingLine(&Column::heading, kNoteHeading);
-  out << culvertLine(id, design.roadElev) << '\n'
-      << headings << '\n'
+  writeCulvertLine(out, id, design.roadElev);
+  out << headings << '\n'
       << headingLine(&Column::unit, "") << '\n'
       << std::string(headings.size(), '=') << '\n';
   for (const DesignRow& row : design.rows) {
-    out << designLine(row) << '\n';
+    out << designLines(row) << '\n';
   }
   if (design.fault) {
     writeFault(out, *design.fault);

@@ -138,7 +138,8 @@ CULVERT C-2    ROAD ELEV (FT) 100.13
      FLOW   INLET HW  OUTLET HW  CONTROL  HEADWATER    HW/D  FREEBOARD  NOTE
     (CFS)       (FT)       (FT)                (FT)               (FT)
 ============================================================================
-     5.00      99.30      98.57  IC           99.30    0.55       0.82  inlet-unsubmerged
+     5.00      99.30      98.57  IC           99.30    0.55       0.82
+                                                               inlet-unsubmerged
     20.00     100.84      99.69  IC          100.84    1.32      -0.71  overtops
     40.00     105.75     103.27  IC          105.75    3.77      -5.62  overtops
 
@@ -146,8 +147,10 @@ CULVERT C "7", east\x09    ROAD ELEV (FT) 103.40
      FLOW   INLET HW  OUTLET HW  CONTROL  HEADWATER    HW/D  FREEBOARD  NOTE
     (CFS)       (FT)       (FT)                (FT)               (FT)
 ============================================================================
-    20.00     101.85     103.20  OC          103.20    1.07       0.20  inlet-unsubmerged
-    30.00     102.28     103.45  OC          103.45    1.15      -0.05  overtops;inlet-unsubmerged
+    20.00     101.85     103.20  OC          103.20    1.07       0.20
+                                                               inlet-unsubmerged
+    30.00     102.28     103.45  OC          103.45    1.15      -0.05
+                                                      overtops;inlet-unsubmerged
 FAULT AT FLOW (CFS) 1e+200: arithmetic fault: the inlet-control headwater is
   too large (result too large for a double)
 
@@ -184,6 +187,25 @@ TEST(ScreenWriter, DesignFaultWrapped) {
     }
     EXPECT_TRUE(report.ends_with(": " + std::string(design.fault->fault.what()))) << report;
   }
+}
+
+// Every line of a design block fits a terminal: notes that do not fit after a row's numbers end
+// the next line in column 80, and a long id wraps.
+TEST(ScreenWriter, DesignLinesFit80) {
+  const std::vector<DesignedCulvert> culverts{
+      {"1", testing_support::kLevelCulvert, {10, 100}, 103},
+      {std::string(100, 'W') + " north", testing_support::kLevelCulvert, {10}, 103}};
+  const std::string block = screens(culverts, true);
+  std::istringstream lines(block);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+  }
+  EXPECT_NE(block.find("    10.00     101.59     103.05  OC          103.05    1.02      -0.05\n" +
+                       std::string(54, ' ') + "overtops;inlet-unsubmerged\n"),
+            std::string::npos)
+      << block;
+  EXPECT_NE(block.find("  -7.13  overtops\n"), std::string::npos) << block;
+  EXPECT_NE(block.find("\n  WWWW"), std::string::npos) << block;
 }
 
 }  // namespace
