@@ -85,6 +85,11 @@ constexpr Option kOptions[] = {
      }},
     {"flow", '\0', "Q", "a design flow in cfs; repeatable, or a list: 50,100,180", addFlows},
     {"road", '\0', "ELEV", "the road elevation (ft) against the design flows", setRoad},
+    {"strict", '\0', nullptr, "refuse suspect inputs instead of warning of them",
+     [](CommandLine& line, const char*) {
+       line.strict = true;
+       return std::string();
+     }},
     {"help", 'h', nullptr, "show this help and exit",
      [](CommandLine& line, const char*) {
        line.action = CommandLine::Action::ShowHelp;
@@ -119,6 +124,12 @@ constexpr const char* kWaysItRuns[] = {
     "the rating's place; svg and html show both, swmm refuses it. --flow is used\n"
     "for every row of an inventory; in a terminal, the design tables go to the -o\n"
     "file only.\n",
+    "Suspect inputs (a length or Manning's n at or below 0, an ent+exit coefficient\n"
+    "below 1, an inlet coefficient at or below 0 or above 1) are rated with a\n"
+    "warning: on row 25 of the screen, on standard error from FILE or an inventory,\n"
+    "and in csv, json, html and swmm documents. With --strict they are refused: at\n"
+    "the form the entry is refused, from FILE the run ends with status 1, and an\n"
+    "inventory's row is skipped. An id an inventory gives twice is warned of too.\n",
 };
 
 constexpr const char* kExitStatuses =
@@ -126,8 +137,9 @@ constexpr const char* kExitStatuses =
     "  0      the entries ended at the key wait; every row of the inventory was\n"
     "         rated; the help or the version was shown\n"
     "  1      an arithmetic fault; the entries ended before a culvert's ninth value;\n"
-    "         a row of the inventory was skipped or faulted; the terminal closed;\n"
-    "         a read or a write failed\n"
+    "         an entry was refused (a suspect one too, with --strict); a row of the\n"
+    "         inventory was skipped or faulted; the terminal closed; a read or a\n"
+    "         write failed\n"
     "  2      a wrong command line, a FILE that cannot be opened or created, an\n"
     "         inventory without its columns, or no terminal that can hold the form\n"
     "  128+N  ended by signal N: 129 hang-up, 130 Ctrl+C, 131 quit, 143 termination\n";

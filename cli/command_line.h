@@ -26,6 +26,9 @@ struct CommandLine {
   std::vector<double> designFlows;
   // The road or allowable headwater elevation (--road), ft, for entries with design flows.
   std::optional<double> roadElev;
+  // Whether a suspect input is refused (--strict) rather than rated with a warning: an entry
+  // refused, an inventory row skipped.
+  bool strict = false;
 };
 
 // A command line that cannot be run: the first of the two lines on standard error, without the

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "hydraulics/suspect_inputs.h"
+
 namespace culverts {
 
 void computeTables(const CulvertInput& input, const std::optional<DesignRequest>& design,
@@ -11,6 +13,10 @@ void computeTables(const CulvertInput& input, const std::optional<DesignRequest>
     tables.design = computeDesign(input, design->flows, design->roadElev);
   } else {
     tables.design.reset();
+  }
+  tables.warnings.clear();
+  for (const SuspectInput& suspect : suspectInputs(input)) {
+    tables.warnings.push_back(suspect.warning());
   }
 }
 

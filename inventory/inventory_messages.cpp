@@ -17,4 +17,9 @@ std::string skippedRowMessage(std::string_view fileName, const SkippedRow& row) 
   return inventoryRowPrefix(fileName, row.line, row.id) + ": " + row.column + " " + row.problem;
 }
 
+std::string duplicateIdWarning(long firstLine, long line) {
+  return "duplicate id: lines " + std::to_string(firstLine) + " and " + std::to_string(line) +
+         " have the same id";
+}
+
 }  // namespace culverts

@@ -14,4 +14,8 @@ std::string inventoryRowPrefix(std::string_view fileName, long line, std::string
 // "culverts: inventory.csv line 17 (id C-17): manning_n \"0,013\" is not a number".
 std::string skippedRowMessage(std::string_view fileName, const SkippedRow& row);
 
+// "duplicate id: lines 4 and 17 have the same id", the warning of the culvert on `line` whose id
+// a culvert on `firstLine` had already.
+std::string duplicateIdWarning(long firstLine, long line);
+
 }  // namespace culverts

@@ -15,9 +15,14 @@ namespace culverts {
 // elsewhere (the command line) for every row, and then its cells are not read at all.
 enum class DesignFlowColumn { Read, Ignore };
 
+// What becomes of a row with a suspect input (hydraulics/suspect_inputs.h): it is rated, and its
+// culvert carries the warning; or, under --strict, it is skipped, told by its first such cell.
+enum class SuspectRows { Rate, Skip };
+
 struct InventoryOptions {
   DesignFlowColumn designFlows = DesignFlowColumn::Read;
   std::size_t readBlockBytes = kCsvReadBlockBytes;
+  SuspectRows suspectRows = SuspectRows::Rate;
 };
 
 // Reads an inventory: a CSV file whose header (its first record) names the columns id,

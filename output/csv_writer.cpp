@@ -1,6 +1,7 @@
 #include "output/csv_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -91,6 +92,26 @@ char* writeRatedLine(char* out, std::string_view idField, const RatedHeadwater& 
   return out;
 }
 
+// The culvert's warnings as one note, separated by ";" as a row's notes are; empty for none.
+std::string joinedWarnings(const std::vector<std::string>& warnings) {
+  std::string joined;
+  for (const std::string& warning : warnings) {
+    joined += joined.empty() ? "" : ";";
+    joined += warning;
+  }
+  return joined;
+}
+
+// A line's note followed by the culvert's warnings.
+std::string withWarnings(std::string_view note, std::string_view warnings) {
+  std::string text(note);
+  if (!warnings.empty()) {
+    text += text.empty() ? "" : ";";
+    text += warnings;
+  }
+  return text;
+}
+
 }  // namespace
 
 void appendCsvField(std::string& line, std::string_view field) {
@@ -113,16 +134,19 @@ void CsvWriter::beginDocument() {
   out_ << (table_ == CsvTable::Design ? kCsvDesignHeader : kCsvHeader) << '\n';
 }
 
-void CsvWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
-                             const CulvertDesign* design) {
+void CsvWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
+  const CulvertDesign* design = tables.designTable();
   if ((design != nullptr) != (table_ == CsvTable::Design)) {
     throw std::logic_error(design ? "a design table given to a csv document of ratings"
                                   : "no design table given to a csv document of design tables");
   }
+  const std::string warnings = joinedWarnings(tables.warnings);
   if (design) {
-    writeDesignTable(id, *design);
+    writeDesignTable(id, *design, warnings);
+  } else if (warnings.empty()) {
+    writeRatingTable(id, tables.rating);
   } else {
-    writeRatingTable(id, rating);
+    writeWarnedRatingTable(id, tables.rating, warnings);
   }
 }
 
@@ -148,18 +172,38 @@ void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& ratin
   }
 }
 
-void CsvWriter::writeDesignTable(std::string_view id, const CulvertDesign& design) {
+void CsvWriter::writeDesignTable(std::string_view id, const CulvertDesign& design,
+                                 std::string_view warnings) {
   std::string idField;
   appendCsvField(idField, id);
   for (const DesignRow& row : design.rows) {
-    writeRow(idField, row);
+    writeRow(idField, row, warnings);
   }
   if (design.fault) {
-    writeFault(id, design.fault->flow, design.fault->fault, ",,,");
+    writeFault(id, design.fault->flow, design.fault->fault, ",,,", warnings);
   }
 }
 
-void CsvWriter::writeRow(std::string_view idField, const DesignRow& row) {
+// A culvert with warnings is rare: its lines are put together one at a time, each note the row's
+// own and then the warnings, quoted as its text needs.
+void CsvWriter::writeWarnedRatingTable(std::string_view id, const CulvertRating& rating,
+                                       std::string_view warnings) {
+  std::string idField;
+  appendCsvField(idField, id);
+  std::array<char, kMaxRatedLine> fields{};
+  for (const RatedHeadwater& row : rating.rows) {
+    line_.assign(idField);
+    line_.append(fields.data(), writeRatedFields(fields.data(), row));
+    appendCsvField(line_, withWarnings(joinedRowNotes(row), warnings));
+    writeLine();
+  }
+  if (rating.fault) {
+    writeFault(id, rating.fault->headwater, rating.fault->fault, ",", warnings);
+  }
+}
+
+void CsvWriter::writeRow(std::string_view idField, const DesignRow& row,
+                         std::string_view warnings) {
   const ControlHeadwaters& headwaters = row.headwaters;
   const NumberText inlet(headwaters.inletHeadwater);
   const NumberText outlet(headwaters.outletHeadwater);
@@ -187,7 +231,7 @@ void CsvWriter::writeRow(std::string_view idField, const DesignRow& row) {
     appendNumber(line_, *row.freeboard);
   }
   line_ += ',';
-  appendCsvField(line_, joinedNotes(designRowNotes(row)));
+  appendCsvField(line_, withWarnings(joinedNotes(designRowNotes(row)), warnings));
   writeLine();
 }
 
@@ -197,7 +241,8 @@ void CsvWriter::writeLine() {
 }
 
 void CsvWriter::writeFault(std::string_view id, const std::optional<double>& where,
-                           const Fault& fault, std::string_view emptyFields) {
+                           const Fault& fault, std::string_view emptyFields,
+                           std::string_view warnings) {
   // The two fields before the control are empty in both tables.
   line_.clear();
   appendCsvField(line_, id);
@@ -208,7 +253,7 @@ void CsvWriter::writeFault(std::string_view id, const std::optional<double>& whe
   line_ += ",,,FAULT";
   line_ += emptyFields;
   line_ += ',';
-  appendCsvField(line_, fault.what());
+  appendCsvField(line_, withWarnings(fault.what(), warnings));
   writeLine();
 }
 

@@ -21,7 +21,8 @@ enum class CsvTable { Rating, Design };
 // RFC 4180 with LF line ends: the header, then one line per row of every culvert (a rated
 // headwater, or a design flow). A culvert whose table faulted gets one more line: its id, the
 // headwater or flow that faulted (empty if the fault came before the first row), empty fields,
-// control FAULT and the report as the note. The freeboard is empty without a road.
+// control FAULT and the report as the note. The freeboard is empty without a road. A culvert's
+// warnings end the note of each of its lines, after the line's own, separated by ";".
 class CsvWriter : public RatingWriter {
  public:
   explicit CsvWriter(std::ostream& out, CsvTable table = CsvTable::Rating)
@@ -30,19 +31,22 @@ class CsvWriter : public RatingWriter {
   void beginDocument() override;
   // Throws std::logic_error when a design is given to a rating document or missing from a design
   // document: the lines would not match the header.
-  void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const CulvertDesign* design) override;
+  void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void endDocument() override;
 
  private:
   void writeRatingTable(std::string_view id, const CulvertRating& rating);
-  void writeDesignTable(std::string_view id, const CulvertDesign& design);
+  // warnings: the culvert's, joined as a note, for the end of every line's note; empty for none.
+  void writeWarnedRatingTable(std::string_view id, const CulvertRating& rating,
+                              std::string_view warnings);
+  void writeDesignTable(std::string_view id, const CulvertDesign& design,
+                        std::string_view warnings);
   // idField: the id as its field is written.
-  void writeRow(std::string_view idField, const DesignRow& row);
+  void writeRow(std::string_view idField, const DesignRow& row, std::string_view warnings);
   void writeLine();
   // emptyFields: the commas of the empty fields between the control and the note.
   void writeFault(std::string_view id, const std::optional<double>& where, const Fault& fault,
-                  std::string_view emptyFields);
+                  std::string_view emptyFields, std::string_view warnings = {});
 
   std::ostream& out_;
   CsvTable table_;

@@ -92,9 +92,17 @@ std::string faultLine(const DesignFault& fault) {
   return "FAULT" + where + ": " + fault.fault.what();
 }
 
+// In the block's upper-case labels, as the fault's line: "WARNING: suspect: ...".
+void writeWarningLines(std::ostream& out, const std::vector<std::string>& warnings) {
+  for (const std::string& warning : warnings) {
+    out << "WARNING: " << warning << '\n';
+  }
+}
+
 }  // namespace
 
-void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesign& design) {
+void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesign& design,
+                      const std::vector<std::string>& warnings) {
   const std::string headings = headingLine(&Column::heading, kNoteHeading);
   out << culvertLine(id, design.roadElev) << '\n'
       << headings << '\n'
@@ -106,6 +114,7 @@ void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesig
   if (design.fault) {
     out << faultLine(*design.fault) << '\n';
   }
+  writeWarningLines(out, warnings);
   out << '\n';
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,13 +15,13 @@ namespace culverts {
 // design table takes the place of the rows: {"id", "input", "road_elev_ft" (null without a road),
 // "design" (flow_cfs, inlet_headwater_ft, outlet_headwater_ft, control, headwater_ft, hw_over_d,
 // freeboard_ft (null without a road), notes), "fault" (null or the report of the design's fault)}.
+// A culvert that has warnings has "warnings" (an array of their texts) after its "input".
 class JsonWriter : public RatingWriter {
  public:
   explicit JsonWriter(std::ostream& out) : out_(out) {}
 
   void beginDocument() override;
-  void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const CulvertDesign* design) override;
+  void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void endDocument() override;
 
  private:
@@ -29,6 +30,7 @@ class JsonWriter : public RatingWriter {
   void writeRows(std::string_view key, const std::vector<Row>& rows);
   void writeRow(const RatedHeadwater& row);
   void writeRow(const DesignRow& row);
+  void writeWarnings(const std::vector<std::string>& warnings);
   void writeFault(const Fault* fault);
 
   std::ostream& out_;

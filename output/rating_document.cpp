@@ -28,7 +28,7 @@ void RatingDocument::add(std::string_view id, const CulvertTables& tables) {
     begin();
   }
   try {
-    writer_->writeCulvert(id, tables.rating, tables.designTable());
+    writer_->writeCulvert(id, tables);
     stream_.check();
     if (closing_ == DocumentClosing::AfterEachCulvert && stream_.canSeek()) {
       writeWhole();

@@ -8,6 +8,7 @@ const std::string_view kReportStyle = R"css(
 :root {
   --ink: #1c2530; --muted: #5b6672; --accent: #1f4e79; --rule: #aeb9c5; --faint: #dfe5eb;
   --head: #e8eef4; --band: #f5f7f9; --fault: #a4161a; --fault-bg: #fcebec; --over: #f9dcdd;
+  --warn: #8a5300; --warn-bg: #fff1cc;
 }
 * { box-sizing: border-box; }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
@@ -79,6 +80,12 @@ tr.unworked td { color: var(--fault); font-size: 7.5pt; }
 }
 .fault p { margin: 0; }
 .fault-head { font-weight: bold; color: var(--fault); }
+.warnings {
+  margin-top: 2mm; padding: 1mm 2.5mm; border: 0.3mm solid var(--warn); border-left-width: 1.5mm;
+  background: var(--warn-bg);
+}
+.warnings p { margin: 0; }
+.warnings b { color: var(--warn); }
 .culvert > .curve {
   flex: 1 1 0; min-height: 30mm; margin: 4mm 0 3mm; display: flex; flex-direction: column;
   align-items: center;
@@ -89,7 +96,7 @@ tr.unworked td { color: var(--fault); font-size: 7.5pt; }
 .explained { border-top: 0.2mm solid var(--rule); padding-top: 2mm; }
 .method h3 { margin: 0 0 0.8mm; font-size: 8.5pt; color: var(--accent); }
 .method p { margin: 0; font-size: 7pt; line-height: 1.3; }
-table, figure, .fault, .method, .page-head { break-inside: avoid; }
+table, figure, .fault, .warnings, .method, .page-head { break-inside: avoid; }
 @page { size: portrait; margin: 12mm 12mm 14mm; }
 @media print {
   body { background: none; }

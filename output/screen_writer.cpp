@@ -5,13 +5,12 @@
 
 namespace culverts {
 
-void ScreenWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
-                                const CulvertDesign* design) {
-  if (design) {
-    writeDesignBlock(out_, id, *design);
+void ScreenWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
+  if (const CulvertDesign* design = tables.designTable()) {
+    writeDesignBlock(out_, id, *design, tables.warnings);
   } else {
     // The screen shows no id: it is the program's own screen, character for character.
-    out_ << culvertScreen(rating);
+    out_ << culvertScreen(tables.rating);
   }
 }
 

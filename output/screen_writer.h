@@ -15,8 +15,7 @@ class ScreenWriter : public RatingWriter {
   explicit ScreenWriter(std::ostream& out) : out_(out) {}
 
   void beginDocument() override {}
-  void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const CulvertDesign* design) override;
+  void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void endDocument() override {}
 
  private:

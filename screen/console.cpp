@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hydraulics/input_fields.h"
 #include "screen/console_fault.h"
 #include "screen/entry_editor.h"
 #include "text/number_entry.h"
@@ -12,6 +13,14 @@ namespace {
 
 constexpr int kMessageRow = 25;
 constexpr std::string_view kPressAnyKey = " - press any key";
+
+// "Suspect: Manning's n 0 is not above 0; enter a value above 0", or without what to enter where
+// the row has no room for it.
+std::string suspectHint(const SuspectInput& suspect) {
+  const std::string reason = "Suspect: " + suspect.reason();
+  const std::string hint = reason + "; enter " + std::string(suspect.advice);
+  return hint.size() <= static_cast<std::size_t>(kScreenColumns) ? hint : reason;
+}
 
 }  // namespace
 
@@ -77,7 +86,10 @@ double Console::inputNumber(std::string_view prompt) {
     const std::string key = readKey();
     if (key == charText(13)) {
       const ParsedEntry parsed = parseEntry(editor.text());
-      if (parsed.problem == EntryProblem::None) {
+      const std::optional<SuspectInput> suspect = parsed.problem == EntryProblem::None
+                                                      ? refusedAsSuspect(prompt, parsed.value)
+                                                      : std::nullopt;
+      if (parsed.problem == EntryProblem::None && !suspect) {
         clearMessage();
         if (taken.empty() || taken.front() != editor.text()) {
           taken.push_front(editor.text());
@@ -85,7 +97,7 @@ double Console::inputNumber(std::string_view prompt) {
         return parsed.value;
       }
       alert();
-      showMessage(entryHint(parsed.problem));
+      showMessage(suspect ? suspectHint(*suspect) : entryHint(parsed.problem));
       editor.moveToEnd();
       last = EntryEditor::Outcome::Refused;
     } else {
@@ -146,6 +158,18 @@ std::string Console::faultReportLine(const Fault& fault) {
     return *report + std::string(kPressAnyKey);
   }
   return std::string(fault.what()).substr(0, kScreenColumns);
+}
+
+std::optional<SuspectInput> Console::refusedAsSuspect(std::string_view prompt, double value) const {
+  if (!refusesSuspect_) {
+    return std::nullopt;
+  }
+  for (const InputField& field : kInputFields) {
+    if (field.prompt == prompt) {
+      return judgeInput(field, value);
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> Console::fittingReport(const Fault& fault, std::size_t room) {

@@ -11,6 +11,9 @@ CulvertTables runPass(Console& console, TableOutput& output, std::string_view id
   const CulvertInput input = showForm(console);
   CulvertTables tables = computeTables(input, design);
   showRating(console, tables.rating);
+  if (!tables.warnings.empty()) {
+    console.noteWarnings(id, tables.warnings);
+  }
   output.tableDone(id, tables, console.screen());
   return tables;
 }

@@ -77,14 +77,11 @@ int writeReport(const std::vector<ReportCulvert>& culverts) {
   HtmlWriter writer(std::cout, writePlot);
   writer.beginDocument();
   for (const ReportCulvert& culvert : culverts) {
-    const CulvertRating rating = computeRating(culvert.input);
-    if (culvert.designFlows.empty()) {
-      writer.writeCulvert(culvert.id, rating, nullptr);
-    } else {
-      const CulvertDesign design =
-          computeDesign(culvert.input, culvert.designFlows, culvert.roadElev);
-      writer.writeCulvert(culvert.id, rating, &design);
+    std::optional<DesignRequest> design;
+    if (!culvert.designFlows.empty()) {
+      design = DesignRequest{culvert.designFlows, culvert.roadElev};
     }
+    writer.writeCulvert(culvert.id, computeTables(culvert.input, design));
   }
   writer.endDocument();
   std::cout.flush();

@@ -130,6 +130,7 @@ CULVERT C-2    ROAD ELEV (FT) 100.13
      5.00      99.30      98.57  IC           99.30    0.55       0.82  inlet-unsubmerged
     20.00     100.84      99.69  IC          100.84    1.32      -0.71  overtops
     40.00     105.75     103.27  IC          105.75    3.77      -5.62  overtops
+WARNING: suspect: entrance plus exit loss coefficient 0.9 is below 1
 
 CULVERT C "7", east\x09    ROAD ELEV (FT) 103.40
      FLOW   INLET HW  OUTLET HW  CONTROL  HEADWATER    HW/D  FREEBOARD  NOTE

@@ -42,7 +42,7 @@ std::string expectedDocument(const std::string& format,
   const auto writer = formatNamed(format).makeWriter(out, DocumentTable::Rating);
   writer->beginDocument();
   for (const auto& [id, input] : culverts) {
-    writer->writeCulvert(id, computeRating(input), nullptr);
+    writer->writeCulvert(id, computeTables(input));
   }
   writer->endDocument();
   return out.str();
@@ -54,8 +54,8 @@ std::string expectedDesignDocument(const std::string& format,
   const auto writer = formatNamed(format).makeWriter(out, DocumentTable::Design);
   writer->beginDocument();
   for (const DesignCase& culvert : culverts) {
-    const CulvertDesign design = computeDesign(culvert.input, culvert.flows, culvert.roadElev);
-    writer->writeCulvert(culvert.id, computeRating(culvert.input), &design);
+    writer->writeCulvert(
+        culvert.id, computeTables(culvert.input, DesignRequest{culvert.flows, culvert.roadElev}));
   }
   writer->endDocument();
   return out.str();

@@ -346,6 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             expectedDesignDocument("csv", {{"1", noInletFlow(), {10, 20}, std::nullopt}}),
             "",
+            "culverts: lines 1 to 9 (culvert 1): suspect: inlet control coefficient 0 is not "
+            "above 0\n"
             "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is 0 "
             "(division by zero)\n"},
         Row{"FlowZero",

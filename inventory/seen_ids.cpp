@@ -1,0 +1,13 @@
+#include "inventory/seen_ids.h"
+
+namespace culverts {
+
+std::optional<long> SeenIds::add(std::string_view id, long line) {
+  const auto [place, added] = firstLines_.try_emplace(std::string(id), line);
+  if (added) {
+    return std::nullopt;
+  }
+  return place->second;
+}
+
+}  // namespace culverts
