@@ -35,6 +35,7 @@
 #include "hydraulics/culvert_rating.h"
 #include "hydraulics/culvert_tables.h"
 #include "hydraulics/pipe_section.h"
+#include "hydraulics/suspect_inputs.h"
 #include "inventory/inventory_reader.h"
 #include "output/inventory_run.h"
 #include "output/rating_document.h"
@@ -45,8 +46,9 @@ using culverts::BenchInventory;
 using culverts::CulvertInput;
 using culverts::kBenchCulverts;
 
-// The run's messages (a line for each culvert that faults), counted and dropped: they are put
-// together as the program puts them together for its standard error.
+// The run's messages (a line for each culvert that faults, and one for each that has suspect
+// inputs), counted and dropped: they are put together as the program puts them together for its
+// standard error.
 class CountedLines : public std::streambuf {
  public:
   long lines() const { return lines_; }
@@ -65,12 +67,19 @@ class CountedLines : public std::streambuf {
   long lines_ = 0;
 };
 
-long faultingCulverts(const BenchInventory& inventory) {
+struct RunMessages {
   long faults = 0;
+  long lines = 0;
+};
+
+RunMessages runMessages(const BenchInventory& inventory) {
+  RunMessages messages;
   for (const CulvertInput& input : culverts::benchInventoryInputs(inventory)) {
-    faults += culverts::computeRating(input).fault ? 1 : 0;
+    const long faults = culverts::computeRating(input).fault ? 1 : 0;
+    messages.faults += faults;
+    messages.lines += faults + (culverts::suspectInputs(input).empty() ? 0 : 1);
   }
-  return faults;
+  return messages;
 }
 
 // The time of one culvert, shown beside the time of the whole inventory.
@@ -83,7 +92,7 @@ void countCulverts(benchmark::State& state) {
 // Read, rate, write: the program's own inventory run, to /dev/null.
 void BM_InventoryToCsv(benchmark::State& state, const BenchInventory* inventory) {
   const std::string file = culverts::benchInventoryFile(*inventory);
-  const long faults = faultingCulverts(*inventory);
+  const RunMessages expected = runMessages(*inventory);
   const int sink = open("/dev/null", O_WRONLY);
   for (auto _ : state) {
     CountedLines messages;
@@ -97,7 +106,7 @@ void BM_InventoryToCsv(benchmark::State& state, const BenchInventory* inventory)
         culverts::rateInventory(std::get<culverts::InventoryReader>(opened), document, errors);
     document.close();
     close(fd);
-    if (status != (faults == 0 ? 0 : 1) || messages.lines() != faults) {
+    if (status != (expected.faults == 0 ? 0 : 1) || messages.lines() != expected.lines) {
       state.SkipWithError("the rows were not rated as outside the run");
     }
   }

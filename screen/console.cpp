@@ -14,12 +14,11 @@ namespace {
 constexpr int kMessageRow = 25;
 constexpr std::string_view kPressAnyKey = " - press any key";
 
-// "Suspect: Manning's n 0 is not above 0; enter a value above 0", or without what to enter where
-// the row has no room for it.
+// "Suspect: LENGTH (FT) is not above 0; enter a value above 0". The input goes by its prompt and
+// the value stands in the entry above, so that the hint always has room for what to enter.
 std::string suspectHint(const SuspectInput& suspect) {
-  const std::string reason = "Suspect: " + suspect.reason();
-  const std::string hint = reason + "; enter " + std::string(suspect.advice);
-  return hint.size() <= static_cast<std::size_t>(kScreenColumns) ? hint : reason;
+  return "Suspect: " + std::string(suspect.field->label) + " " + std::string(suspect.rule) +
+         "; enter " + std::string(suspect.advice);
 }
 
 }  // namespace
