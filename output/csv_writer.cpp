@@ -1,7 +1,6 @@
 #include "output/csv_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -92,6 +91,31 @@ char* writeRatedLine(char* out, std::string_view idField, const RatedHeadwater& 
   return out;
 }
 
+// The culvert's warnings as they end the note field of each of its lines: the field is quoted
+// whole, its quotes doubled, when the warnings need it (a row's own notes never do).
+struct WarningsField {
+  std::string_view open;   // "\"" for a quoted field, or nothing
+  std::string warnings;    // separated by ";", as the field holds them
+  std::string_view close;  // the same as open
+};
+
+// The same line with the warnings after the row's own note.
+char* writeWarnedLine(char* out, std::string_view idField, const RatedHeadwater& row,
+                      const WarningsField& field) {
+  out = writeText(out, idField);
+  out = writeRatedFields(out, row);
+  out = writeText(out, field.open);
+  const std::string_view note = joinedRowNotes(row);
+  out = writeText(out, note);
+  if (!note.empty()) {
+    *out++ = ';';
+  }
+  out = writeText(out, field.warnings);
+  out = writeText(out, field.close);
+  *out++ = '\n';
+  return out;
+}
+
 // The culvert's warnings as one note, separated by ";" as a row's notes are; empty for none.
 std::string joinedWarnings(const std::vector<std::string>& warnings) {
   std::string joined;
@@ -143,32 +167,44 @@ void CsvWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
   const std::string warnings = joinedWarnings(tables.warnings);
   if (design) {
     writeDesignTable(id, *design, warnings);
-  } else if (warnings.empty()) {
-    writeRatingTable(id, tables.rating);
   } else {
-    writeWarnedRatingTable(id, tables.rating, warnings);
+    writeRatingTable(id, tables.rating, warnings);
   }
 }
 
 void CsvWriter::endDocument() {}
 
-// An inventory makes millions of rows: the id is quoted once per culvert, and the culvert's
-// lines are put together in one buffer and written in one go.
-void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& rating) {
+// An inventory makes millions of rows: the id and the warnings are quoted once per culvert, and
+// the culvert's lines are put together in one buffer and written in one go.
+void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& rating,
+                                 std::string_view warnings) {
   std::string idField;
   appendCsvField(idField, id);
+  WarningsField warningsField;
+  appendCsvField(warningsField.warnings, warnings);
+  if (warningsField.warnings.size() != warnings.size()) {
+    warningsField = {"\"", warningsField.warnings.substr(1, warningsField.warnings.size() - 2),
+                     "\""};
+  }
   // Sized for the longest lines once, and only ever grown: the lines are written in place.
-  const std::size_t room = rating.rows.size() * (idField.size() + kMaxRatedLine);
+  const std::size_t room =
+      rating.rows.size() * (idField.size() + kMaxRatedLine + warningsField.warnings.size() + 3);
   if (lines_.size() < room) {
     lines_.resize(room);
   }
   char* end = lines_.data();
-  for (const RatedHeadwater& row : rating.rows) {
-    end = writeRatedLine(end, idField, row);
+  if (warnings.empty()) {
+    for (const RatedHeadwater& row : rating.rows) {
+      end = writeRatedLine(end, idField, row);
+    }
+  } else {
+    for (const RatedHeadwater& row : rating.rows) {
+      end = writeWarnedLine(end, idField, row, warningsField);
+    }
   }
   out_.write(lines_.data(), end - lines_.data());
   if (rating.fault) {
-    writeFault(id, rating.fault->headwater, rating.fault->fault, ",");
+    writeFault(id, rating.fault->headwater, rating.fault->fault, ",", warnings);
   }
 }
 
@@ -181,24 +217,6 @@ void CsvWriter::writeDesignTable(std::string_view id, const CulvertDesign& desig
   }
   if (design.fault) {
     writeFault(id, design.fault->flow, design.fault->fault, ",,,", warnings);
-  }
-}
-
-// A culvert with warnings is rare: its lines are put together one at a time, each note the row's
-// own and then the warnings, quoted as its text needs.
-void CsvWriter::writeWarnedRatingTable(std::string_view id, const CulvertRating& rating,
-                                       std::string_view warnings) {
-  std::string idField;
-  appendCsvField(idField, id);
-  std::array<char, kMaxRatedLine> fields{};
-  for (const RatedHeadwater& row : rating.rows) {
-    line_.assign(idField);
-    line_.append(fields.data(), writeRatedFields(fields.data(), row));
-    appendCsvField(line_, withWarnings(joinedRowNotes(row), warnings));
-    writeLine();
-  }
-  if (rating.fault) {
-    writeFault(id, rating.fault->headwater, rating.fault->fault, ",", warnings);
   }
 }
 

@@ -35,10 +35,9 @@ class CsvWriter : public RatingWriter {
   void endDocument() override;
 
  private:
-  void writeRatingTable(std::string_view id, const CulvertRating& rating);
   // warnings: the culvert's, joined as a note, for the end of every line's note; empty for none.
-  void writeWarnedRatingTable(std::string_view id, const CulvertRating& rating,
-                              std::string_view warnings);
+  void writeRatingTable(std::string_view id, const CulvertRating& rating,
+                        std::string_view warnings);
   void writeDesignTable(std::string_view id, const CulvertDesign& design,
                         std::string_view warnings);
   // idField: the id as its field is written.

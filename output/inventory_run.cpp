@@ -71,6 +71,10 @@ int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostrea
       status =
           rateRow(*row, reader.fileName(), document, errors, design, seenIds, tables) ? status : 1;
     } else if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
+      // The file gives the id all the same: a culvert after it with the same one is warned of.
+      if (!skipped->id.empty()) {
+        seenIds.add(skipped->id, skipped->line);
+      }
       errors << skippedRowMessage(reader.fileName(), *skipped) + '\n';
       status = 1;
     } else {

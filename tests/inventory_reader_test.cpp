@@ -326,7 +326,7 @@ TEST(Inventory, StrictSkipsSuspectRows) {
 }
 
 // Without --strict the same rows are read as they are; only the cells that are not numbers skip.
-TEST(Inventory, SuspectRowsReadUnlessStrict) {
+TEST(Inventory, SuspectRowsRead) {
   const std::vector<std::string> items = readAll(kSuspectRows);
   ASSERT_EQ(items.size(), 9u);
   EXPECT_EQ(items[0], "line 2 [L] 36 0 0.012 1 0.6 100 100 100 1");

@@ -135,7 +135,7 @@ void PrintTo(const SuspectLineCase& line, std::ostream* out) {
   *out << line.name;
 }
 
-class SuspectLine : public testing::TestWithParam<SuspectLineCase> {
+class Suspect : public testing::TestWithParam<SuspectLineCase> {
  protected:
   // The level culvert with the line in its place, then a second culvert after an empty line.
   static std::string lines() {
@@ -155,7 +155,7 @@ class SuspectLine : public testing::TestWithParam<SuspectLineCase> {
 
 // Rated as given: a line on the error stream names the culvert and its lines, and row 25 of its
 // screen the reason; the culvert after it has none.
-TEST_P(SuspectLine, RatedWithWarning) {
+TEST_P(Suspect, Warned) {
   const StreamRun run = runWith(lines());
   EXPECT_EQ(run.outcome.status, 0);
   EXPECT_EQ(run.errors, "culverts: lines 1 to 9 (culvert 1): " + GetParam().warning + "\n");
@@ -167,7 +167,7 @@ TEST_P(SuspectLine, RatedWithWarning) {
 }
 
 // With --strict the line is refused as one that is not a number is: the run ends there.
-TEST_P(SuspectLine, StrictEndsRun) {
+TEST_P(Suspect, Strict) {
   const StreamRun run = runWith(lines(), true);
   EXPECT_EQ(run.outcome.status, 1);
   EXPECT_EQ(run.outcome.message,
@@ -177,7 +177,7 @@ TEST_P(SuspectLine, StrictEndsRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, SuspectLine,
+    Lines, Suspect,
     testing::Values(
         SuspectLineCase{"Length", 2, " 0 ", "suspect: length 0 is not above 0",
                         "\"0\" is not above 0 for LENGTH (FT): suspect, so --strict refuses it; "

@@ -43,7 +43,7 @@ void PrintTo(const JudgedCase& judged, std::ostream* out) {
 class Judged : public testing::TestWithParam<JudgedCase> {};
 
 // Each rule at and around its bound; the five inputs without a rule never are suspect.
-TEST_P(Judged, AsRuleSays) {
+TEST_P(Judged, Rule) {
   const JudgedCase& c = GetParam();
   const std::optional<SuspectInput> suspect = judgeInput(fieldOf(c.field), c.value);
   if (c.warning.empty()) {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         JudgedCase{"NTypical", &CulvertInput::frictionCoeff, 0.012, ""},
         JudgedCase{"NNotANumber", &CulvertInput::frictionCoeff, kNaN,
                    "suspect: Manning's n nan is not above 0", "n <= 0", "a value above 0"},
-        JudgedCase{"EntExitJustBelowOne", &CulvertInput::entExitCoeff, 0.9999999999999999,
+        JudgedCase{"EntExitJustBelow1", &CulvertInput::entExitCoeff, 0.9999999999999999,
                    "suspect: entrance plus exit loss coefficient 0.9999999999999999 is below 1",
                    "ent+exit < 1", "1 or more"},
         JudgedCase{"EntExitZero", &CulvertInput::entExitCoeff, 0,
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "suspect: inlet control coefficient -0.6 is not above 0", "inlet coeff <= 0",
                    "a value above 0 and at most 1"},
         JudgedCase{"InletOne", &CulvertInput::inletControlCoeff, 1, ""},
-        JudgedCase{"InletJustAboveOne", &CulvertInput::inletControlCoeff, 1.0000000000000002,
+        JudgedCase{"InletJustAbove1", &CulvertInput::inletControlCoeff, 1.0000000000000002,
                    "suspect: inlet control coefficient 1.0000000000000002 is above 1",
                    "inlet coeff > 1", "a value above 0 and at most 1"},
         JudgedCase{"InletHuge", &CulvertInput::inletControlCoeff, 1e300,
@@ -104,13 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "a value above 0 and at most 1"},
         JudgedCase{"DiameterZero", &CulvertInput::diameter, 0, ""},
         JudgedCase{"InvertNegative", &CulvertInput::invElevOut, -100, ""},
-        JudgedCase{"InletInvertNegative", &CulvertInput::invElevIn, -100, ""},
+        JudgedCase{"InvertInNegative", &CulvertInput::invElevIn, -100, ""},
         JudgedCase{"TailwaterNegative", &CulvertInput::tailwaterElev, -1, ""},
         JudgedCase{"StepNegative", &CulvertInput::elevIncrement, -0.5, ""}),
     [](const testing::TestParamInfo<JudgedCase>& info) { return std::string(info.param.name); });
 
 // In the order of the form, whatever order they break their rules in.
-TEST(SuspectInputs, InFormOrder) {
+TEST(Suspects, InFormOrder) {
   const CulvertInput input{0, -1, 0, 0.5, 2, 100, 100, 100, 0};
   std::vector<std::string> warnings;
   for (const SuspectInput& suspect : suspectInputs(input)) {
@@ -126,7 +126,7 @@ TEST(SuspectInputs, InFormOrder) {
 }
 
 // The longest reason of all, with a number of 24 characters, still fits the 80 columns of a row.
-TEST(SuspectInputs, LongestFitsARow) {
+TEST(Suspects, LongestFitsARow) {
   const CulvertInput input =
       levelCulvertWith(&CulvertInput::entExitCoeff, -2.2250738585072014e-308);
   const std::vector<SuspectInput> suspects = suspectInputs(input);
@@ -136,7 +136,7 @@ TEST(SuspectInputs, LongestFitsARow) {
 
 // The tables carry the warnings, and the rating and the design table are those worked out
 // without them, to the bit.
-TEST(SuspectInputs, TablesCarryWarningsRatingUnchanged) {
+TEST(Suspects, TablesCarryWarnings) {
   const std::vector<double> flows{50, 100};
   for (const CulvertInput& input :
        {levelCulvertWith(&CulvertInput::frictionCoeff, 0),
@@ -166,7 +166,7 @@ TEST(SuspectInputs, TablesCarryWarningsRatingUnchanged) {
 }
 
 // Tables worked out again in the same memory hold only the new culvert's warnings.
-TEST(SuspectInputs, TablesReusedForgetWarnings) {
+TEST(Suspects, TablesReused) {
   CulvertTables tables;
   computeTables(levelCulvertWith(&CulvertInput::length, 0), std::nullopt, tables);
   EXPECT_EQ(tables.warnings, std::vector<std::string>{"suspect: length 0 is not above 0"});

@@ -159,11 +159,11 @@ void PrintTo(const StrictCase& strict, std::ostream* out) {
   *out << strict.name;
 }
 
-class StrictForm : public testing::TestWithParam<StrictCase> {};
+class Strict : public testing::TestWithParam<StrictCase> {};
 
 // The entry is refused with its reason and stays to be mended; the mended one is taken and the
 // hint goes.
-TEST_P(StrictForm, RefusesThenTakes) {
+TEST_P(Strict, Refuses) {
   const StrictCase& c = GetParam();
   constexpr int kRows[] = {3, 4, 6, 7, 8, 10, 11, 12, 13};
   ScriptedConsole console;
@@ -198,7 +198,7 @@ TEST_P(StrictForm, RefusesThenTakes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, StrictForm,
+    Inputs, Strict,
     testing::Values(
         StrictCase{"Length", 1, "0", "Suspect: LENGTH (FT) is not above 0; enter a value above 0"},
         StrictCase{"ManningsN", 2, "-0.012",
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StrictCase>& info) { return std::string(info.param.name); });
 
 // Without --strict the same entries are taken as they are.
-TEST(StrictForm, OnlyWhenAsked) {
+TEST(StrictEntries, OnlyWhenAsked) {
   ScriptedConsole console;
   console.typeEntries(levelEntriesWith({{1, "0"}, {2, "-0.012"}, {3, "0.5"}, {4, "1e1"}}));
   const CulvertTables tables = runPass(console);
@@ -223,7 +223,7 @@ TEST(StrictForm, OnlyWhenAsked) {
 }
 
 // The inputs no rule judges are taken whatever their value, even when suspect entries are refused.
-TEST(StrictForm, OtherInputsTaken) {
+TEST(StrictEntries, OtherInputsTaken) {
   ScriptedConsole console;
   console.refuseSuspectEntries();
   console.typeEntries({"-36", "100", "0.012", "1", "1", "-1e10", "1e10", "-5", "-0.5"});
