@@ -8,8 +8,9 @@
 // the rating alone takes about a quarter of the calls' time, and the rest of the run is reading
 // and writing.
 //
-// Where the time of the 17-digit inventory goes (perf record of BM_InventoryToCsv/
-// seventeen_digits, 439 ms against its calls' 160 ms; README, Performance):
+// Where the time of the 17-digit inventory went (perf record of BM_InventoryToCsv/
+// seventeen_digits, 439 ms against its calls' 160 ms, before the ids kept and the warnings of
+// its suspect inputs; README, Performance):
 //   54 %  the text of its 8 million numbers: std::to_chars's shortest digits, some 29 ns each
 //         (its scientific form 27 ns, laid out as its plain form, which alone takes 31 ns;
 //         fmt::format("{}") takes 51 to 57 ns with its string)

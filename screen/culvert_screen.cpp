@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "hydraulics/suspect_inputs.h"
-
 #include "screen/input_form.h"
 #include "screen/results_panel.h"
 #include "screen/screen_frame.h"
