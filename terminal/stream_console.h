@@ -32,7 +32,7 @@ class StreamConsole : public Console {
   // Writes the screen as it stands (if it is written at all); the report itself goes to standard
   // error from the caller.
   void reportFault(const Fault& fault) override;
-  // One line on the error stream: "culverts: lines 10 to 18 (culvert 2): " and the warnings,
+  // One line on the error stream: "culverts: lines 11 to 19 (culvert 2): " and the warnings,
   // separated by "; ".
   void noteWarnings(std::string_view id, const std::vector<std::string>& warnings) override;
 

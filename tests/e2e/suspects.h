@@ -4,6 +4,8 @@
 // the shortest texts of its values, so that its typed screen and its drawn screen are one), with
 // every word the program says of it.
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
