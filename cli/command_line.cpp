@@ -48,12 +48,20 @@ std::string noEmptyName(const char* argument, std::string_view option) {
 }
 
 std::string addFlows(CommandLine& line, const char* argument) {
+  // Before the list's own refusal: "0,5" is most likely 0.5, not a flow of 0.
+  if (const std::optional<std::string> comma = decimalCommaFlows(argument)) {
+    return invalidArgument(argument, "flow", *comma);
+  }
   auto flows = parseFlowList(argument, ',');
   if (const auto* problem = std::get_if<std::string>(&flows)) {
     return invalidArgument(argument, "flow",
                            *problem + "; give flows in cfs, such as --flow 50,100,180");
   }
   const auto& given = std::get<std::vector<double>>(flows);
+  // A list out of order is most likely a typing slip or a decimal comma: it is not taken as given.
+  if (const std::optional<std::string> order = unrisingFlows(given)) {
+    return invalidArgument(argument, "flow", *order);
+  }
   line.designFlows.insert(line.designFlows.end(), given.begin(), given.end());
   return std::string();
 }
@@ -73,7 +81,7 @@ constexpr Option kOptions[] = {
        line.format = findOutputFormat(argument);
        return line.format != nullptr ? std::string() : invalidFormat(argument);
      }},
-    {"output", 'o', "FILE", "write to FILE, created or emptied, not standard output",
+    {"output", 'o', "FILE", "write to FILE instead of standard output",
      [](CommandLine& line, const char* argument) {
        line.outputFile = argument;
        return noEmptyName(argument, "output");
@@ -85,6 +93,11 @@ constexpr Option kOptions[] = {
      }},
     {"flow", '\0', "Q", "a design flow in cfs; repeatable, or a list: 50,100,180", addFlows},
     {"road", '\0', "ELEV", "the road elevation (ft) against the design flows", setRoad},
+    {"rating", '\0', nullptr, "the rating alone, without an inventory's design columns",
+     [](CommandLine& line, const char*) {
+       line.ratingOnly = true;
+       return std::string();
+     }},
     {"strict", '\0', nullptr, "refuse suspect inputs instead of warning of them",
      [](CommandLine& line, const char*) {
        line.strict = true;
@@ -118,12 +131,14 @@ constexpr const char* kWaysItRuns[] = {
     "in the chosen format, and a row that cannot be read or rated is named on\n"
     "standard error.\n",
     "With design flows (--flow, or an inventory column design_flow_cfs holding one\n"
-    "flow or several separated by \";\"), each culvert's design table is written:\n"
-    "the headwater each flow needs, the control that sets it, HW/D and the\n"
-    "freeboard to the road (--road, or the inventory column road_elev_ft). It takes\n"
-    "the rating's place; svg and html show both, swmm refuses it. --flow is used\n"
-    "for every row of an inventory; in a terminal, the design tables go to the -o\n"
-    "file only.\n",
+    "flow or several separated by \";\"), each culvert's design table is written in\n"
+    "place of its rating table (svg and html show both): the headwater each flow\n"
+    "needs, the control that sets it, HW/D and the freeboard to the road (--road,\n"
+    "or the inventory column road_elev_ft). Only the design rows' faults count.\n"
+    "swmm refuses design tables; --rating passes over an inventory's design\n"
+    "columns. The flows of a --flow list rise, and --flow is used for every row of\n"
+    "an inventory. At the keyboard the screen shows the rating and the design\n"
+    "tables go to the -o file, which --flow needs there.\n",
     "Suspect inputs (a length or Manning's n at or below 0, an ent+exit coefficient\n"
     "below 1, an inlet coefficient at or below 0 or above 1) are rated with a\n"
     "warning: on row 25 of the screen, on standard error from FILE or an inventory,\n"
@@ -140,7 +155,8 @@ constexpr const char* kExitStatuses =
     "         an entry was refused (a suspect one too, with --strict); a row of the\n"
     "         inventory was skipped or faulted; the terminal closed; a read or a\n"
     "         write failed\n"
-    "  2      a wrong command line, a FILE that cannot be opened or created, an\n"
+    "  2      a wrong command line (--flow at the keyboard without -o among them),\n"
+    "         a FILE that cannot be opened or created or that is an inventory, an\n"
     "         inventory without its columns, or no terminal that can hold the form\n"
     "  128+N  ended by signal N: 129 hang-up, 130 Ctrl+C, 131 quit, 143 termination\n";
 
@@ -252,6 +268,13 @@ std::string optionsHelp() {
   return text;
 }
 
+// The rating alone has no design flows to take.
+std::string ratingRefusal(const CommandLine& line) {
+  return line.ratingOnly && !line.designFlows.empty()
+             ? "options '--rating' and '--flow' ask for different tables: give one of them"
+             : "";
+}
+
 // A road stands against design flows of entries: an inventory's roads are its own.
 std::string roadRefusal(const CommandLine& line) {
   if (!line.roadElev) {
@@ -291,6 +314,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
       return line;  // --help and --version answer at once, whatever follows
     }
   }
+  if (std::string refused = ratingRefusal(line); !refused.empty()) {
+    return CommandLineRefusal{refused};
+  }
   if (std::string refused = roadRefusal(line); !refused.empty()) {
     return CommandLineRefusal{refused};
   }
@@ -320,7 +346,9 @@ std::string helpText() {
   for (const char* way : kWaysItRuns) {
     text += std::string(way) + "\n";
   }
-  return text + kExitStatuses + "\nFull documentation: man culverts\n";
+  return text + kExitStatuses +
+         "\nFull documentation: README.md, in /usr/share/doc/culverts once installed;\n"
+         "the manual page (man culverts) and this help are summaries of it.\n";
 }
 
 std::string versionText() {

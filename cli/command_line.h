@@ -22,13 +22,17 @@ struct CommandLine {
   // The inventory to rate (--inventory), "-" for standard input; none to rate entries.
   std::optional<std::string> inventoryFile;
   // The design flows (--flow), cfs, each above 0, in the order given; empty for none. With
-  // flows, every culvert gets its design table as well as its rating.
+  // flows, every culvert gets its design table, which the documents write in place of its rating
+  // (svg and html show both).
   std::vector<double> designFlows;
   // The road or allowable headwater elevation (--road), ft, for entries with design flows.
   std::optional<double> roadElev;
   // Whether a suspect input is refused (--strict) rather than rated with a warning: an entry
   // refused, an inventory row skipped.
   bool strict = false;
+  // The rating alone (--rating): an inventory's design_flow_cfs and road_elev_ft columns are
+  // passed over, so that every culvert is rated as from entries without design flows.
+  bool ratingOnly = false;
 };
 
 // A command line that cannot be run: the first of the two lines on standard error, without the

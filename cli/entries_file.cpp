@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -28,6 +29,25 @@ std::string takeInputFrom(const std::string& path) {
     close(file);
   }
   return error == 0 ? "" : "cannot open '" + printableText(path) + "': " + std::strerror(error);
+}
+
+std::string peekFirstLine() {
+  struct stat status {};
+  if (fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) {
+    return "";  // a pipe or a terminal: what is read from it is gone for the run
+  }
+  const off_t offset = lseek(STDIN_FILENO, 0, SEEK_CUR);
+  char block[4096];
+  const ssize_t got = offset < 0 ? -1 : pread(STDIN_FILENO, block, sizeof block, offset);
+  if (got <= 0) {
+    return "";
+  }
+  std::string line(block, static_cast<std::size_t>(got));
+  line.erase(std::min(line.find('\n'), line.size()));
+  if (!line.empty() && line.back() == '\r') {
+    line.pop_back();
+  }
+  return line;
 }
 
 std::string outputOverInput(const std::string& outputPath) {

@@ -5,12 +5,15 @@
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <string_view>
 
 #include "cli/entries_file.h"
+#include "inventory/header_line.h"
 #include "inventory/inventory_reader.h"
 #include "io/input_lines.h"
 #include "io/io_error.h"
 #include "io/output_file.h"
+#include "output/hand_over_output.h"
 #include "output/inventory_run.h"
 #include "output/rating_document.h"
 #include "output/session_documents.h"
@@ -29,6 +32,13 @@ int refuse(const std::string& reason) {
   return 2;
 }
 
+// An -o file that cannot be written: not a mistake in the command's use, so no pointer to the
+// help.
+int refuseOutput(const std::string& reason) {
+  std::cerr << "culverts: " << reason << '\n';
+  return 2;
+}
+
 // The help and the version: a failed write is named, and the status says so.
 int show(const std::string& text) {
   try {
@@ -40,9 +50,13 @@ int show(const std::string& text) {
   return 0;
 }
 
+// How the -o file is opened: OutputFile::create, or OutputFile::createWhole.
+using OutputOpening = OutputFile (*)(const std::string& path, std::string name);
+
 // Opens standard output, or creates or empties the -o file, into `output`. Returns why it cannot,
 // in the words of the refusal, or an empty string.
-std::string openOutput(const CommandLine& line, std::optional<OutputFile>& output) {
+std::string openOutput(const CommandLine& line, std::optional<OutputFile>& output,
+                       OutputOpening open) {
   if (line.outputFile.empty()) {
     output.emplace(STDOUT_FILENO, "standard output");
     return "";
@@ -51,7 +65,7 @@ std::string openOutput(const CommandLine& line, std::optional<OutputFile>& outpu
     return refused;
   }
   try {
-    output.emplace(OutputFile::create(line.outputFile, "'" + printableText(line.outputFile) + "'"));
+    output.emplace(open(line.outputFile, "'" + printableText(line.outputFile) + "'"));
   } catch (const IoError& error) {
     return error.what();
   }
@@ -96,11 +110,26 @@ void closeOutput(RunOutcome& outcome, const std::function<void()>& close) {
   }
 }
 
-// Design flows in a format that cannot hold a design table: the reason, on its own line.
-int refuseDesign(const OutputFormat& format) {
-  std::cerr << "culverts: " << format.refusesDesign << '\n';
+// The output's last writes once the run has ended, and its file put in place: one written whole
+// that could not be is named as not written, after the failure that left it out.
+void closeRunOutput(RunOutcome& outcome, OutputFile& output) {
+  closeOutput(outcome, [&] { output.close(); });
+  if (const std::string notice = output.notWrittenNotice(); !notice.empty()) {
+    outcome.message += (outcome.message.empty() ? "" : "\n") + std::string("culverts: ") + notice;
+    outcome.status = 1;
+  }
+}
+
+// Design flows in a format that cannot hold a design table: the reason, on its own line, and what
+// else the user may do.
+int refuseDesign(const OutputFormat& format, std::string_view advice = "") {
+  std::cerr << "culverts: " << format.refusesDesign << advice << '\n';
   return 2;
 }
+
+// The flows of an inventory's column are not left out by leaving out --flow.
+constexpr std::string_view kRatingAdvice =
+    "; --rating rates the inventory without its design_flow_cfs column";
 
 DocumentTable tableOf(bool designTables) {
   return designTables ? DocumentTable::Design : DocumentTable::Rating;
@@ -127,7 +156,7 @@ int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing
   } catch (const IoError& error) {
     outcome = {1, 0, std::string("culverts: ") + error.what()};
   }
-  closeOutput(outcome, [&] { output.close(); });
+  closeRunOutput(outcome, output);
   return finish(outcome);
 }
 
@@ -145,17 +174,19 @@ int rateEntries(const CommandLine& line, OutputFile& output) {
   if (line.format->isScreen && line.designFlows.empty()) {
     StreamConsole console(input, output, std::cerr);
     applyEntryRules(line, console);
-    RunOutcome outcome = runProgram(console);
-    closeOutput(outcome, [&] { output.close(); });
+    PublishedAtHandOver published(noTableOutput(), output);
+    RunOutcome outcome = runProgram(console, published);
+    closeRunOutput(outcome, output);
     return finish(outcome);
   }
   const DocumentTable table = tableOf(!line.designFlows.empty());
   return runIntoDocument(line, output, DocumentClosing::AtEnd, table,
                          [&](RatingDocument& document) {
                            DocumentOutput tables(document);
+                           PublishedAtHandOver published(tables, output);
                            StreamConsole console(input, std::cerr);
                            applyEntryRules(line, console);
-                           return runProgram(console, tables, designRequest(line));
+                           return runProgram(console, published, designRequest(line));
                          });
 }
 
@@ -191,10 +222,12 @@ int rateInventoryFile(const CommandLine& line) {
       return refuse(refused);
     }
   }
-  // Flows on the command line are every row's: the column's cells are not read.
+  // Flows on the command line are every row's: the column's cells are not read. The rating alone
+  // reads neither design column.
   InventoryOptions options;
-  options.designFlows =
-      line.designFlows.empty() ? DesignFlowColumn::Read : DesignFlowColumn::Ignore;
+  options.designFlows = line.designFlows.empty() && !line.ratingOnly ? DesignFlowColumn::Read
+                                                                     : DesignFlowColumn::Ignore;
+  options.roads = line.ratingOnly ? RoadColumn::Ignore : RoadColumn::Read;
   options.suspectRows = line.strict ? SuspectRows::Skip : SuspectRows::Rate;
   auto opened = InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path, options);
   if (const auto* error = std::get_if<InventoryError>(&opened)) {
@@ -202,21 +235,45 @@ int rateInventoryFile(const CommandLine& line) {
     return inventoryRefusalStatus(*error);
   }
   InventoryReader& reader = std::get<InventoryReader>(opened);
-  const InventoryDesign design{!line.designFlows.empty() || reader.hasDesignFlowColumn(),
-                               line.designFlows};
+  const InventoryDesign design{
+      !line.ratingOnly && (!line.designFlows.empty() || reader.hasDesignFlowColumn()),
+      line.designFlows};
   if (design.designTables && !line.format->refusesDesign.empty()) {
-    return refuseDesign(*line.format);
+    return refuseDesign(*line.format, kRatingAdvice);
   }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
-  if (const std::string refused = openOutput(line, output); !refused.empty()) {
-    return refuse(refused);
+  if (const std::string refused = openOutput(line, output, OutputFile::createWhole);
+      !refused.empty()) {
+    return refuseOutput(refused);
   }
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, tableOf(design.designTables),
       [&](RatingDocument& document) {
         return RunOutcome{rateInventory(reader, document, std::cerr, design), 0, ""};
       });
+}
+
+// Entries that are an inventory would be refused at their first line, as not a number: the file
+// was meant for --inventory.
+std::string inventoryAsEntries(const CommandLine& line) {
+  if (!namesInventoryColumns(peekFirstLine())) {
+    return "";
+  }
+  const std::string source =
+      line.entriesFile.empty() ? "standard input" : "'" + printableText(line.entriesFile) + "'";
+  const std::string file =
+      line.entriesFile.empty() ? "-" : "'" + printableText(line.entriesFile) + "'";
+  return "the first line of " + source +
+         " names an inventory's columns, not a culvert's values: rate it with --inventory " + file;
+}
+
+// At the keyboard the screen shows the rating: the design tables have nowhere else to go.
+std::string designWithoutRecord(const CommandLine& line) {
+  return line.designFlows.empty() || !line.outputFile.empty()
+             ? ""
+             : "at the keyboard, the design tables of --flow are written to the -o file only: "
+               "add -o FILE, such as -o design.csv";
 }
 
 int rate(const CommandLine& line) {
@@ -236,12 +293,23 @@ int rate(const CommandLine& line) {
     std::cerr << "culverts: standard output is not a terminal (from a file: culverts FILE)\n";
     return 2;
   }
+  if (fromTerminal) {
+    if (const std::string refused = designWithoutRecord(line); !refused.empty()) {
+      std::cerr << "culverts: " << refused << '\n';
+      return 2;
+    }
+  } else if (const std::string refused = inventoryAsEntries(line); !refused.empty()) {
+    return refuse(refused);
+  }
   // A file that cannot be created refuses the run before it starts, as a FILE that cannot be
   // opened does.
   std::optional<OutputFile> output;
   if (!fromTerminal || !line.outputFile.empty()) {
-    if (const std::string refused = openOutput(line, output); !refused.empty()) {
-      return refuse(refused);
+    // A session's record is written as it goes, to be whole after each table; a run from a file
+    // writes its file whole at the end, or not at all.
+    const OutputOpening open = fromTerminal ? OutputFile::create : OutputFile::createWhole;
+    if (const std::string refused = openOutput(line, output, open); !refused.empty()) {
+      return refuseOutput(refused);
     }
   }
   return fromTerminal ? rateOnTerminal(line, output) : rateEntries(line, *output);

@@ -3,10 +3,12 @@
 # the rest; with CULVERTS_REQUIRE_CHECKERS (which .ci/run sets) it stops the configure step.
 option(CULVERTS_REQUIRE_CHECKERS "Stop the configure step when a test's checker is missing" OFF)
 
-# Finds `program` into `variable`; when it is missing, `variable`_REASON says what to install.
+# Finds `program` into `variable` (or takes the path it was given, if that exists); when it is
+# missing, `variable`_REASON says what to install.
 macro(culverts_find_checker variable program package)
   find_program(${variable} NAMES ${program})
-  if(NOT ${variable})
+  if(NOT ${variable} OR NOT EXISTS "${${variable}}")
+    set(${variable} "")
     set(${variable}_REASON "${program} was not found: install the Debian package ${package}")
     if(CULVERTS_REQUIRE_CHECKERS)
       message(FATAL_ERROR "${${variable}_REASON}")

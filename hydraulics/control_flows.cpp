@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "hydraulics/checked_math.h"
 #include "hydraulics/constants.h"
@@ -14,13 +15,27 @@ namespace culverts {
 
 namespace {
 
+// A level's name in as few words, for a terse report. Looked up here rather than kept in
+// ReferenceLevel, which stays small enough to be passed in registers: a third member made the
+// rating of an inventory a few per cent slower.
+const char* shortLevelName(std::string_view name) {
+  if (name == "centre of the outlet end") {
+    return "outlet centre";
+  }
+  if (name == "centre of the inlet end") {
+    return "inlet centre";
+  }
+  return name.data();  // "tailwater" and "outlet crown" are short already
+}
+
 // The fault reports are built out of line, so that the checks on the rating's path stay a compare
 // and a branch each.
 [[gnu::cold, gnu::noinline]] ArithmeticFault belowLevelFault(double headwater,
                                                              const ReferenceLevel& level) {
-  return ArithmeticFault("headwater " + numberText(headwater) + " is below the " + level.name +
-                             " " + numberText(level.elevation),
-                         kSqrtOfNegative);
+  return ArithmeticFault(
+      FaultText("headwater ", headwater, " is below the ", level.name, " ", level.elevation),
+      kSqrtOfNegative,
+      FaultText("HW ", headwater, " below ", shortLevelName(level.name), " ", level.elevation));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void belowLevel(double headwater,
@@ -29,23 +44,27 @@ namespace {
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void noLossFault(double lossCoeff) {
-  raiseFault(lossCoeff == 0
-                 ? std::string("the barrel has no loss: no length or friction and no "
-                               "entrance or exit loss")
-                 : "the loss coefficient " + numberText(lossCoeff) + " of the barrel is too small",
-             kDivisionByZero);
+  if (lossCoeff == 0) {
+    raiseFault(FaultText("the barrel has no loss: no length or friction and no entrance or exit "
+                         "loss"),
+               kDivisionByZero, FaultText("the barrel has no friction or ent+exit loss"));
+  }
+  raiseFault(FaultText("the loss coefficient ", lossCoeff, " of the barrel is too small"),
+             kDivisionByZero, FaultText("barrel loss coeff ", lossCoeff, " is too small"));
 }
 
 [[noreturn, gnu::cold, gnu::noinline]] void negativeLossFault(double lossCoeff) {
-  raiseFault("the loss coefficient " + numberText(lossCoeff) + " of the barrel is negative",
-             kPowerOfNegative);
+  raiseFault(FaultText("the loss coefficient ", lossCoeff, " of the barrel is negative"),
+             kPowerOfNegative, FaultText("barrel loss coeff ", lossCoeff, " is negative"));
 }
 
 // A flow Q > 0 needs sqrt(head) = Q / (sqrt(2g) x Ci x A): with Ci 0 the division has no
-// result, and with Ci below 0 the root would be negative.
+// result. With Ci below 0 every operation has one (the quotient is squared), but the orifice
+// passes a negative flow at every head: the fault is the coefficient itself, and is named so.
 [[noreturn, gnu::cold, gnu::noinline]] void noInletFlowFault(double inletCoeff) {
-  raiseFault("the inlet passes no flow: INLET CONTROL COEFF is " + numberText(inletCoeff),
-             inletCoeff == 0 ? kDivisionByZero : kSqrtOfNegative);
+  raiseFault(FaultText("the inlet passes no flow: INLET CONTROL COEFF is ", inletCoeff),
+             inletCoeff == 0 ? kDivisionByZero : kInletCoeffBelowZero,
+             FaultText("no inlet flow: INLET CONTROL COEFF is ", inletCoeff));
 }
 
 // headwater - level, which goes under a square root, or nothing for a headwater below the level,
@@ -95,7 +114,8 @@ ReferenceLevel outletReferenceLevel(const CulvertInput& input, double diameterFt
 
 double lossCoefficient(const CulvertInput& input, const PipeSection& section) {
   if (section.hydraulicRadius < 0) [[unlikely]] {
-    diameterFault(input.diameter, "gives a negative hydraulic radius", kPowerOfNegative);
+    diameterFault(input.diameter, "gives a negative hydraulic radius", kPowerOfNegative,
+                  "gives a negative radius");
   }
   double f = std::pow(section.hydraulicRadius, static_cast<double>(kTwoThirds));
   f = f * section.area;
@@ -117,7 +137,7 @@ double lossCoefficient(const CulvertInput& input, const PipeSection& section) {
   m = m * kInvTwoG;
   checkFinite(m, "entrance and exit loss");
   const double k = m + f;
-  checkFinite(k, "loss coefficient of the barrel");
+  checkFinite(k, "loss coefficient of the barrel", "barrel loss coeff");
   return k;
 }
 

@@ -1,8 +1,10 @@
 #include "hydraulics/culvert_rating.h"
 
+#include <cmath>
 #include <utility>
 #include <variant>
 
+#include "hydraulics/checked_math.h"
 #include "hydraulics/design_row.h"
 
 namespace culverts {
@@ -11,6 +13,8 @@ namespace {
 
 // The row is filled where it stays, field by field: a row put together on the stack and copied
 // in would be read back in wider pieces than it was written in, which stalls every row.
+// The depth is checked once the row is filled, not before: worked out ahead of the row, it slows
+// every row by a tenth.
 void addRow(CulvertRating& rating, double headwater, const ControlFlows& flows) {
   RatedHeadwater& row = rating.rows.emplace_back();
   row.headwater = headwater;
@@ -20,6 +24,10 @@ void addRow(CulvertRating& rating, double headwater, const ControlFlows& flows) 
   row.control = flows.control;
   row.flowrate = flows.flowrate;
   row.inletUnsubmerged = isInletUnsubmerged(rating.input, *rating.section, headwater);
+  if (!std::isfinite(row.depthAboveInlet)) [[unlikely]] {
+    rating.rows.pop_back();  // a row with a depth too large for a double is not a row
+    tooLargeFault(kDepthAboveInletInvert, "HW above the inlet invert");
+  }
 }
 
 void rateHeadwaters(CulvertRating& rating) {
@@ -43,6 +51,9 @@ void rateHeadwaters(CulvertRating& rating) {
       rating.fault = RatingFault{fault, *headwater};
       return;
     }
+  }
+  if (const std::optional<double> stalled = sweep.stalledAt()) [[unlikely]] {
+    rating.fault = RatingFault{stalledSweepFault(rating.range->step, *stalled), *stalled};
   }
 }
 

@@ -27,16 +27,14 @@ CulvertTables computeTables(const CulvertInput& input, const std::optional<Desig
 }
 
 TableFaults::TableFaults(const CulvertTables& tables) {
-  const ArithmeticFault* rating = tables.rating.fault ? &tables.rating.fault->fault : nullptr;
-  if (rating) {
-    faults_[count_++] = rating;
+  const ArithmeticFault* counted = nullptr;
+  if (tables.design) {
+    counted = tables.design->fault ? &tables.design->fault->fault : nullptr;
+  } else if (tables.rating.fault) {
+    counted = &tables.rating.fault->fault;
   }
-  if (tables.design && tables.design->fault) {
-    const ArithmeticFault& design = tables.design->fault->fault;
-    // A fault of the pipe section ends both tables with one report: it is told once.
-    if (!rating || std::string_view(rating->what()) != design.what()) {
-      faults_[count_++] = &design;
-    }
+  if (counted) {
+    faults_[count_++] = counted;
   }
 }
 

@@ -42,9 +42,12 @@ void computeTables(const CulvertInput& input, const std::optional<DesignRequest>
 CulvertTables computeTables(const CulvertInput& input,
                             const std::optional<DesignRequest>& design = std::nullopt);
 
-// The faults of a culvert's tables, in the order they are told: the rating's, then the design
-// table's unless it gives the same report. Every run tells each of them; the first one is the
-// report on the screen.
+// The faults of a culvert's tables that count: each one fails the run, and every run tells it;
+// the first one is the report on the screen. With a design table, only its fault counts: its
+// rows are what the run asks for, and the rating beside them may fault at a headwater of its own
+// (a step down below the outlet crown, a headwater too large) that takes nothing from them. A
+// fault of both (the pipe section, the barrel's loss) is the design table's too, and counts.
+// Without a design table, the rating's fault counts.
 class TableFaults {
  public:
   explicit TableFaults(const CulvertTables& tables);
@@ -55,7 +58,7 @@ class TableFaults {
   const ArithmeticFault* const* end() const { return faults_.data() + count_; }
 
  private:
-  std::array<const ArithmeticFault*, 2> faults_{};
+  std::array<const ArithmeticFault*, 1> faults_{};
   std::size_t count_ = 0;
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 double depthAboveInletInvert(const CulvertInput& input, double headwater) {
   const double depth = headwater - input.invElevIn;
-  checkFinite(depth, "headwater above the inlet invert");
+  checkFinite(depth, kDepthAboveInletInvert, "HW above the inlet invert");
   return depth;
 }
 

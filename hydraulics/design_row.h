@@ -28,6 +28,10 @@ inline bool isInletUnsubmerged(const CulvertInput& input, const PipeSection& sec
   return headwater - input.invElevIn < limit;
 }
 
+// The depth of a headwater above the inlet invert, as its fault names it when it is too large for
+// a double: both tables give the depth, and both fault on it in the same words.
+inline constexpr const char* kDepthAboveInletInvert = "headwater above the inlet invert";
+
 // The design row of one flow (cfs), against the road (or allowable headwater) elevation in ft when
 // one is given. Pure. Throws as computeControlHeadwaters does, and ArithmeticFault when HW/D or
 // the freeboard is too large for a double.

@@ -11,9 +11,8 @@ namespace {
 double crown(double invert, double diameterFt, const char* which) {
   const double elevation = invert + diameterFt;
   if (!std::isfinite(elevation)) [[unlikely]] {
-    raiseFault(std::string("the ") + which + " crown " + numberText(invert) + " + " +
-                   numberText(diameterFt) + " ft is too large",
-               kTooLarge);
+    raiseFault(FaultText("the ", which, " crown ", invert, " + ", diameterFt, " ft is too large"),
+               kTooLarge, FaultText(which, " crown ", invert, " + ", diameterFt, " is too large"));
   }
   return elevation;
 }
@@ -37,11 +36,17 @@ RatingRange deriveRatingRange(const CulvertInput& input, const PipeSection& sect
   range.endElev = range.step * 15.0;
   range.endElev = range.endElev + range.startElev;
   if (!std::isfinite(range.endElev)) [[unlikely]] {
-    raiseFault("elevation increment " + numberText(range.step) +
-                   " takes the headwater range beyond any elevation",
-               kTooLarge);
+    raiseFault(FaultText("elevation increment ", range.step,
+                         " takes the headwater range beyond any elevation"),
+               kTooLarge, FaultText("increment ", range.step, " takes HW beyond any elevation"));
   }
   return range;
+}
+
+ArithmeticFault stalledSweepFault(double step, double headwater) {
+  return ArithmeticFault(
+      FaultText("elevation increment ", step, " is too small to move the headwater ", headwater),
+      kLostInRounding, FaultText("increment ", step, " does not move HW ", headwater));
 }
 
 RatingSweep::RatingSweep(const RatingRange& range)

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "hydraulics/culvert_input.h"
+#include "hydraulics/fault.h"
 #include "hydraulics/pipe_section.h"
 
 namespace culverts {
@@ -31,16 +32,23 @@ inline std::optional<int> ratingPlace(double headwater, const RatingRange& range
 // Throws ArithmeticFault when a crown or the end of the range is too large for a double.
 RatingRange deriveRatingRange(const CulvertInput& input, const PipeSection& section);
 
+// The fault of a sweep that cannot go on: adding the step to the headwater gave the headwater
+// back ("elevation increment 1e-15 is too small to move the headwater 103").
+ArithmeticFault stalledSweepFault(double step, double headwater);
+
 // Walks the headwater elevations of a range by repeated addition of the step, as the rating
 // defines them: each is the one before plus the step, and the walk ends at the first one beyond
 // endElev. It also ends after kMaxRatingRows elevations, and when adding the step no longer moves
-// the headwater (a step below the spacing of doubles at that elevation).
+// the headwater (a step below the spacing of doubles at that elevation): it is then stalled.
 class RatingSweep {
  public:
   explicit RatingSweep(const RatingRange& range);
 
   // The next headwater to rate, or nothing when the sweep is over.
   std::optional<double> next();
+  // The headwater the step no longer moved, when that ended the sweep short of its end: the
+  // rating cannot go on from it. Nothing while the sweep goes on, and after any other end.
+  std::optional<double> stalledAt() const;
 
  private:
   bool isBeyondEnd(double headwater) const;
@@ -50,6 +58,7 @@ class RatingSweep {
   double headwater_;
   int rated_ = 0;
   bool finished_ = false;
+  bool stalled_ = false;
 };
 
 // Inline: a rating calls these for every row, at a cost beside the row's own arithmetic.
@@ -79,7 +88,8 @@ inline std::optional<double> RatingSweep::next() {
     // Repeated addition, never startElev + k x step: the end test sees the accumulated rounding.
     // Within the range the sum cannot overflow, since endElev itself is finite.
     const double advanced = headwater_ + step_;
-    finished_ = advanced == headwater_;
+    stalled_ = advanced == headwater_;
+    finished_ = stalled_;
     headwater_ = advanced;
   }
   finished_ = finished_ || isBeyondEnd(headwater_);
@@ -88,6 +98,10 @@ inline std::optional<double> RatingSweep::next() {
   }
   ++rated_;
   return headwater_;
+}
+
+inline std::optional<double> RatingSweep::stalledAt() const {
+  return stalled_ ? std::optional<double>(headwater_) : std::nullopt;
 }
 
 }  // namespace culverts

@@ -21,7 +21,7 @@ bool isBlank(std::string_view cell) {
 }  // namespace
 
 std::variant<double, CellProblem> readNumberCell(std::string_view cell) {
-  const ParsedEntry parsed = parseEntry(cell);
+  const ParsedEntry parsed = parseNumber(cell);
   switch (parsed.problem) {
     case EntryProblem::None:
       return parsed.value;
@@ -47,7 +47,7 @@ std::variant<std::vector<double>, CellProblem> readFlowListCell(std::string_view
   if (isBlank(cell)) {
     return CellProblem{"is empty: give one flow in cfs, or several separated by \";\""};
   }
-  auto flows = parseFlowList(cell, ';');
+  auto flows = parseFlowList(cell, ';', FlowLength::Any);
   if (auto* problem = std::get_if<std::string>(&flows)) {
     return CellProblem{quoted(cell) +
                        " is not a list of flows above 0 separated by \";\": " + *problem};

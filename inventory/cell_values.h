@@ -14,13 +14,14 @@ struct CellProblem {
   std::string text;
 };
 
-// A number, by the rules of an entry at the keyboard.
+// A number, by the rules of an entry at the keyboard but of any length: the 18 characters are
+// the entry field's, and a spreadsheet writes more (0.012000000000000001).
 std::variant<double, CellProblem> readNumberCell(std::string_view cell);
 
 // A number, or nothing for an empty cell: a value the row may leave out.
 std::variant<std::optional<double>, CellProblem> readOptionalNumberCell(std::string_view cell);
 
-// One flow or several separated by ";", each a number above 0.
+// One flow or several separated by ";", each a number above 0, of any length.
 std::variant<std::vector<double>, CellProblem> readFlowListCell(std::string_view cell);
 
 }  // namespace culverts

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace culverts {
 
@@ -20,9 +21,14 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr unsigned char kParserOptions = CSV_STRICT | CSV_STRICT_FINI;
 
 // libcsv grows its field buffer through this; refusing to grow past the cap makes csv_parse stop
-// with CSV_ENOMEM instead of following a field without end.
+// with CSV_ENOMEM instead of following a field without end. It stops at the first byte after the
+// buffer is full, whatever that byte is, and a quoted field holds its closing quote until the
+// field ends: two bytes beyond the longest field kept let every field up to it through, and a
+// field that fits but is longer is told apart when it is handed over.
+constexpr std::size_t kFieldBufferBytes = kMaxCsvFieldBytes + 2;
+
 void* boundedRealloc(void* buffer, std::size_t size) {
-  return size > kMaxCsvFieldBytes ? nullptr : std::realloc(buffer, size);
+  return size > kFieldBufferBytes ? nullptr : std::realloc(buffer, size);
 }
 
 bool isLineEnd(char c) {
@@ -52,7 +58,12 @@ CsvRecordStream::~CsvRecordStream() {
 }
 
 void CsvRecordStream::onField(void* text, std::size_t size, void* self) {
-  static_cast<CsvRecordStream*>(self)->sink_->field({static_cast<const char*>(text), size});
+  auto* const stream = static_cast<CsvRecordStream*>(self);
+  // From a field too long on, the record's fields are not handed over: it is skipped whole.
+  stream->fieldTooLong_ = stream->fieldTooLong_ || size > kMaxCsvFieldBytes;
+  if (!stream->fieldTooLong_) {
+    stream->sink_->field({static_cast<const char*>(text), size});
+  }
 }
 
 void CsvRecordStream::onRecordEnd(int, void* self) {
@@ -109,6 +120,7 @@ void CsvRecordStream::enterPiece(std::string_view piece) {
 }
 
 void CsvRecordStream::leavePiece(std::string_view piece) {
+  lastByte_ = piece.back();
   if (piece.back() == '\r') {
     ++waitingCarriageReturns_;
   } else if (piece.back() == '\n') {
@@ -136,7 +148,7 @@ std::optional<CsvStep> CsvRecordStream::parsePiece(std::string_view piece) {
       break;
     }
     if (csv_error(parser) != CSV_EPARSE) {
-      return CsvFieldTooLong{recordLine_};
+      return skipRecord(piece, parsed);
     }
     parser->status = CSV_SUCCESS;
     if (parser->quoted) {
@@ -148,10 +160,52 @@ std::optional<CsvStep> CsvRecordStream::parsePiece(std::string_view piece) {
     // It stopped at a quote inside a field that does not start with one: that quote is text. The
     // parser goes on from where it stopped, with the quote given alone and leniently.
     csv_set_opts(parser, 0);
-    parsed += csv_parse(parser, piece.data() + parsed, 1, onField, onRecordEnd, this);
+    const std::size_t taken =
+        csv_parse(parser, piece.data() + parsed, 1, onField, onRecordEnd, this);
     csv_set_opts(parser, kParserOptions);
+    if (taken == 0) {
+      return skipRecord(piece, parsed);  // no room for the quote either
+    }
+    parsed += taken;
   }
   return std::nullopt;
+}
+
+std::optional<CsvStep> CsvRecordStream::skipRecord(std::string_view piece, std::size_t stopped) {
+  // The parser stops before a byte, in the state the bytes before it left. In a quoted field,
+  // the byte after a quote tells whether the quote closed the field or was the first of two: the
+  // second of two leaves the field as it was, and the parser has room for the byte after it.
+  CsvRowSkip::Start start = CsvRowSkip::Start::InField;
+  if (parser_->quoted != 0) {
+    const char before = stopped > 0 ? piece[stopped - 1] : lastByte_;
+    start = before == '"' ? CsvRowSkip::Start::AfterQuote : CsvRowSkip::Start::InQuotes;
+  }
+  parser_->status = CSV_SUCCESS;
+  resetParser();
+  CsvRowSkip skip(start);
+  if (skip.endsWith(piece.substr(stopped))) {
+    return CsvFieldTooLong{recordLine_};
+  }
+  rowSkip_ = skip;
+  return std::nullopt;
+}
+
+CsvStep CsvRecordStream::endOfRecord() {
+  inRecord_ = false;
+  if (std::exchange(fieldTooLong_, false)) {
+    return CsvFieldTooLong{recordLine_};
+  }
+  return CsvRecordRead{recordLine_};
+}
+
+CsvStep CsvRecordStream::endSkippedRecord() {
+  ended_ = true;
+  const bool quoteOpen = rowSkip_->inQuotes();
+  rowSkip_.reset();
+  if (quoteOpen) {
+    return CsvQuoteNotClosed{recordLine_};
+  }
+  return CsvFieldTooLong{recordLine_};
 }
 
 CsvStep CsvRecordStream::finish() {
@@ -161,7 +215,7 @@ CsvStep CsvRecordStream::finish() {
     return CsvQuoteNotClosed{recordLine_};
   }
   if (recordEnded_) {
-    return CsvRecordRead{recordLine_};
+    return endOfRecord();
   }
   return CsvEnded{};
 }
@@ -179,7 +233,7 @@ CsvStep CsvRecordStream::next(CsvFieldSink& sink) {
         return CsvReadFailed{errno};
       }
       if (end_ == 0) {
-        return finish();
+        return rowSkip_ ? endSkippedRecord() : finish();
       }
       if (begin_ == end_) {
         continue;  // the block held only the byte-order mark
@@ -193,6 +247,15 @@ CsvStep CsvRecordStream::next(CsvFieldSink& sink) {
       skippingLine_ = !isLineEnd(piece.back());
       continue;
     }
+    if (rowSkip_) {
+      begin_ += piece.size();
+      leavePiece(piece);
+      if (rowSkip_->endsWith(piece)) {
+        rowSkip_.reset();
+        return CsvFieldTooLong{recordLine_};
+      }
+      continue;
+    }
     if (!inRecord_ && !isBlank(piece)) {
       inRecord_ = true;
       recordLine_ = line_;
@@ -201,13 +264,10 @@ CsvStep CsvRecordStream::next(CsvFieldSink& sink) {
     begin_ += piece.size();
     leavePiece(piece);
     if (early) {
-      // A field too long ends the stream; text after a quote only the record.
-      ended_ = std::holds_alternative<CsvFieldTooLong>(*early);
       return *early;
     }
     if (recordEnded_) {
-      inRecord_ = false;
-      return CsvRecordRead{recordLine_};
+      return endOfRecord();
     }
   }
 }

@@ -7,12 +7,14 @@
 #include <variant>
 #include <vector>
 
+#include "inventory/csv_row_skip.h"
+
 struct csv_parser;
 
 namespace culverts {
 
-// The longest field kept: a longer one (a quote left open swallows the rest of a file) ends the
-// stream, so that memory stays bounded whatever the file holds.
+// The longest field kept: a record with a longer one is not given, and its rest is followed to its
+// end unkept, so that memory stays bounded whatever the file holds.
 inline constexpr std::size_t kMaxCsvFieldBytes = 64 * 1024;
 
 // The size of each read(2) unless a test asks for another (at least 3, a byte-order mark).
@@ -34,6 +36,8 @@ struct CsvEnded {};
 struct CsvReadFailed {
   int error = 0;  // errno of the failed read(2)
 };
+// A field longer than kMaxCsvFieldBytes: the record is not given, and reading goes on after the
+// record's end.
 struct CsvFieldTooLong {
   long line = 0;  // the line the record holding the field starts on
 };
@@ -43,7 +47,8 @@ struct CsvTextAfterQuote {
   long line = 0;       // the line the record starts on
   long quoteLine = 0;  // the line the quote closed on: later when the quote took in line ends
 };
-// A quote opened in the last record is never closed: the rest of the file went into its field.
+// A quote opened in the last record is never closed: the rest of the file went into its field
+// (however long: a field too long to keep is followed to the end of the file all the same).
 struct CsvQuoteNotClosed {
   long line = 0;  // the line the record starts on
 };
@@ -66,7 +71,7 @@ class CsvRecordStream {
   CsvRecordStream& operator=(const CsvRecordStream&) = delete;
 
   // Reads the next record, handing each of its fields to `sink`. After the end, a failed read or
-  // a field too long, every further call gives CsvEnded.
+  // a quote never closed, every further call gives CsvEnded.
   CsvStep next(CsvFieldSink& sink);
 
  private:
@@ -78,6 +83,13 @@ class CsvRecordStream {
   bool fillBlock();
   // Parses the piece; the step that ends the record early, if one does.
   std::optional<CsvStep> parsePiece(std::string_view piece);
+  // A field too long to keep: the record is dropped and the piece from `stopped`, where the
+  // parser stopped, is followed unkept; the step if the record ends in it.
+  std::optional<CsvStep> skipRecord(std::string_view piece, std::size_t stopped);
+  // The record the parser ended: read, or skipped for a field too long.
+  CsvStep endOfRecord();
+  // The file ended in a record being skipped.
+  CsvStep endSkippedRecord();
   void resetParser();
   std::string_view nextPiece() const;
   // Count the lines the piece ends, before and after it is parsed.
@@ -96,7 +108,10 @@ class CsvRecordStream {
   bool lineFeedSeen_ = false;
   long waitingCarriageReturns_ = 0;  // CRs that end lines unless an LF follows them
   bool inRecord_ = false;
-  bool skippingLine_ = false;  // the rest of a line refused for text after a quote
+  bool skippingLine_ = false;          // the rest of a line refused for text after a quote
+  std::optional<CsvRowSkip> rowSkip_;  // the rest of a record with a field too long
+  bool fieldTooLong_ = false;          // a field that fit the parser but is longer than kept
+  char lastByte_ = '\n';               // the last byte of the piece before
   long recordLine_ = 0;
   bool recordEnded_ = false;
   CsvFieldSink* sink_ = nullptr;

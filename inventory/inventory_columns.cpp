@@ -66,11 +66,13 @@ std::vector<InventoryColumn> HeaderColumns::missingRequired() const {
   return missing;
 }
 
-std::vector<ColumnPlace> HeaderColumns::places(bool withDesignFlows) const {
+std::vector<ColumnPlace> HeaderColumns::places(bool withDesignFlows, bool withRoad) const {
   std::vector<ColumnPlace> places;
   for (std::size_t i = 0; i < kInventoryColumns; ++i) {
     const auto column = static_cast<InventoryColumn>(i);
-    if (index_[i] && (withDesignFlows || column != InventoryColumn::DesignFlows)) {
+    const bool left = (!withDesignFlows && column == InventoryColumn::DesignFlows) ||
+                      (!withRoad && column == InventoryColumn::RoadElev);
+    if (index_[i] && !left) {
       places.push_back({*index_[i], column});
     }
   }

@@ -50,8 +50,9 @@ class HeaderColumns : public CsvFieldSink {
   // The first known column named a second time.
   std::optional<InventoryColumn> duplicate() const { return duplicate_; }
   std::vector<InventoryColumn> missingRequired() const;
-  // The known columns present, in the file's order; design flows only when `withDesignFlows`.
-  std::vector<ColumnPlace> places(bool withDesignFlows) const;
+  // The known columns present, in the file's order; design flows only when `withDesignFlows`, the
+  // road only when `withRoad`.
+  std::vector<ColumnPlace> places(bool withDesignFlows, bool withRoad = true) const;
 
  private:
   std::array<std::optional<std::size_t>, kInventoryColumns> index_{};

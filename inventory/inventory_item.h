@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,11 +19,14 @@ struct InventoryRow {
   std::optional<double> roadElev;   // ft; none without a road_elev_ft column or for an empty cell
 };
 
+// The column of a skipped row whose fault is the row's as a whole (its cells, its quotes).
+inline constexpr std::string_view kWholeRowColumn = "the row";
+
 // A row that cannot be read, told by its first cell (in the file's order) that cannot be read.
 struct SkippedRow {
   long line = 0;
   std::string id;       // as in the file, empty if the row has none
-  std::string column;   // the column's name, "manning_n"
+  std::string column;   // the column's name, "manning_n", or kWholeRowColumn
   std::string cell;     // the cell as in the file, empty for a missing cell
   std::string problem;  // the words after the column's name: "\"0,013\" is not a number"
 };
@@ -33,7 +37,7 @@ struct InventoryError {
     MissingColumn,    // the header lacks a required column, or the file has no header
     DuplicateColumn,  // the header names a known column twice
     ReadFailed,       // read(2) failed
-    FieldTooLong,     // a field longer than kMaxCsvFieldBytes
+    FieldTooLong,     // a header cell longer than kMaxCsvFieldBytes
     MalformedHeader,  // a quote in the header that the file's columns cannot be told by
   };
   Kind kind = Kind::MissingColumn;

@@ -14,7 +14,11 @@ std::string inventoryRowPrefix(std::string_view fileName, long line, std::string
 }
 
 std::string skippedRowMessage(std::string_view fileName, const SkippedRow& row) {
-  return inventoryRowPrefix(fileName, row.line, row.id) + ": " + row.column + " " + row.problem;
+  return inventoryRowPrefix(fileName, row.line, row.id) + ": " + skippedRowReason(row);
+}
+
+std::string skippedRowReason(const SkippedRow& row) {
+  return row.column + " " + row.problem;
 }
 
 std::string duplicateIdWarning(long firstLine, long line) {

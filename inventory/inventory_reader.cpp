@@ -41,8 +41,15 @@ InventoryError streamError(const CsvStep& step, std::string_view fileName) {
   }
   const long line = std::get<CsvFieldTooLong>(step).line;
   return {InventoryError::Kind::FieldTooLong,
-          "culverts: " + name + " line " + std::to_string(line) + ": a field is longer than " +
-              std::to_string(kMaxCsvFieldBytes) + " bytes (is a quote left open?)"};
+          "culverts: " + name + " line " + std::to_string(line) +
+              ": the header has a cell longer than " + std::to_string(kMaxCsvFieldBytes) +
+              " bytes, the most a cell may hold: shorten it"};
+}
+
+// A cell too long to keep, the row's `number`th (counting from 1), in any column.
+std::string cellTooLongProblem(std::size_t number) {
+  return "has a cell longer than " + std::to_string(kMaxCsvFieldBytes) + " bytes (cell " +
+         std::to_string(number) + "), the most a cell may hold: shorten it";
 }
 
 // What to do about a quote that breaks the rules, for the row's or the header's message.
@@ -177,8 +184,8 @@ struct InventoryReader::State {
 
 // A row the quotes broke: the id is known when its cell came before the broken one.
 SkippedRow InventoryReader::State::malformedRow(long line, std::string problem) const {
-  return SkippedRow{line, std::string(cells.cell(InventoryColumn::Id).value_or("")), "the row", "",
-                    std::move(problem)};
+  return SkippedRow{line, std::string(cells.cell(InventoryColumn::Id).value_or("")),
+                    std::string(kWholeRowColumn), "", std::move(problem)};
 }
 
 InventoryItem InventoryReader::State::readRow(long line) const {
@@ -189,7 +196,7 @@ InventoryItem InventoryReader::State::readRow(long line) const {
   // More cells than the header names: an unquoted comma (a decimal comma, a comma in a name) has
   // moved every cell after it, and the known columns would be read from the wrong cells.
   if (cells.count() > headerCount) {
-    return SkippedRow{line, id(), "the row", "",
+    return SkippedRow{line, id(), std::string(kWholeRowColumn), "",
                       "has " + std::to_string(cells.count()) + " cells, the header " +
                           std::to_string(headerCount) + ": quote a value that holds a comma"};
   }
@@ -220,7 +227,8 @@ std::variant<InventoryReader, InventoryError> InventoryReader::open(int fd, std:
   state->headerCount = header.count();
   state->hasDesignFlowColumn = header.has(InventoryColumn::DesignFlows);
   state->suspectRows = options.suspectRows;
-  state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read));
+  state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read,
+                                        options.roads == RoadColumn::Read));
   return InventoryReader(std::move(state));
 }
 
@@ -230,8 +238,12 @@ InventoryReader& InventoryReader::operator=(InventoryReader&&) noexcept = defaul
 InventoryReader::~InventoryReader() = default;
 
 std::optional<InventoryItem> InventoryReader::next() {
-  state_->cells.clear();
-  const CsvStep step = state_->stream.next(state_->cells);
+  CsvStep step;
+  // A row of empty cells is a blank line with its commas: neither a culvert nor a skipped row.
+  do {
+    state_->cells.clear();
+    step = state_->stream.next(state_->cells);
+  } while (std::holds_alternative<CsvRecordRead>(step) && state_->cells.allEmpty());
   if (const auto* record = std::get_if<CsvRecordRead>(&step)) {
     return state_->readRow(record->line);
   }
@@ -243,6 +255,10 @@ std::optional<InventoryItem> InventoryReader::next() {
   }
   if (const auto* quote = std::get_if<CsvQuoteNotClosed>(&step)) {
     return state_->malformedRow(quote->line, quoteNotClosedProblem());
+  }
+  if (const auto* tooLong = std::get_if<CsvFieldTooLong>(&step)) {
+    // The cells before it were handed over; the row's id is known if it was among them.
+    return state_->malformedRow(tooLong->line, cellTooLongProblem(state_->cells.count() + 1));
   }
   return streamError(step, state_->fileName);
 }

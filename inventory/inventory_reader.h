@@ -14,6 +14,9 @@ namespace culverts {
 // Whether rows carry the flows of a design_flow_cfs column: not when the flows come from
 // elsewhere (the command line) for every row, and then its cells are not read at all.
 enum class DesignFlowColumn { Read, Ignore };
+// Whether rows carry the road of a road_elev_ft column: not for a rating alone, which has no use
+// for it, and then its cells are not read at all.
+enum class RoadColumn { Read, Ignore };
 
 // What becomes of a row with a suspect input (hydraulics/suspect_inputs.h): it is rated, and its
 // culvert carries the warning; or, under --strict, it is skipped, told by its first such cell.
@@ -22,6 +25,7 @@ enum class SuspectRows { Rate, Skip };
 struct InventoryOptions {
   DesignFlowColumn designFlows = DesignFlowColumn::Read;
   std::size_t readBlockBytes = kCsvReadBlockBytes;
+  RoadColumn roads = RoadColumn::Read;
   SuspectRows suspectRows = SuspectRows::Rate;
 };
 

@@ -12,6 +12,7 @@ void RowCells::clear() {
   text_.clear();
   kept_ = 0;
   count_ = 0;
+  anyText_ = false;
 }
 
 // places_ is in the file's order, so the next kept cell is always places_[kept_].
@@ -21,6 +22,7 @@ void RowCells::field(std::string_view text) {
     ends_[kept_] = text_.size();
     ++kept_;
   }
+  anyText_ = anyText_ || !text.empty();
   ++count_;
 }
 

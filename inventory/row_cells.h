@@ -27,6 +27,9 @@ class RowCells : public CsvFieldSink {
   std::optional<std::string_view> cell(InventoryColumn column) const;
   // How many cells the row has, known or not.
   std::size_t count() const { return count_; }
+  // Whether every cell of the row is empty, known or not (",,,," as a spreadsheet writes a row
+  // it has no values for).
+  bool allEmpty() const { return !anyText_; }
 
  private:
   std::vector<ColumnPlace> places_;
@@ -34,6 +37,7 @@ class RowCells : public CsvFieldSink {
   std::vector<std::size_t> ends_;  // where each kept cell ends in text_
   std::size_t kept_ = 0;
   std::size_t count_ = 0;
+  bool anyText_ = false;
 };
 
 }  // namespace culverts

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "io/io_error.h"
@@ -16,6 +18,7 @@ namespace culverts {
 namespace {
 
 constexpr std::size_t kBlockSize = 4096;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isRegularFile(int fd) {
   struct stat status {};
@@ -28,6 +31,10 @@ InputLines::InputLines(int fd, std::string name, std::size_t maxKept)
     : fd_(fd), name_(std::move(name)), maxKept_(maxKept), regularFile_(isRegularFile(fd)) {}
 
 std::optional<std::string> InputLines::next() {
+  return next(LineWatch());
+}
+
+std::optional<std::string> InputLines::next(const LineWatch& watch) {
   std::string line;
   bool readAny = false;
   char block[kBlockSize];
@@ -35,11 +42,17 @@ std::optional<std::string> InputLines::next() {
   const std::size_t blockSize = regularFile_ ? kBlockSize : 1;
   while (const std::size_t got = readSome(block, blockSize)) {
     readAny = true;
-    const char* const end = std::find(block, block + got, '\n');
+    const char* const lineEnd = std::find(block, block + got, '\n');
+    const char* const refused =
+        watch ? std::find_if_not(static_cast<const char*>(block), lineEnd, std::cref(watch))
+              : lineEnd;
+    // A refused character stays in the line, for the message that quotes it.
+    const char* const kept = refused == lineEnd ? lineEnd : refused + 1;
     const std::size_t room = maxKept_ - std::min(maxKept_, line.size());
-    line.append(block, std::min(static_cast<std::size_t>(end - block), room));
-    if (end != block + got) {
-      giveBack(static_cast<std::size_t>(block + got - (end + 1)));
+    line.append(block, std::min(static_cast<std::size_t>(kept - block), room));
+    if (refused != lineEnd || lineEnd != block + got) {
+      const char* const after = refused == lineEnd ? lineEnd + 1 : kept;
+      giveBack(static_cast<std::size_t>(block + got - after));
       return finish(std::move(line));
     }
   }
@@ -50,6 +63,10 @@ std::optional<std::string> InputLines::next() {
 }
 
 std::string InputLines::finish(std::string line) {
+  // Editors on some systems start a UTF-8 file with the mark, and show nothing of it.
+  if (lineNumber_ == 0 && std::string_view(line).starts_with(kByteOrderMark)) {
+    line.erase(0, kByteOrderMark.size());
+  }
   ++lineNumber_;
   if (!line.empty() && line.back() == '\r') {
     line.pop_back();  // a file written with CR LF line ends

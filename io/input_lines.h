@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,9 +23,17 @@ class InputLines {
   // are read and dropped.
   InputLines(int fd, std::string name, std::size_t maxKept = kMaxLineKept);
 
+  // Whether a line can still be taken, given its next character.
+  using LineWatch = std::function<bool(char)>;
+
   // The next line without its line end (a newline, and a carriage return before it); a last line
-  // without a newline counts. Empty at the end of input.
+  // without a newline counts. A UTF-8 byte-order mark that starts the first line is dropped. Empty
+  // at the end of input.
   std::optional<std::string> next();
+  // The same, read only as far as `watch` lets it: the line ends at the first character the
+  // watch refuses, kept as its last, and nothing after it is read. A line that can no longer be
+  // taken is then known without reading the rest of it, which may have no end.
+  std::optional<std::string> next(const LineWatch& watch);
   // The number of the line next() returned last: 1 for the first, 0 before any.
   long lineNumber() const { return lineNumber_; }
 

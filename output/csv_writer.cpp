@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "output/row_notes.h"
+#include "text/escaped_text.h"
 #include "text/number_text.h"
 
 namespace culverts {
@@ -116,6 +117,26 @@ char* writeWarnedLine(char* out, std::string_view idField, const RatedHeadwater&
   return out;
 }
 
+// The warnings as the note field holds them after a row's own note (which starts the field, so
+// no formula mark is needed): escaped as every text is, and quoted when they hold a comma or a
+// quote.
+WarningsField warningsFieldOf(std::string_view warnings) {
+  WarningsField field;
+  appendDocumentText(field.warnings, warnings);
+  if (std::none_of(field.warnings.begin(), field.warnings.end(),
+                   [](char c) { return c == ',' || c == '"'; })) {
+    return field;
+  }
+  std::string quoted;
+  for (const char c : field.warnings) {
+    if (c == '"') {
+      quoted += '"';
+    }
+    quoted += c;
+  }
+  return {"\"", quoted, "\""};
+}
+
 // The culvert's warnings as one note, separated by ";" as a row's notes are; empty for none.
 std::string joinedWarnings(const std::vector<std::string>& warnings) {
   std::string joined;
@@ -136,22 +157,36 @@ std::string withWarnings(std::string_view note, std::string_view warnings) {
   return text;
 }
 
+// Quotes the field written from `start` to the end of the line when it holds a comma or a quote,
+// its quotes doubled. It holds no line end: those are written as \xNN.
+void quoteFrom(std::string& line, std::size_t start) {
+  const std::string_view field = std::string_view(line).substr(start);
+  if (std::none_of(field.begin(), field.end(), [](char c) { return c == ',' || c == '"'; })) {
+    return;
+  }
+  std::string quoted = "\"";
+  for (const char c : field) {
+    if (c == '"') {
+      quoted += '"';
+    }
+    quoted += c;
+  }
+  quoted += '"';
+  line.replace(start, std::string::npos, quoted);
+}
+
 }  // namespace
 
 void appendCsvField(std::string& line, std::string_view field) {
-  const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-  if (std::none_of(field.begin(), field.end(), special)) {
-    line += field;
-    return;
+  // A spreadsheet takes a cell that starts so for a formula, having dropped a leading tab or CR;
+  // a leading quote gets one more, so that one dropped from every cell that has one reads back.
+  constexpr std::string_view kNeutralised = "=+-@\t\r'";
+  const std::size_t start = line.size();
+  if (!field.empty() && kNeutralised.find(field.front()) != std::string_view::npos) {
+    line += '\'';
   }
-  line += '"';
-  for (const char c : field) {
-    if (c == '"') {
-      line += '"';
-    }
-    line += c;
-  }
-  line += '"';
+  appendDocumentText(line, field);
+  quoteFrom(line, start);
 }
 
 void CsvWriter::beginDocument() {
@@ -180,12 +215,7 @@ void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& ratin
                                  std::string_view warnings) {
   std::string idField;
   appendCsvField(idField, id);
-  WarningsField warningsField;
-  appendCsvField(warningsField.warnings, warnings);
-  if (warningsField.warnings.size() != warnings.size()) {
-    warningsField = {"\"", warningsField.warnings.substr(1, warningsField.warnings.size() - 2),
-                     "\""};
-  }
+  const WarningsField warningsField = warningsFieldOf(warnings);
   // Sized for the longest lines once, and only ever grown: the lines are written in place.
   const std::size_t room =
       rating.rows.size() * (idField.size() + kMaxRatedLine + warningsField.warnings.size() + 3);
@@ -272,6 +302,17 @@ void CsvWriter::writeFault(std::string_view id, const std::optional<double>& whe
   line_ += emptyFields;
   line_ += ',';
   appendCsvField(line_, withWarnings(fault.what(), warnings));
+  writeLine();
+}
+
+void CsvWriter::writeSkipped(const SkippedLine& row) {
+  // The fields between the control and the note, as in a fault's line.
+  const std::string_view emptyFields = table_ == CsvTable::Design ? ",,,," : ",,";
+  line_.clear();
+  appendCsvField(line_, row.id);
+  line_ += ",,,,SKIPPED";
+  line_ += emptyFields;
+  appendCsvField(line_, "line " + std::to_string(row.line) + ": " + std::string(row.reason));
   writeLine();
 }
 

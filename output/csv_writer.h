@@ -22,7 +22,10 @@ enum class CsvTable { Rating, Design };
 // headwater, or a design flow). A culvert whose table faulted gets one more line: its id, the
 // headwater or flow that faulted (empty if the fault came before the first row), empty fields,
 // control FAULT and the report as the note. The freeboard is empty without a road. A culvert's
-// warnings end the note of each of its lines, after the line's own, separated by ";".
+// warnings end the note of each of its lines, after the line's own, separated by ";". A skipped
+// row of an inventory is one line in its place: its id (empty if it has none), empty fields,
+// control SKIPPED and "line N: reason" as the note. The id and every other text go through
+// appendCsvField; numbers are written as they are.
 class CsvWriter : public RatingWriter {
  public:
   explicit CsvWriter(std::ostream& out, CsvTable table = CsvTable::Rating)
@@ -32,6 +35,9 @@ class CsvWriter : public RatingWriter {
   // Throws std::logic_error when a design is given to a rating document or missing from a design
   // document: the lines would not match the header.
   void writeCulvert(std::string_view id, const CulvertTables& tables) override;
+  void writeSkipped(const SkippedLine& row) override;
+  // A table has no room for a summary: its SKIPPED lines are the record.
+  void writeSummary(const InventoryCounts& /*counts*/) override {}
   void endDocument() override;
 
  private:
@@ -53,8 +59,11 @@ class CsvWriter : public RatingWriter {
   std::vector<char> lines_;  // a rating table's lines, written in place, kept for their room
 };
 
-// A field as RFC 4180 writes it: quoted, with its quotes doubled, when it holds a comma, a quote,
-// a CR or an LF; as it is otherwise. Added to the end of a line being put together.
+// A text field (never a number): what appendDocumentText lets through, each other byte as \xNN,
+// so that no control reaches a terminal; with a leading ' when the text starts with =, +, -, @, a
+// tab, a CR or ' itself, so that no spreadsheet takes it for a formula. Then as RFC 4180 writes
+// it: quoted, with its quotes doubled, when it holds a comma or a quote. Added to the end of a
+// line being put together.
 void appendCsvField(std::string& line, std::string_view field);
 
 }  // namespace culverts

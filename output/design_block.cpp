@@ -1,10 +1,13 @@
 #include "output/design_block.h"
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "output/row_notes.h"
+#include "output/svg_text.h"
 #include "text/escaped_text.h"
 #include "text/number_entry.h"
 #include "text/number_text.h"
@@ -68,34 +71,69 @@ std::string headingLine(std::string_view Column::*part, std::string_view note) {
   return tableLine(cells, note);
 }
 
-std::string designLine(const DesignRow& row) {
+constexpr std::size_t kTerminalColumns = 80;
+constexpr std::string_view kIndent = "  ";
+
+// A design row's line, and its notes on a line of their own, ending in column 80, when they do
+// not fit after the numbers.
+std::string designLines(const DesignRow& row) {
   const ControlHeadwaters& headwaters = row.headwaters;
   // The control code stands at the left of its column, under the start of its heading.
   std::string control(controlCode(headwaters.control));
   control.resize(kColumns[3].width, ' ');
-  return tableLine({twoPlaces(row.flow), twoPlaces(headwaters.inletHeadwater),
-                    twoPlaces(headwaters.outletHeadwater), control, twoPlaces(headwaters.headwater),
-                    twoPlaces(row.hwOverD), row.freeboard ? twoPlaces(*row.freeboard) : ""},
-                   joinedNotes(designRowNotes(row)));
+  const std::array<std::string, kColumns.size()> cells{
+      twoPlaces(row.flow),
+      twoPlaces(headwaters.inletHeadwater),
+      twoPlaces(headwaters.outletHeadwater),
+      control,
+      twoPlaces(headwaters.headwater),
+      twoPlaces(row.hwOverD),
+      row.freeboard ? twoPlaces(*row.freeboard) : ""};
+  const std::string notes = joinedNotes(designRowNotes(row));
+  std::string line = tableLine(cells, notes);
+  if (line.size() <= kTerminalColumns) {
+    return line;
+  }
+  return tableLine(cells, "") + '\n' + rightAligned(notes, kTerminalColumns);
 }
 
-std::string culvertLine(std::string_view id, const std::optional<double>& roadElev) {
-  std::string line = "CULVERT " + printableText(id) + "    ";
-  return line + (roadElev ? "ROAD ELEV (FT) " + twoPlaces(*roadElev) : "NO ROAD ELEV");
+// The culvert's id and road, wrapped to the width of a terminal as a fault's report is.
+void writeCulvertLine(std::ostream& out, std::string_view id,
+                      const std::optional<double>& roadElev) {
+  const std::string line =
+      "CULVERT " + printableText(id) + "    " +
+      (roadElev ? "ROAD ELEV (FT) " + twoPlaces(*roadElev) : std::string("NO ROAD ELEV"));
+  const std::vector<std::string> lines =
+      wrapText(line, kTerminalColumns - kIndent.size(), std::numeric_limits<std::size_t>::max());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << (i == 0 ? "" : kIndent) << lines[i] << '\n';
+  }
 }
 
 // The flow as the report quotes its values, whole: a flow too large to work out seldom has two
-// places that mean anything.
-std::string faultLine(const DesignFault& fault) {
+// places that mean anything. The report is wrapped to the width of a terminal, the lines after
+// the first indented under it.
+void writeFault(std::ostream& out, const DesignFault& fault) {
   const std::string where =
       fault.flow ? " AT FLOW (CFS) " + std::string(NumberText(*fault.flow).view()) : "";
-  return "FAULT" + where + ": " + fault.fault.what();
+  const std::string line = "FAULT" + where + ": " + fault.fault.what();
+  const std::vector<std::string> lines =
+      wrapText(line, kTerminalColumns - kIndent.size(), std::numeric_limits<std::size_t>::max());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out << (i == 0 ? "" : kIndent) << lines[i] << '\n';
+  }
 }
 
-// In the block's upper-case labels, as the fault's line: "WARNING: suspect: ...".
+// In the block's upper-case labels, as the fault's line: "WARNING: suspect: ...", wrapped as
+// it is.
 void writeWarningLines(std::ostream& out, const std::vector<std::string>& warnings) {
   for (const std::string& warning : warnings) {
-    out << "WARNING: " << warning << '\n';
+    const std::vector<std::string> lines =
+        wrapText("WARNING: " + warning, kTerminalColumns - kIndent.size(),
+                 std::numeric_limits<std::size_t>::max());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      out << (i == 0 ? "" : kIndent) << lines[i] << '\n';
+    }
   }
 }
 
@@ -104,15 +142,15 @@ void writeWarningLines(std::ostream& out, const std::vector<std::string>& warnin
 void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesign& design,
                       const std::vector<std::string>& warnings) {
   const std::string headings = headingLine(&Column::heading, kNoteHeading);
-  out << culvertLine(id, design.roadElev) << '\n'
-      << headings << '\n'
+  writeCulvertLine(out, id, design.roadElev);
+  out << headings << '\n'
       << headingLine(&Column::unit, "") << '\n'
       << std::string(headings.size(), '=') << '\n';
   for (const DesignRow& row : design.rows) {
-    out << designLine(row) << '\n';
+    out << designLines(row) << '\n';
   }
   if (design.fault) {
-    out << faultLine(*design.fault) << '\n';
+    writeFault(out, *design.fault);
   }
   writeWarningLines(out, warnings);
   out << '\n';

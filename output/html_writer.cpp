@@ -1,5 +1,6 @@
 #include "output/html_writer.h"
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,59 @@ void writeWarnings(std::ostream& out, const std::vector<std::string>& warnings) 
   out << "</div>\n";
 }
 
+// "1 row", "2 rows".
+std::string counted(long long count, std::string_view thing) {
+  return std::to_string(count) + ' ' + std::string(thing) + (count == 1 ? "" : "s");
+}
+
+// A text cell, or a dash for an empty text.
+void writeTextCell(std::ostream& out, std::string_view text) {
+  out << "<td>";
+  if (text.empty()) {
+    out << "&#8212;";
+  } else {
+    writeHtmlText(out, text);
+  }
+  out << "</td>";
+}
+
+void writeSkippedRow(std::ostream& out, const SkippedLine& row) {
+  out << "<tr><th scope=\"row\">" << row.line << "</th>";
+  writeTextCell(out, row.id);
+  writeTextCell(out, row.column);
+  writeTextCell(out, row.reason);
+  out << "</tr>\n";
+}
+
+// The style sheet is written before the report knows it is an inventory's, and is the same for
+// every report: what this table needs besides it is on its elements. It may run over several
+// pages, where the sheet keeps a table whole; its columns have widths of their own, so that a long
+// id breaks in its cell rather than crowding out the reasons; its headings are text, to the left,
+// where the sheet sets numbers' headings to the right.
+constexpr std::string_view kSkippedTableStart =
+    "<table class=\"skipped-rows\" style=\"margin-top: 4mm; table-layout: fixed; break-inside: "
+    "auto\">\n<caption>Skipped rows <span class=\"key\">not rated; each reason as standard error "
+    "gives it</span></caption>\n<colgroup><col style=\"width: 15mm\"><col "
+    "style=\"width: 40mm\"><col style=\"width: 28mm\"><col></colgroup>\n<thead><tr><th "
+    "scope=\"col\">LINE</th><th scope=\"col\" style=\"text-align: left\">ID</th><th "
+    "scope=\"col\" style=\"text-align: left\">COLUMN</th><th scope=\"col\" style=\"text-align: "
+    "left\">REASON</th></tr></thead>\n<tbody>\n";
+
+// The last page of an inventory's report: a sheet like a culvert's, with the counts as its
+// heading's line and the skipped rows' table (`rows`, as writeSkippedRow wrote them).
+void writeRowsPage(std::ostream& out, const InventoryCounts& counts, std::string_view rows) {
+  out << "<section class=\"culvert inventory-rows\">\n<header class=\"page-head\">\n"
+         "<p class=\"report-name\">"
+      << kReportName << "</p>\n<h2>Rows of the inventory</h2>\n<p class=\"barrel\">"
+      << counted(counts.read(), "row") << " read: " << counted(counts.rated, "culvert")
+      << " rated, " << counted(counts.skipped, "row") << " skipped</p>\n</header>\n";
+  if (rows.empty()) {
+    out << "<p>No row was skipped.</p>\n</section>\n";
+    return;
+  }
+  out << kSkippedTableStart << rows << "</tbody>\n</table>\n</section>\n";
+}
+
 }  // namespace
 
 HtmlWriter::HtmlWriter(std::ostream& out, CurvePicture picture)
@@ -82,8 +136,20 @@ void HtmlWriter::writeCulvert(std::string_view id, const CulvertTables& tables) 
   writePage(id, tables.rating, tables.designTable(), tables.warnings);
 }
 
+void HtmlWriter::writeSkipped(const SkippedLine& row) {
+  std::ostringstream cells;
+  writeSkippedRow(cells, row);
+  skippedRows_ += cells.str();
+}
+
+void HtmlWriter::writeSummary(const InventoryCounts& counts) {
+  writeRowsPage(out_, counts, skippedRows_);
+  skippedRows_.clear();
+  summarized_ = true;
+}
+
 void HtmlWriter::endDocument() {
-  if (!anyCulvert_) {
+  if (!anyCulvert_ && !summarized_) {
     out_ << "<p class=\"none\">No culvert was rated.</p>\n";
   }
   out_ << "</main>\n</body>\n</html>\n";

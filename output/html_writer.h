@@ -17,18 +17,23 @@ using CurvePicture = std::function<void(std::ostream& out, std::string_view id,
                                         const CulvertRating& rating, const CulvertDesign* design)>;
 
 // One self-contained HTML5 document (styles inline, no script, nothing fetched) that a browser
-// shows and prints, one printed page (A4 or US Letter, portrait) per culvert: the heading and the
-// culvert's warnings, highlighted, the nine inputs as used, the quantities worked out on the way
-// (to every digit, so a reviewer can recompute the table), the rating table with two decimals as
-// on the screen, the design table when design flows are given, the rating curve, and the method
-// and its limits. A fault is shown as a fault after the rows rated before it. Each culvert is
-// written as it comes: nothing of it is kept.
+// shows and prints, each culvert from the top of a printed page (A4 or US Letter, portrait): the
+// heading and the culvert's warnings, highlighted, the nine inputs as used, the quantities worked
+// out on the way (to every digit, so a reviewer can recompute the table), the rating table with
+// two decimals as on the screen, the design table when design flows are given, the rating curve,
+// and the method and its limits. A culvert without design flows takes one page; a picture that
+// does not fit under the tables starts the next page whole, at its own size. A fault is shown as
+// a fault after the rows rated before it. Each culvert is written as it comes: nothing of it is
+// kept. An inventory's report ends in a page of its rows: how many were read, rated and skipped,
+// and a table of the skipped rows (whose text is kept until then).
 class HtmlWriter : public RatingWriter {
  public:
   HtmlWriter(std::ostream& out, CurvePicture picture);
 
   void beginDocument() override;
   void writeCulvert(std::string_view id, const CulvertTables& tables) override;
+  void writeSkipped(const SkippedLine& row) override;
+  void writeSummary(const InventoryCounts& counts) override;
   void endDocument() override;
 
  private:
@@ -38,6 +43,8 @@ class HtmlWriter : public RatingWriter {
   std::ostream& out_;
   CurvePicture picture_;
   bool anyCulvert_ = false;
+  std::string skippedRows_;  // the skipped rows' table rows so far
+  bool summarized_ = false;  // the page of the inventory's rows is written
 };
 
 }  // namespace culverts

@@ -55,6 +55,18 @@ bool rateRow(const InventoryRow& row, std::string_view fileName, RatingDocument&
   return faults.empty();
 }
 
+// The row in the document in its place, and on `errors`, in the same words.
+void skipRow(const SkippedRow& row, std::string_view fileName, RatingDocument& document,
+             std::ostream& errors) {
+  errors << skippedRowMessage(fileName, row) + '\n';
+  const std::string reason = skippedRowReason(row);
+  std::string_view column = row.column;
+  if (column == kWholeRowColumn) {
+    column = {};
+  }
+  document.skip({row.line, row.id, column, reason});
+}
+
 }  // namespace
 
 int inventoryRefusalStatus(const InventoryError& error) {
@@ -66,22 +78,27 @@ int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostrea
   int status = 0;
   CulvertTables tables;
   SeenIds seenIds;
+  InventoryCounts counts;
   while (std::optional<InventoryItem> item = reader.next()) {
     if (const auto* row = std::get_if<InventoryRow>(&*item)) {
       status =
           rateRow(*row, reader.fileName(), document, errors, design, seenIds, tables) ? status : 1;
+      ++counts.rated;
     } else if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
       // The file gives the id all the same: a culvert after it with the same one is warned of.
       if (!skipped->id.empty()) {
         seenIds.add(skipped->id, skipped->line);
       }
-      errors << skippedRowMessage(reader.fileName(), *skipped) + '\n';
+      skipRow(*skipped, reader.fileName(), document, errors);
+      ++counts.skipped;
       status = 1;
     } else {
       errors << std::get<InventoryError>(*item).message << '\n';
-      return 1;
+      status = 1;
+      break;
     }
   }
+  document.summarize(counts);
   return status;
 }
 

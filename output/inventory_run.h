@@ -23,12 +23,13 @@ struct InventoryDesign {
 // its tables out, nothing kept but its id (to tell an id given twice); a design table stands
 // against the row's road_elev_ft. A culvert whose id a row before it has (rated or skipped)
 // carries a warning that names both lines, besides those of its suspect inputs; its warnings go on
-// one line of `errors`, and into the document with its tables. A skipped row and a fault are told
-// on `errors` with the row's line and id (a design table's fault too, unless the rating had the
-// same); a fault is written in the document as well, with the rows before it. A file that cannot be
-// read on ends the culverts there. Returns the exit status: 0, or 1 if any row was skipped or
-// faulted or the file could not be read to its end. Throws IoError from the document, and leaves
-// closing it to the caller.
+// one line of `errors`, and into the document with its tables. A skipped row and a fault that
+// counts (TableFaults) are told on `errors` with the row's line and id; a fault is written in the
+// document as well, with the rows before it, and a skipped row in its place among the culverts,
+// in the same words. A file that cannot be read on ends the culverts there. The document's summary
+// of the rows read, rated and skipped follows the last of them. Returns the exit status: 0, or 1
+// if any row was skipped or faulted or the file could not be read to its end. Throws IoError from
+// the document, and leaves closing it to the caller.
 int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
                   const InventoryDesign& design = {});
 

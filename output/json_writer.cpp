@@ -9,17 +9,24 @@
 
 #include "hydraulics/input_fields.h"
 #include "output/row_notes.h"
+#include "text/escaped_text.h"
 #include "text/number_text.h"
 
 namespace culverts {
 
 namespace {
 
-// A JSON string by the library's escapes. Bytes that are not UTF-8 become U+FFFD rather than
-// ending the document.
+// A JSON string by the library's escapes. A JSON string holds only UTF-8: each byte that is not
+// part of it is written as the text \xNN first, so that ids that differ there stay distinct.
 std::string jsonString(std::string_view text) {
-  return nlohmann::json(std::string(text))
-      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string wellFormed;
+  appendUtf8Text(wellFormed, text);
+  return nlohmann::json(std::move(wellFormed)).dump();
+}
+
+// A string, or null for an empty one.
+std::string optionalString(std::string_view text) {
+  return text.empty() ? "null" : jsonString(text);
 }
 
 // The number as std::to_chars writes it, but -0 as -0.0: many JSON readers take "-0" for the
@@ -81,6 +88,10 @@ void JsonWriter::writeCulvert(std::string_view id, const CulvertTables& tables) 
 }
 
 void JsonWriter::endDocument() {
+  if (summarized_) {
+    out_ << "}\n";
+    return;
+  }
   out_ << (first_ ? "]}\n" : "\n]}\n");
 }
 
@@ -91,6 +102,22 @@ void JsonWriter::writeInput(const CulvertInput& input) {
     writeMember(out_, field.jsonKey, input.*field.field);
   }
   out_ << '}';
+}
+
+// The culverts' array is open still: the skipped rows wait for its end.
+void JsonWriter::writeSkipped(const SkippedLine& row) {
+  skipped_ += skipped_.empty() ? "\n  " : ",\n  ";
+  skipped_ += "{\"line\": " + std::to_string(row.line) + ", \"id\": " + optionalString(row.id) +
+              ", \"column\": " + optionalString(row.column) +
+              ", \"reason\": " + jsonString(row.reason) + '}';
+}
+
+void JsonWriter::writeSummary(const InventoryCounts& counts) {
+  out_ << (first_ ? "]" : "\n]") << ",\n \"skipped\": [" << skipped_
+       << (skipped_.empty() ? "]" : "\n ]") << ",\n \"rows_read\": " << counts.read()
+       << ", \"culverts_rated\": " << counts.rated << ", \"rows_skipped\": " << counts.skipped;
+  skipped_.clear();
+  summarized_ = true;
 }
 
 template <typename Row>

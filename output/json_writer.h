@@ -16,12 +16,18 @@ namespace culverts {
 // "design" (flow_cfs, inlet_headwater_ft, outlet_headwater_ft, control, headwater_ft, hw_over_d,
 // freeboard_ft (null without a road), notes), "fault" (null or the report of the design's fault)}.
 // A culvert that has warnings has "warnings" (an array of their texts) after its "input".
+// Each text is written as appendUtf8Text writes it, then by JSON's own escapes.
+// A document of an inventory has more members after "culverts": "skipped", an array of
+// {"line", "id" (null without one), "column" (null when the fault is the row's), "reason"}, and
+// "rows_read", "culverts_rated" and "rows_skipped". The skipped rows' text is kept until then.
 class JsonWriter : public RatingWriter {
  public:
   explicit JsonWriter(std::ostream& out) : out_(out) {}
 
   void beginDocument() override;
   void writeCulvert(std::string_view id, const CulvertTables& tables) override;
+  void writeSkipped(const SkippedLine& row) override;
+  void writeSummary(const InventoryCounts& counts) override;
   void endDocument() override;
 
  private:
@@ -35,6 +41,8 @@ class JsonWriter : public RatingWriter {
 
   std::ostream& out_;
   bool first_ = true;
+  std::string skipped_;      // the "skipped" array's members so far
+  bool summarized_ = false;  // the culverts' array is closed, the summary written
 };
 
 }  // namespace culverts

@@ -24,32 +24,35 @@ std::unique_ptr<RatingWriter> makeCsvWriter(std::ostream& out, DocumentTable tab
       out, table == DocumentTable::Design ? CsvTable::Design : CsvTable::Rating);
 }
 
+std::unique_ptr<RatingWriter> makeScreenWriter(std::ostream& out, DocumentTable table) {
+  return std::make_unique<ScreenWriter>(out, table);
+}
+
 // The root's height is written in place; on a stream that cannot seek (a pipe) the writer leaves
 // it to the renderer by itself.
 std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable /*table*/) {
   return std::make_unique<SvgWriter>(out, SvgRootHeight::FixedInPlace);
 }
 
-// The report's picture is the svg format's picture, inline.
+// The report's picture is the svg format's chart, inline, drawn for a printed page.
 std::unique_ptr<RatingWriter> makeHtmlWriter(std::ostream& out, DocumentTable /*table*/) {
   return std::make_unique<HtmlWriter>(
-      out, [](std::ostream& page, std::string_view id, const CulvertRating& rating,
-              const CulvertDesign* design) {
-        writeSvgPicture(page, id, rating, designMarks(design), 0);
-      });
+      out,
+      [](std::ostream& page, std::string_view id, const CulvertRating& rating,
+         const CulvertDesign* design) { writePagePicture(page, id, rating, designMarks(design)); });
 }
 
 // A new format is one line here: its name, its help and its writer.
 constexpr std::array kFormats{
     OutputFormat{"screen", "the 25-line screen (the default); a design table as plain text",
-                 makeWriter<ScreenWriter>, true},
+                 makeScreenWriter, true},
     OutputFormat{"csv", "one line per rated headwater or design flow, for spreadsheets",
                  makeCsvWriter},
     OutputFormat{"json", "one document of every culvert's inputs and rows", makeWriter<JsonWriter>},
     OutputFormat{"swmm", "a [CURVES] section of storm-water model rating curves",
                  makeWriter<SwmmWriter>, false, kSwmmRefusesDesign},
     OutputFormat{"svg", "each culvert's rating curve, one picture each", makeSvgWriter},
-    OutputFormat{"html", "a printable report, one page per culvert", makeHtmlWriter},
+    OutputFormat{"html", "a printable report, each culvert from a new page", makeHtmlWriter},
 };
 
 }  // namespace

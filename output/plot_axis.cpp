@@ -24,14 +24,19 @@ double roundStep(double raw) {
 }
 
 // The two ends moved apart when they are one value: by 1, or by a millionth of the value where
-// 1 would not move it.
+// 1 would not move it. Within a millionth of the largest doubles there is room towards zero
+// only: that side takes both moves, and the value is the axis's other end.
 void widenSingleValue(double& least, double& most) {
   const double pad = std::max(1.0, std::abs(least) * 1e-6);
-  least -= pad;
-  most += pad;
-  if (!std::isfinite(least) || !std::isfinite(most)) {
-    least = least / 2;  // near the largest doubles: there is room towards zero only
-    most = most / 2;
+  const double low = least - pad;
+  const double high = most + pad;
+  if (!std::isfinite(low)) {
+    most = high + pad;
+  } else if (!std::isfinite(high)) {
+    least = low - pad;
+  } else {
+    least = low;
+    most = high;
   }
 }
 
@@ -70,7 +75,15 @@ double PlotAxis::tick(int i) const {
 }
 
 double PlotAxis::position(double value, double start, double end) const {
-  double fraction = (value / 2 - low / 2) / (high / 2 - low / 2);
+  // The differences themselves wherever they are finite: halving first, which keeps the largest
+  // doubles from overflowing, rounds away the spacing of the smallest (5e-324 / 2 is 0), and
+  // with no overflow and no smallest doubles both give the same fraction to the bit.
+  const double offset = value - low;
+  const double length = high - low;
+  double fraction = offset / length;
+  if (!std::isfinite(offset) || !std::isfinite(length)) {
+    fraction = (value / 2 - low / 2) / (high / 2 - low / 2);
+  }
   if (!(fraction >= -1)) {  // NaN too
     fraction = -1;
   }

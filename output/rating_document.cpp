@@ -19,7 +19,8 @@ void RatingDocument::begin() {
   closed_ = false;
 }
 
-void RatingDocument::add(std::string_view id, const CulvertTables& tables) {
+template <typename Write>
+void RatingDocument::write(Write writeItem) {
   const bool wasWhole = closingAt_.has_value();
   if (closingAt_) {
     stream_.seekp(*closingAt_);
@@ -28,7 +29,7 @@ void RatingDocument::add(std::string_view id, const CulvertTables& tables) {
     begin();
   }
   try {
-    writer_->writeCulvert(id, tables);
+    writeItem();
     stream_.check();
     if (closing_ == DocumentClosing::AfterEachCulvert && stream_.canSeek()) {
       writeWhole();
@@ -42,6 +43,18 @@ void RatingDocument::add(std::string_view id, const CulvertTables& tables) {
     }
     throw;
   }
+}
+
+void RatingDocument::add(std::string_view id, const CulvertTables& tables) {
+  write([&] { writer_->writeCulvert(id, tables); });
+}
+
+void RatingDocument::skip(const SkippedLine& row) {
+  write([&] { writer_->writeSkipped(row); });
+}
+
+void RatingDocument::summarize(const InventoryCounts& counts) {
+  write([&] { writer_->writeSummary(counts); });
 }
 
 void RatingDocument::writeWhole() {

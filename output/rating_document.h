@@ -36,6 +36,10 @@ class RatingDocument {
   // Writes one culvert's tables under its id: its rating, and its design table in a document of
   // design tables.
   void add(std::string_view id, const CulvertTables& tables);
+  // Writes a skipped row of an inventory in its place among the culverts.
+  void skip(const SkippedLine& row);
+  // Writes what the document holds of an inventory's rows, after its last row and before close().
+  void summarize(const InventoryCounts& counts);
   // Writes the closing, unless the file already ends in it, and writes everything out. A
   // culvert added after it goes over the closing where the file can seek, and starts a
   // document of its own after it where the file cannot.
@@ -45,6 +49,10 @@ class RatingDocument {
 
  private:
   void begin();
+  // Makes one writer call: over the closing at the file's end (or into a new document after a
+  // closing that cannot be gone over), then the closing again when it follows every culvert.
+  template <typename Write>
+  void write(Write writeItem);
   void writeClosing();
   // The closing, everything written out, and the file noted as a whole document.
   void writeWhole();

@@ -6,9 +6,27 @@
 
 namespace culverts {
 
+// A row of an inventory that was read but not rated, as a document records it.
+struct SkippedLine {
+  long line = 0;            // the line of the file the row starts on
+  std::string_view id;      // as in the file; empty when the row has none
+  std::string_view column;  // the column of the cell that could not be read; empty for the row
+  std::string_view reason;  // the words of the row's message on standard error after its id
+};
+
+// The rows of an inventory a document holds: each row read was rated or skipped (blank rows are
+// not counted).
+struct InventoryCounts {
+  long long rated = 0;
+  long long skipped = 0;
+
+  long long read() const { return rated + skipped; }
+};
+
 // Writes culverts' tables in one format, as a stream: beginDocument, then each culvert's tables as
 // soon as they are worked out, then endDocument. A writer keeps nothing of a culvert once
-// writeCulvert returns, so memory does not grow with the number of culverts. It writes to the
+// writeCulvert returns, so memory does not grow with the number of culverts; a format whose
+// skipped rows stand after the culverts keeps their text until the summary. It writes to the
 // stream it was given and leaves the checking of that stream (and the naming of a failure) to its
 // owner, which checks it after each call.
 class RatingWriter {
@@ -22,6 +40,12 @@ class RatingWriter {
   // from the same input, and its warnings. A table format writes the design table in place of
   // the rating when there is one; a picture may draw both.
   virtual void writeCulvert(std::string_view id, const CulvertTables& tables) = 0;
+  // A row of an inventory that was skipped, in the file's order among the culverts. A format
+  // that writes each culvert where it comes writes the row in its place.
+  virtual void writeSkipped(const SkippedLine& row) = 0;
+  // The rows of an inventory, once, after its last culvert or skipped row and before
+  // endDocument. A document of entries has none.
+  virtual void writeSummary(const InventoryCounts& counts) = 0;
   // Whatever closes the document.
   virtual void endDocument() = 0;
 };

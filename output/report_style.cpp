@@ -19,13 +19,10 @@ body {
 .report-head, .culvert, .none { width: 210mm; margin: 6mm auto; }
 .report-head h1 { margin: 0; font-size: 14pt; color: var(--accent); }
 .report-head p { margin: 1mm 0 0; color: var(--muted); }
-/* A sheet is a column whose picture takes the height the tables leave: at least a page less a
-   few mm (so that rounding never starts a page of its own), more only when the tables need it. */
 .culvert {
-  display: flex; flex-direction: column; min-height: 297mm; padding: 12mm; background: #fff;
-  box-shadow: 0 0.5mm 2mm rgba(0, 0, 0, 0.3); overflow-wrap: break-word;
+  min-height: 297mm; padding: 12mm; background: #fff; box-shadow: 0 0.5mm 2mm rgba(0, 0, 0, 0.3);
+  overflow-wrap: break-word;
 }
-.culvert > * { flex: none; }
 sub, sup { line-height: 0; }
 .page-head { border-bottom: 0.6mm solid var(--accent); padding-bottom: 1.5mm; }
 .page-head .report-name {
@@ -33,7 +30,7 @@ sub, sup { line-height: 0; }
 }
 .page-head h2 { margin: 0.5mm 0 0; font-size: 15pt; color: var(--accent); overflow-wrap: anywhere; }
 .page-head .barrel { margin: 0.5mm 0 0; font-size: 10pt; }
-.tables { display: grid; grid-template-columns: 80mm 1fr; gap: 6mm; margin-top: 4mm; }
+.tables { display: grid; grid-template-columns: 80mm 1fr; gap: 6mm; margin-top: 3mm; }
 .tables > * { min-width: 0; }
 .given table + table { margin-top: 3mm; }
 /* Numbers too wide for the screen's fields: the rating table takes the whole width. */
@@ -49,7 +46,7 @@ caption {
 }
 caption .key { font-weight: normal; font-size: 7.5pt; color: var(--muted); margin-left: 1.5mm; }
 th, td {
-  padding: 0.45mm 1.2mm; border-bottom: 0.2mm solid var(--faint); vertical-align: middle;
+  padding: 0.3mm 1.2mm; border-bottom: 0.2mm solid var(--faint); vertical-align: middle;
   line-height: 1.2;
 }
 thead th {
@@ -73,36 +70,44 @@ tr.unworked td { color: var(--fault); font-size: 7.5pt; }
 .rating-table thead th:last-child, .design-table thead th:last-child { text-align: left; }
 .design-table tr.overtops { background: var(--over); }
 .design-table tr.overtops td.notes { color: var(--fault); font-weight: bold; }
-.design { margin-top: 4mm; }
+.design { margin-top: 3mm; }
 .fault {
   margin-top: 2mm; padding: 1.5mm 2.5mm; border: 0.3mm solid var(--fault);
   border-left-width: 1.5mm; background: var(--fault-bg);
 }
 .fault p { margin: 0; }
 .fault-head { font-weight: bold; color: var(--fault); }
+/* Slim, so that a culvert with a warning still prints on one page. */
 .warnings {
-  margin-top: 2mm; padding: 1mm 2.5mm; border: 0.3mm solid var(--warn); border-left-width: 1.5mm;
-  background: var(--warn-bg);
+  margin-top: 1mm; padding: 0 2mm; border: 0.3mm solid var(--warn); border-left-width: 1.5mm;
+  background: var(--warn-bg); font-size: 7.5pt; line-height: 1.2;
 }
+.warnings + .tables { margin-top: 1.5mm; }
 .warnings p { margin: 0; }
 .warnings b { color: var(--warn); }
-.culvert > .curve {
-  flex: 1 1 0; min-height: 30mm; margin: 4mm 0 3mm; display: flex; flex-direction: column;
-  align-items: center;
-}
-.curve svg { display: block; width: 100%; min-height: 0; flex: 1 1 0; }
+/* The chart is as wide as the text and as tall as its picture's proportions make it: on paper it
+   keeps its size (text of 8 pt), and one that does not fit under the tables starts the next page
+   whole, rather than shrinking. */
+.curve { margin: 3mm 0 0; text-align: center; }
+.curve svg { display: block; width: 100%; height: auto; }
 .table-title { margin: 0 0 1mm; font-weight: bold; font-size: 9.5pt; color: var(--accent); }
-.curve figcaption { color: var(--muted); font-size: 7.5pt; margin-top: 1mm; }
-.explained { border-top: 0.2mm solid var(--rule); padding-top: 2mm; }
-.method h3 { margin: 0 0 0.8mm; font-size: 8.5pt; color: var(--accent); }
-.method p { margin: 0; font-size: 7pt; line-height: 1.3; }
+.curve figcaption { color: var(--muted); font-size: 7.5pt; margin-top: 0.5mm; }
+/* Each paragraph runs on from its heading, the longer one in the wider column: the fewest lines
+   under the chart. */
+.explained {
+  grid-template-columns: 3fr 2fr; margin-top: 3mm; border-top: 0.2mm solid var(--rule);
+  padding-top: 1.5mm;
+}
+.method { font-size: 7pt; line-height: 1.3; }
+.method h3 { display: inline; margin: 0 1mm 0 0; font-size: 8pt; color: var(--accent); }
+.method p { display: inline; margin: 0; }
 table, figure, .fault, .warnings, .method, .page-head { break-inside: avoid; }
 @page { size: portrait; margin: 12mm 12mm 14mm; }
 @media print {
   body { background: none; }
   .report-head { display: none; }
   .culvert, .none { width: auto; margin: 0; padding: 0; box-shadow: none; }
-  .culvert { min-height: 250mm; }
+  .culvert { min-height: 0; }
   .culvert + .culvert { break-before: page; }
 }
 )css";

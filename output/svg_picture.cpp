@@ -15,18 +15,69 @@ namespace culverts {
 
 namespace {
 
-// The chart's frame inside the picture; the labels of the horizontal lines go to its right.
-constexpr double kPlotLeft = 86;
-constexpr double kPlotRight = 548;
-constexpr double kPlotTop = 70;
-constexpr double kPlotBottom = 396;
+// The chart's frame across the picture; the labels of the horizontal lines go to its right.
+constexpr double kPlotLeft = kSvgPlotLeft;
+constexpr double kPlotRight = kSvgPlotRight;
 constexpr double kSideLabelX = 558;
 constexpr double kSideLabelGap = 13;  // between two side labels, so they never overlap
-constexpr double kNoteTop = 460;
 constexpr double kNoteLineGap = 15;
 constexpr std::size_t kNoteColumns = 100;  // about the width of the picture at 12 units a letter
 constexpr std::size_t kNoteLines = 3;
 constexpr double kChartMargin = 0.03;  // of the values' range, on each side
+constexpr double kPointLabelGap = 9;   // across, from a design mark's centre to its label
+constexpr double kUnderMark = 12;   // down, from the mark's centre to a label's baseline under it
+constexpr double kOverMark = 5;     // up, from the mark's centre to a label's baseline over it
+constexpr double kTextHeight = 11;  // of the picture's own font size
+// Wide enough for any character of the 11-unit text, digits and "cfs" included, so that labels
+// kept this far apart never touch.
+constexpr double kLetterWidth = 6.5;
+
+// Where a picture puts the parts of its chart, in units from its top.
+struct Layout {
+  int height = kSvgPictureHeight;
+  double plotTop = 0;
+  double plotBottom = 0;
+  double legendLeft = 0;  // the left of the legend's first mark
+  double legendY = 0;     // the middle of the legend's marks
+  // The picture names its font; the report's takes the page's, like the rest of the page.
+  bool ownFont = true;
+  // The id, diameter and length over the chart; the report's page has them in its head.
+  bool heading = true;
+  // The elevation axis's title across the top of its ticks, read without turning the page;
+  // otherwise turned up the picture's left side.
+  bool elevationTitleAcross = false;
+  // Each design flow named beside its mark; otherwise up its line, at the top of the chart.
+  bool pointLabels = false;
+  // A fault under the chart, where noteTop says; the report shows it under the table instead.
+  bool faultNote = true;
+  double noteTop = 0;
+};
+
+constexpr Layout kFileLayout{.height = kSvgPictureHeight,
+                             .plotTop = 70,
+                             .plotBottom = 396,
+                             .legendLeft = kPlotLeft,
+                             .legendY = 48,
+                             .noteTop = 460};
+// The tick labels and the flow axis's title take the 44 units under the frame; the legend stands
+// right of the elevation axis's title, on the row over the frame.
+constexpr Layout kPageLayout{.height = kPagePictureHeight,
+                             .plotTop = 34,
+                             .plotBottom = kPagePictureHeight - 44,
+                             .legendLeft = 250,
+                             .legendY = 16,
+                             .ownFont = false,
+                             .heading = false,
+                             .elevationTitleAcross = true,
+                             .pointLabels = true,
+                             .faultNote = false};
+// A page's picture of no rows: a strip that says so, not a page's worth of empty chart.
+constexpr Layout kPageEmptyLayout{.height = kPageEmptyPictureHeight,
+                                  .plotTop = 8,
+                                  .plotBottom = kPageEmptyPictureHeight - 8,
+                                  .ownFont = false,
+                                  .heading = false,
+                                  .faultNote = false};
 
 constexpr std::string_view kInletColour = "#1f6fb4";
 constexpr std::string_view kOutletColour = "#e66100";
@@ -93,9 +144,12 @@ std::vector<LevelLine> levelLines(const CulvertRating& rating, const DesignMarks
 struct Chart {
   PlotAxis flow;
   PlotAxis elevation;
+  const Layout& layout;
 
+  double top() const { return layout.plotTop; }
+  double bottom() const { return layout.plotBottom; }
   double x(double value) const { return flow.position(value, kPlotLeft, kPlotRight); }
-  double y(double value) const { return elevation.position(value, kPlotBottom, kPlotTop); }
+  double y(double value) const { return elevation.position(value, bottom(), top()); }
   bool holds(double elevationValue) const {
     return elevationValue >= elevation.low && elevationValue <= elevation.high;
   }
@@ -181,13 +235,13 @@ void writeDesignMarker(std::ostream& out, double x, double y) {
       << kDesignColour << "\" stroke=\"white\"/>\n";
 }
 
-void writeOpening(std::ostream& out, std::string_view id, long long top) {
+void writeOpening(std::ostream& out, std::string_view id, long long top, const Layout& layout) {
   const std::string width = integerText(kSvgPictureWidth);
-  const std::string height = integerText(kSvgPictureHeight);
+  const std::string height = integerText(layout.height);
   out << "<svg xmlns=\"http://www.w3.org/2000/svg\" x=\"0\" y=\"" << integerText(top)
       << "\" width=\"" << width << "\" height=\"" << height << "\" viewBox=\"0 0 " << width << ' '
-      << height
-      << "\" style=\"font-family: sans-serif; font-size: 11px\">\n<title>Rating curve of culvert ";
+      << height << "\" style=\"" << (layout.ownFont ? "font-family: sans-serif; " : "")
+      << "font-size: 11px\">\n<title>Rating curve of culvert ";
   writeXmlText(out, id);
   out << "</title>\n<rect width=\"" << width << "\" height=\"" << height << "\" fill=\"white\"/>\n";
 }
@@ -198,35 +252,47 @@ void writeHeading(std::ostream& out, std::string_view id, const CulvertInput& in
   writeText(out, 16, 28, heading, "font-size=\"16\" font-weight=\"bold\"");
 }
 
-void writeLegend(std::ostream& out, bool withDesign) {
-  constexpr double kMarkerY = 48;
-  constexpr double kTextY = kMarkerY + 4;
-  writeInletMarker(out, kPlotLeft + 4, kMarkerY);
-  writeText(out, kPlotLeft + 14, kTextY, "IC  inlet control");
-  writeOutletMarker(out, kPlotLeft + 144, kMarkerY);
-  writeText(out, kPlotLeft + 154, kTextY, "OC  outlet control");
+void writeLegend(std::ostream& out, const Layout& layout, bool withDesign) {
+  const double left = layout.legendLeft;
+  const double markerY = layout.legendY;
+  const double textY = markerY + 4;
+  writeInletMarker(out, left + 4, markerY);
+  writeText(out, left + 14, textY, "IC  inlet control");
+  writeOutletMarker(out, left + 144, markerY);
+  writeText(out, left + 154, textY, "OC  outlet control");
   if (withDesign) {
-    writeDesignMarker(out, kPlotLeft + 290, kMarkerY);
-    writeText(out, kPlotLeft + 302, kTextY, "design flow and its headwater");
+    writeDesignMarker(out, left + 290, markerY);
+    writeText(out, left + 302, textY, "design flow and its headwater");
   }
 }
 
-void writeFrame(std::ostream& out) {
-  out << "<rect x=\"" << px(kPlotLeft) << "\" y=\"" << px(kPlotTop) << "\" width=\""
-      << px(kPlotRight - kPlotLeft) << "\" height=\"" << px(kPlotBottom - kPlotTop)
-      << "\" fill=\"none\" stroke=\"#333\"/>\n";
+void writeFrame(std::ostream& out, const Layout& layout, std::string_view fill) {
+  out << "<rect x=\"" << px(kPlotLeft) << "\" y=\"" << px(layout.plotTop) << "\" width=\""
+      << px(kPlotRight - kPlotLeft) << "\" height=\"" << px(layout.plotBottom - layout.plotTop)
+      << "\" fill=\"" << fill << "\" stroke=\"#333\"/>\n";
 }
 
 void writeFlowTicks(std::ostream& out, const Chart& chart) {
   for (int i = 0; i <= chart.flow.intervals; ++i) {
     const double value = chart.flow.tick(i);
     const double x = chart.x(value);
-    writeLine(out, x, kPlotTop, x, kPlotBottom, "#e3e3e3", 1);
-    writeLine(out, x, kPlotBottom, x, kPlotBottom + 5, "#333", 1);
-    writeText(out, x, kPlotBottom + 17, chart.flow.tickLabel(value), "text-anchor=\"middle\"");
+    writeLine(out, x, chart.top(), x, chart.bottom(), "#e3e3e3", 1);
+    writeLine(out, x, chart.bottom(), x, chart.bottom() + 5, "#333", 1);
+    writeText(out, x, chart.bottom() + 17, chart.flow.tickLabel(value), "text-anchor=\"middle\"");
   }
-  writeText(out, (kPlotLeft + kPlotRight) / 2, kPlotBottom + 38, "Flow (cfs)",
+  writeText(out, (kPlotLeft + kPlotRight) / 2, chart.bottom() + 38, "Flow (cfs)",
             "text-anchor=\"middle\" font-size=\"13\"");
+}
+
+void writeElevationTitle(std::ostream& out, const Layout& layout) {
+  if (layout.elevationTitleAcross) {
+    writeText(out, 16, layout.legendY + 4, "Headwater elevation (ft)", "font-size=\"13\"");
+    return;
+  }
+  const double middle = (layout.plotTop + layout.plotBottom) / 2;
+  out << "<text transform=\"translate(18," << px(middle)
+      << ") rotate(-90)\" text-anchor=\"middle\" font-size=\"13\">Headwater elevation "
+         "(ft)</text>\n";
 }
 
 void writeElevationTicks(std::ostream& out, const Chart& chart) {
@@ -237,10 +303,7 @@ void writeElevationTicks(std::ostream& out, const Chart& chart) {
     writeLine(out, kPlotLeft - 5, y, kPlotLeft, y, "#333", 1);
     writeText(out, kPlotLeft - 8, y + 4, chart.elevation.tickLabel(value), "text-anchor=\"end\"");
   }
-  const double middle = (kPlotTop + kPlotBottom) / 2;
-  out << "<text transform=\"translate(18," << px(middle)
-      << ") rotate(-90)\" text-anchor=\"middle\" font-size=\"13\">Headwater elevation "
-         "(ft)</text>\n";
+  writeElevationTitle(out, chart.layout);
 }
 
 // A level's label beside the chart, at the level (lineY) or moved off it to stay clear of the
@@ -255,14 +318,14 @@ struct SideLabel {
 
 // Moves the labels apart, in order from the top, the least that keeps kSideLabelGap between
 // them, without letting the lowest go below the chart.
-void spreadSideLabels(std::vector<SideLabel>& labels) {
+void spreadSideLabels(std::vector<SideLabel>& labels, double plotBottom) {
   std::stable_sort(labels.begin(), labels.end(),
                    [](const SideLabel& a, const SideLabel& b) { return a.y < b.y; });
   for (std::size_t i = 1; i < labels.size(); ++i) {
     labels[i].y = std::max(labels[i].y, labels[i - 1].y + kSideLabelGap);
   }
   for (std::size_t i = labels.size(); i-- > 0;) {
-    const double lowest = i + 1 < labels.size() ? labels[i + 1].y - kSideLabelGap : kPlotBottom;
+    const double lowest = i + 1 < labels.size() ? labels[i + 1].y - kSideLabelGap : plotBottom;
     labels[i].y = std::min(labels[i].y, lowest);
   }
 }
@@ -272,7 +335,7 @@ SideLabel sideLabel(const Chart& chart, const LevelLine& line) {
                   line.colour, chart.holds(line.elevation)};
   if (!label.onChart) {
     const bool below = line.elevation < chart.elevation.low;
-    label.lineY = below ? kPlotBottom : kPlotTop;
+    label.lineY = below ? chart.bottom() : chart.top();
     label.text += below ? " (below)" : " (above)";
   }
   label.y = label.lineY;
@@ -288,7 +351,7 @@ void writeLevelLines(std::ostream& out, const Chart& chart, const std::vector<Le
       writeLine(out, kPlotLeft, y, kPlotRight, y, line.colour, line.width, line.dash);
     }
   }
-  spreadSideLabels(labels);
+  spreadSideLabels(labels, chart.bottom());
   for (const SideLabel& label : labels) {
     if (label.onChart) {
       writeLine(out, kPlotRight, label.lineY, kSideLabelX - 3, label.y, label.colour, 0.8);
@@ -304,8 +367,11 @@ void writeDesignFlows(std::ostream& out, const Chart& chart, const DesignMarks& 
       continue;
     }
     const double x = chart.x(point.flow);
-    writeLine(out, x, kPlotTop, x, kPlotBottom, kDesignColour, 1.2, "6 4");
-    out << "<text transform=\"translate(" << px(x - 4) << ',' << px(kPlotTop + 4)
+    writeLine(out, x, chart.top(), x, chart.bottom(), kDesignColour, 1.2, "6 4");
+    if (chart.layout.pointLabels) {
+      continue;
+    }
+    out << "<text transform=\"translate(" << px(x - 4) << ',' << px(chart.top() + 4)
         << ") rotate(-90)\" text-anchor=\"end\" fill=\"" << kDesignColour << "\">";
     writeXmlText(out, "Q " + numberText(point.flow) + " cfs");
     out << "</text>\n";
@@ -317,6 +383,63 @@ void writeDesignPoints(std::ostream& out, const Chart& chart, const DesignMarks&
     if (std::isfinite(point.flow) && std::isfinite(point.headwater)) {
       writeDesignMarker(out, chart.x(point.flow), chart.y(point.headwater));
     }
+  }
+}
+
+// A design flow's name beside its mark: under and right of it, where a rising curve never is, or
+// over and left of it when the right runs out of the frame.
+struct PointLabel {
+  std::string text;
+  double x = 0;         // where the text is anchored
+  double baseline = 0;  // of the text
+  bool endsAtX = false;
+
+  double left() const { return endsAtX ? x - width() : x; }
+  double right() const { return endsAtX ? x : x + width(); }
+  double width() const { return static_cast<double>(text.size()) * kLetterWidth; }
+  bool overlaps(const PointLabel& other) const {
+    return left() < other.right() && other.left() < right() &&
+           std::abs(baseline - other.baseline) < kTextHeight + 1;
+  }
+};
+
+PointLabel pointLabel(const Chart& chart, const DesignPoint& point) {
+  const double x = chart.x(point.flow);
+  const double y = chart.y(point.headwater);
+  PointLabel label{numberText(point.flow) + " cfs", x + kPointLabelGap, y + kUnderMark};
+  if (label.right() > kPlotRight - 3) {
+    label = {label.text, x - kPointLabelGap, y - kOverMark, true};
+  }
+  return label;
+}
+
+// Each label clear of the ones before it: one under the mark moves down, one over it up, and
+// none leaves the frame.
+void placePointLabel(std::vector<PointLabel>& placed, PointLabel label, const Chart& chart) {
+  const double step = label.endsAtX ? -(kTextHeight + 1) : kTextHeight + 1;
+  for (std::size_t tries = 0; tries <= placed.size(); ++tries) {
+    const auto clash = std::find_if(placed.begin(), placed.end(),
+                                    [&](const PointLabel& other) { return label.overlaps(other); });
+    if (clash == placed.end()) {
+      break;
+    }
+    label.baseline = clash->baseline + step;
+  }
+  label.baseline = std::clamp(label.baseline, chart.top() + kTextHeight, chart.bottom() - 3);
+  placed.push_back(label);
+}
+
+void writePointLabels(std::ostream& out, const Chart& chart, const DesignMarks& marks) {
+  std::vector<PointLabel> labels;
+  for (const DesignPoint& point : marks.points) {
+    if (std::isfinite(point.flow) && std::isfinite(point.headwater)) {
+      placePointLabel(labels, pointLabel(chart, point), chart);
+    }
+  }
+  const std::string colour = "fill=\"" + std::string(kDesignColour) + '"';
+  for (const PointLabel& label : labels) {
+    writeText(out, label.x, label.baseline, label.text,
+              label.endsAtX ? "text-anchor=\"end\" " + colour : colour);
   }
 }
 
@@ -349,53 +472,68 @@ void writeNote(std::ostream& out, double x, double y, std::string_view text,
   }
 }
 
-void writeFaultNote(std::ostream& out, const RatingFault& fault) {
+void writeFaultNote(std::ostream& out, const RatingFault& fault, double top) {
   const std::string where =
       fault.headwater ? " at headwater " + numberText(*fault.headwater) + " ft" : "";
-  writeNote(out, 16, kNoteTop, "The rating stopped" + where + ": " + fault.fault.what(), "start");
+  writeNote(out, 16, top, "The rating stopped" + where + ": " + fault.fault.what(), "start");
 }
 
-void writeEmptyChart(std::ostream& out, const CulvertRating& rating) {
-  out << "<rect x=\"" << px(kPlotLeft) << "\" y=\"" << px(kPlotTop) << "\" width=\""
-      << px(kPlotRight - kPlotLeft) << "\" height=\"" << px(kPlotBottom - kPlotTop)
-      << "\" fill=\"#f4f4f4\" stroke=\"#333\"/>\n";
+void writeEmptyChart(std::ostream& out, const CulvertRating& rating, const Layout& layout) {
+  writeFrame(out, layout, "#f4f4f4");
   const double middle = (kPlotLeft + kPlotRight) / 2;
-  const double y = (kPlotTop + kPlotBottom) / 2 - 12;
+  // Over the middle when the fault's note goes under it, on the middle when it is left out.
+  const double y = (layout.plotTop + layout.plotBottom) / 2 + (layout.faultNote ? -12 : 5);
   writeText(out, middle, y, "No headwater could be rated.",
             "text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\"");
-  if (rating.fault) {
+  if (rating.fault && layout.faultNote) {
     writeNote(out, middle, y + 26, rating.fault->fault.what(), "middle");
   }
 }
 
-void writeChart(std::ostream& out, const CulvertRating& rating, const DesignMarks& marks) {
+void writeChart(std::ostream& out, const CulvertRating& rating, const DesignMarks& marks,
+                const Layout& layout) {
   const std::vector<LevelLine> lines = levelLines(rating, marks);
-  const Chart chart{flowAxis(rating, marks), elevationAxis(rating, marks, lines)};
-  writeLegend(out, !marks.points.empty());
+  const Chart chart{flowAxis(rating, marks), elevationAxis(rating, marks, lines), layout};
+  writeLegend(out, layout, !marks.points.empty());
   writeFlowTicks(out, chart);
   writeElevationTicks(out, chart);
   writeLevelLines(out, chart, lines);
   writeDesignFlows(out, chart, marks);
-  writeFrame(out);
+  writeFrame(out, layout, "none");
   writeCurve(out, chart, rating.rows);
   writeDesignPoints(out, chart, marks);
-  if (rating.fault) {
-    writeFaultNote(out, *rating.fault);
+  if (layout.pointLabels) {
+    writePointLabels(out, chart, marks);
   }
+  if (rating.fault && layout.faultNote) {
+    writeFaultNote(out, *rating.fault, layout.noteTop);
+  }
+}
+
+void writePicture(std::ostream& out, std::string_view id, const CulvertRating& rating,
+                  const DesignMarks& marks, long long top, const Layout& layout) {
+  writeOpening(out, id, top, layout);
+  if (layout.heading) {
+    writeHeading(out, id, rating.input);
+  }
+  if (rating.rows.empty()) {
+    writeEmptyChart(out, rating, layout);
+  } else {
+    writeChart(out, rating, marks, layout);
+  }
+  out << "</svg>\n";
 }
 
 }  // namespace
 
 void writeSvgPicture(std::ostream& out, std::string_view id, const CulvertRating& rating,
                      const DesignMarks& marks, long long top) {
-  writeOpening(out, id, top);
-  writeHeading(out, id, rating.input);
-  if (rating.rows.empty()) {
-    writeEmptyChart(out, rating);
-  } else {
-    writeChart(out, rating, marks);
-  }
-  out << "</svg>\n";
+  writePicture(out, id, rating, marks, top, kFileLayout);
+}
+
+void writePagePicture(std::ostream& out, std::string_view id, const CulvertRating& rating,
+                      const DesignMarks& marks) {
+  writePicture(out, id, rating, marks, 0, rating.rows.empty() ? kPageEmptyLayout : kPageLayout);
 }
 
 }  // namespace culverts

@@ -28,7 +28,34 @@ void writeNoCulverts(std::ostream& out) {
          "font-size: 16px\">No culverts were rated</text>\n";
 }
 
+// The skipped rows' strip at `top`, on the width of a picture; its height.
+long long writeSkippedStrip(std::ostream& out, long long top, const std::string& text) {
+  // Ten lines of seven digits and their count fit two lines of 14 px text across the width.
+  constexpr std::size_t kColumns = 88;
+  constexpr long long kLineHeight = 20;
+  const std::vector<std::string> lines = wrapText(text, kColumns, 3);
+  const long long height = kSvgNoCulvertsHeight + kLineHeight * (std::ssize(lines) - 1);
+  out << "<rect x=\"0\" y=\"" << integerText(top) << "\" width=\"" << integerText(kSvgPictureWidth)
+      << "\" height=\"" << integerText(height) << "\" fill=\"white\"/>\n";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const long long baseline = top + 26 + kLineHeight * static_cast<long long>(i);
+    out << "<text x=\"16\" y=\"" << integerText(baseline)
+        << "\" style=\"font-family: sans-serif; font-size: 14px\">" << lines[i] << "</text>\n";
+  }
+  return height;
+}
+
 }  // namespace
+
+std::string skippedRowsText(const std::vector<long>& lines, long long count) {
+  std::string text = integerText(count) + (count == 1 ? " row" : " rows") + " skipped: ";
+  text += lines.size() == 1 ? "line " : "lines ";
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    text += (i == 0 ? "" : ", ") + integerText(lines[i]);
+  }
+  const long long more = count - std::ssize(lines);
+  return more > 0 ? text + " and " + integerText(more) + " more" : text;
+}
 
 void writeSvgDocumentBegin(std::ostream& out, bool reserveHeight) {
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -44,8 +71,7 @@ void writeSvgDocumentEnd(std::ostream& out) {
   out << kClosingTag;
 }
 
-std::string svgRootHeight(long long pictures) {
-  const long long height = pictures > 0 ? pictures * kSvgPictureHeight : kSvgNoCulvertsHeight;
+std::string svgRootHeight(long long height) {
   std::string field = " height=\"" + integerText(height) + '"';
   field.resize(kSvgRootHeightField, ' ');
   return field;
@@ -98,8 +124,41 @@ void SvgWriter::closeInPlace(std::ostream::pos_type closingStart) {
   writeSvgDocumentEnd(out_);
   const std::ostream::pos_type end = out_.tellp();
   out_.seekp(*heightField_);
-  out_ << svgRootHeight(pictures_);
+  out_ << svgRootHeight(height());
   out_.seekp(end);
+}
+
+long long SvgWriter::height() const {
+  const long long drawn = pictures_ * kSvgPictureHeight + stripsHeight_;
+  return drawn > 0 ? drawn : kSvgNoCulvertsHeight;
+}
+
+void SvgWriter::writeSkipped(const SkippedLine& row) {
+  if (skippedLines_.size() < kSvgSkippedLinesShown) {
+    skippedLines_.push_back(row.line);
+  }
+}
+
+void SvgWriter::writeSummary(const InventoryCounts& counts) {
+  if (counts.skipped == 0) {
+    return;
+  }
+  if (closingTag_) {
+    out_.seekp(*closingTag_);  // the strip goes over the closing tag, as a picture does
+  }
+  long long top = pictures_ * kSvgPictureHeight + stripsHeight_;
+  const bool underPictures = top > 0;
+  if (!underPictures) {
+    writeNoCulverts(out_);
+    stripsHeight_ = top = kSvgNoCulvertsHeight;
+  }
+  stripsHeight_ += writeSkippedStrip(out_, top, skippedRowsText(skippedLines_, counts.skipped));
+  if (underPictures) {
+    writeSeparator(out_, top);
+  }
+  if (heightField_) {
+    closeInPlace(out_.tellp());
+  }
 }
 
 void SvgWriter::endDocument() {
@@ -107,7 +166,7 @@ void SvgWriter::endDocument() {
     return;
   }
   const std::ostream::pos_type closingStart = out_.tellp();
-  if (pictures_ == 0) {
+  if (pictures_ == 0 && stripsHeight_ == 0) {
     writeNoCulverts(out_);
   }
   if (heightField_) {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hydraulics/culvert_rating.h"
 #include "output/rating_writer.h"
@@ -28,8 +29,9 @@ enum class SvgRootHeight {
 // The culverts' rating curves as one SVG document, streamed: one picture of kSvgPictureHeight
 // per culvert, stacked from the top in the order written, and nothing of a culvert kept once its
 // picture is written. A document with no culvert is a strip of kSvgNoCulvertsHeight that says so.
-// It writes to the stream it was given and leaves the checking of that stream (and the naming of a
-// failure) to its owner, which checks it after each call.
+// An inventory's skipped rows are a strip under the pictures that counts them and gives the lines
+// of the first kSvgSkippedLinesShown. It writes to the stream it was given and leaves the checking
+// of that stream (and the naming of a failure) to its owner, which checks it after each call.
 class SvgWriter : public RatingWriter {
  public:
   SvgWriter(std::ostream& out, SvgRootHeight rootHeight) : out_(out), rootHeight_(rootHeight) {}
@@ -40,6 +42,9 @@ class SvgWriter : public RatingWriter {
   // design flows marked when there are any.
   void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void writePicture(std::string_view id, const CulvertRating& rating, const DesignMarks& marks);
+  void writeSkipped(const SkippedLine& row) override;
+  // The strip of skipped rows, when there are any.
+  void writeSummary(const InventoryCounts& counts) override;
   // The root element's end.
   void endDocument() override;
 
@@ -47,16 +52,23 @@ class SvgWriter : public RatingWriter {
   // Writes the closing tag and the root's height; the next picture goes over what follows
   // closingStart.
   void closeInPlace(std::ostream::pos_type closingStart);
+  // Of everything drawn: the pictures, then the strips under them.
+  long long height() const;
 
   std::ostream& out_;
   SvgRootHeight rootHeight_;
   long long pictures_ = 0;
+  long long stripsHeight_ = 0;      // of the strips under the pictures
+  std::vector<long> skippedLines_;  // the first kSvgSkippedLinesShown skipped rows' lines
   std::optional<std::ostream::pos_type> heightField_;  // where the root's height is written
   std::optional<std::ostream::pos_type> closingTag_;   // where the last closing tag begins
 };
 
 // The height of a document with no culvert.
 inline constexpr long long kSvgNoCulvertsHeight = 40;
+
+// How many skipped rows the strip of skipped rows gives the lines of: "and N more" after them.
+inline constexpr std::size_t kSvgSkippedLinesShown = 10;
 
 // The characters kept in the root's start tag for its height, when it is written in place.
 inline constexpr std::size_t kSvgRootHeightField = 32;
@@ -67,9 +79,13 @@ inline constexpr std::size_t kSvgRootHeightField = 32;
 void writeSvgDocumentBegin(std::ostream& out, bool reserveHeight);
 // The root element's end.
 void writeSvgDocumentEnd(std::ostream& out);
-// The root's height for `pictures` stacked pictures (kSvgNoCulvertsHeight for none), exactly
-// kSvgRootHeightField characters, to write over the blanks writeSvgDocumentBegin reserved.
-std::string svgRootHeight(long long pictures);
+// The root's height attribute for a document `height` units high, exactly kSvgRootHeightField
+// characters, to write over the blanks writeSvgDocumentBegin reserved.
+std::string svgRootHeight(long long height);
+
+// What the strip of skipped rows says: "3 rows skipped: lines 4, 17, 230", the lines given of
+// at most kSvgSkippedLinesShown rows, then "and N more".
+std::string skippedRowsText(const std::vector<long>& lines, long long count);
 
 // The marks of a design table on the rating curve: each flow at the headwater it needs, and the
 // road. Nothing for no design.

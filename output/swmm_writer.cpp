@@ -1,6 +1,8 @@
 #include "output/swmm_writer.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "text/escaped_text.h"
 #include "text/number_entry.h"
@@ -71,20 +73,52 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
-// Why the curve of `id` is not named `own` (swmmCurveName's) in full, or `own` with its suffix.
+// The id as a comment quotes it: whole, unless its text is longer than a comment line of the
+// model has room for beside the rest of the note. Cut between bytes, so that no \xNN is split.
+std::string commentId(std::string_view id) {
+  constexpr std::size_t kLongestQuoted = 160;
+  std::string quoted = printableText(id);
+  if (quoted.size() <= kLongestQuoted) {
+    return quoted;
+  }
+  quoted.clear();
+  for (const char c : id) {
+    const std::string byte = printableText(std::string_view(&c, 1));
+    if (quoted.size() + byte.size() > kLongestQuoted - 3) {
+      break;
+    }
+    quoted += byte;
+  }
+  return quoted + "...";
+}
+
+// Whether swmmCurveName made a character of the id "_".
+bool hasOtherCharacters(std::string_view id) {
+  const std::string_view kept = id.substr(0, kSwmmLongestName);
+  return std::any_of(kept.begin(), kept.end(), [](char c) { return !isNameCharacter(c); });
+}
+
+// Why the curve of `id` is not named `id`: the reasons swmmCurveName had, and a suffix after it.
 void writeNameNote(std::ostream& out, std::string_view id, const std::string& own,
                    const std::string& name) {
-  const bool cut = id.size() > kSwmmLongestName;
-  const bool taken = name != own;
-  if (!cut && !taken) {
+  std::vector<std::string> reasons;
+  if (hasOtherCharacters(id)) {
+    reasons.emplace_back(
+        "characters other than letters, digits, \"_\", \"-\" and \".\" are made \"_\"");
+  }
+  if (id.size() > kSwmmLongestName) {
+    reasons.push_back("a name is cut to " + std::to_string(kSwmmLongestName) + " characters");
+  }
+  if (name != own) {
+    reasons.push_back(own +
+                      " names a curve before it (names that differ only in letter case are one)");
+  }
+  if (reasons.empty()) {
     return;
   }
-  out << "; id \"" << printableExcerpt(id) << "\" is named " << name << ": ";
-  if (cut) {
-    out << "a name is cut to " << kSwmmLongestName << " characters" << (taken ? ", and " : "");
-  }
-  if (taken) {
-    out << own << " names a curve before it (names that differ only in letter case are one)";
+  out << "; id \"" << commentId(id) << "\" is named " << name << ": ";
+  for (std::size_t i = 0; i < reasons.size(); ++i) {
+    out << (i == 0 ? "" : i + 1 == reasons.size() ? ", and " : ", ") << reasons[i];
   }
   out << '\n';
 }
@@ -160,6 +194,14 @@ void SwmmWriter::writeCulvert(std::string_view id, const CulvertTables& tables) 
             "through\n";
   }
   writeRows(name, rating);
+}
+
+void SwmmWriter::writeSkipped(const SkippedLine& row) {
+  out_ << ";\n;; skipped line " << row.line;
+  if (!row.id.empty()) {
+    out_ << " (id " << commentId(row.id) << ')';
+  }
+  out_ << ": " << row.reason << '\n';
 }
 
 void SwmmWriter::endDocument() {}

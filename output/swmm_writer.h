@@ -24,8 +24,10 @@ inline constexpr std::string_view kSwmmRefusesDesign =
 // no curve, since (0, 0) alone would let no flow through. A comment shows the OUTLET line that
 // uses the curve, and the culvert's warnings are a comment line each. Every curve name is given
 // once in a document, in any letter case, as the model compares them: a name given already gets a
-// suffix, said in a comment. A design table has no place in the section and is not written (see
-// kSwmmRefusesDesign).
+// suffix. A curve whose name is not its id (characters made "_", cut, or with a suffix) has a
+// comment that names the id and says why. A skipped row of an inventory is a ";; skipped line N"
+// comment where its curve would have stood. A design table has no place in the section and is
+// not written (see kSwmmRefusesDesign).
 //
 // Unlike the other writers it keeps something of each culvert: the name it gave (a few dozen
 // bytes), so that no two curves run together.
@@ -35,6 +37,9 @@ class SwmmWriter : public RatingWriter {
 
   void beginDocument() override;
   void writeCulvert(std::string_view id, const CulvertTables& tables) override;
+  void writeSkipped(const SkippedLine& row) override;
+  // The skipped rows' comments are the record: the section needs no more.
+  void writeSummary(const InventoryCounts& /*counts*/) override {}
   void endDocument() override;
 
  private:

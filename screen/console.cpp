@@ -5,6 +5,7 @@
 #include "hydraulics/input_fields.h"
 #include "screen/console_fault.h"
 #include "screen/entry_editor.h"
+#include "screen/fault_line.h"
 #include "text/number_entry.h"
 
 namespace culverts {
@@ -96,7 +97,7 @@ double Console::inputNumber(std::string_view prompt) {
         return parsed.value;
       }
       alert();
-      showMessage(suspect ? suspectHint(*suspect) : entryHint(parsed.problem));
+      showMessage(suspect ? suspectHint(*suspect) : entryHint(editor.text(), parsed.problem));
       editor.moveToEnd();
       last = EntryEditor::Outcome::Refused;
     } else {
@@ -153,10 +154,7 @@ void Console::clearMessage() {
 
 std::string Console::faultReportLine(const Fault& fault) {
   const std::size_t room = static_cast<std::size_t>(kScreenColumns) - kPressAnyKey.size();
-  if (const std::optional<std::string> report = fittingReport(fault, room)) {
-    return *report + std::string(kPressAnyKey);
-  }
-  return std::string(fault.what()).substr(0, kScreenColumns);
+  return fittingFaultReport(fault, room) + std::string(kPressAnyKey);
 }
 
 std::optional<SuspectInput> Console::refusedAsSuspect(std::string_view prompt, double value) const {
@@ -166,15 +164,6 @@ std::optional<SuspectInput> Console::refusedAsSuspect(std::string_view prompt, d
   for (const InputField& field : kInputFields) {
     if (field.prompt == prompt) {
       return judgeInput(field, value);
-    }
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> Console::fittingReport(const Fault& fault, std::size_t room) {
-  for (std::string report : {std::string(fault.what()), fault.brief()}) {
-    if (report.size() <= room) {
-      return report;
     }
   }
   return std::nullopt;

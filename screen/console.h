@@ -92,10 +92,9 @@ class Console {
   // A one-line message on row 25; the cursor stays where it was.
   void showMessage(std::string_view text);
   void clearMessage();
-  // The row 25 text of a fault report, as much of it as 80 columns hold.
+  // The row 25 text of a fault report at the wait for a key: the report in as short a form as
+  // leaves room (see fittingFaultReport), then " - press any key".
   static std::string faultReportLine(const Fault& fault);
-  // The whole report when it fits in `room` columns, else the brief one if that fits, else none.
-  static std::optional<std::string> fittingReport(const Fault& fault, std::size_t room);
   // The judgement of a number entered at the prompt when suspect entries are refused; none when
   // they are not, or when it is not suspect.
   std::optional<SuspectInput> refusedAsSuspect(std::string_view prompt, double value) const;

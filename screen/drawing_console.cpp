@@ -2,6 +2,7 @@
 
 #include "hydraulics/input_fields.h"
 #include "screen/console_fault.h"
+#include "screen/fault_line.h"
 #include "text/number_text.h"
 
 namespace culverts {
@@ -23,8 +24,7 @@ void DrawingConsole::chainTo(const std::string& program) {
 }
 
 void DrawingConsole::reportFault(const Fault& fault) {
-  showMessage(fittingReport(fault, kScreenColumns)
-                  .value_or(std::string(fault.what()).substr(0, kScreenColumns)));
+  showMessage(fittingFaultReport(fault, kScreenColumns));
 }
 
 std::string DrawingConsole::readKey() {

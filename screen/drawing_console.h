@@ -22,8 +22,8 @@ class DrawingConsole : public Console {
   void alert() override {}
   // Throws ConsoleFault: a drawing hands over to no program.
   void chainTo(const std::string& program) override;
-  // Writes the report on row 25 as the terminal shows one, without the wait for a key: the whole
-  // report, or the brief one where the whole does not fit, or the whole cut at column 80.
+  // Writes the report on row 25 as the terminal shows one, without the wait for a key: in as
+  // short a form as the 80 columns need (see fittingFaultReport).
   void reportFault(const Fault& fault) override;
 
  protected:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/culvert_screen.h"
+#include "screen/rating_fault_note.h"
 
 namespace culverts {
 
@@ -13,6 +14,10 @@ CulvertTables runPass(Console& console, TableOutput& output, std::string_view id
   showRating(console, tables.rating);
   if (!tables.warnings.empty()) {
     console.noteWarnings(id, tables.warnings);
+  }
+  if (tables.rating.fault && TableFaults(tables).empty()) {
+    // The run goes on after a rating that faulted beside a whole design table.
+    writeRatingFaultNote(console, tables.rating.fault->fault);
   }
   output.tableDone(id, tables, console.screen());
   return tables;

@@ -16,9 +16,9 @@ inline constexpr std::string_view kMenuProgram = "ZORVAN";
 
 // One pass: screen preparation and title, the form, the culvert's tables (its rating, and the
 // design table when `design` asks for one), the panel with each row of the rating, and the
-// footer with the suspect inputs on row 25; the console is told the culvert's warnings. The
-// tables then go to the output under the id, and are returned: a fault in them (TableFaults)
-// ends the run.
+// footer with the suspect inputs on row 25 (or the note of a rating's fault that does not
+// count); the console is told the culvert's warnings. The tables then go to the output under the
+// id, and are returned: a fault in them that counts (TableFaults) ends the run.
 CulvertTables runPass(Console& console, TableOutput& output = noTableOutput(),
                       std::string_view id = "1",
                       const std::optional<DesignRequest>& design = std::nullopt);
@@ -27,8 +27,8 @@ CulvertTables runPass(Console& console, TableOutput& output = noTableOutput(),
 KeyChoice waitForChoice(Console& console);
 
 // Runs passes until Space hands over to the menu program, each culvert's tables going to the
-// output as well, numbered from 1. Returns the tables of the pass whose fault ends the run; a
-// failed write or the end of the console's input leaves it by an exception.
+// output as well, numbered from 1. Returns the tables of the pass whose fault (one that counts)
+// ends the run; a failed write or the end of the console's input leaves it by an exception.
 CulvertTables runMainCycle(Console& console, TableOutput& output = noTableOutput(),
                            const std::optional<DesignRequest>& design = std::nullopt);
 

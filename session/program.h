@@ -16,12 +16,12 @@ struct RunOutcome {
   std::string message;  // lines for standard error (no line end after the last), or empty
 };
 
-// Runs the main cycle on the console until it ends. A culvert whose tables fault ends the run
-// with status 1: the first fault is reported on the console, and every one goes to standard
-// error; so does a fault of the console itself. A failed read or write (IoError) ends it with
-// status 1 too; the end of the console's input ends it as the console says. Each culvert's
-// tables go to the output as well (with the design table `design` asks for); a failed write
-// there ends the run as one on the screen.
+// Runs the main cycle on the console until it ends. A culvert whose tables have a fault that
+// counts (TableFaults) ends the run with status 1: the first is reported on the console, and
+// every one goes to standard error; so does a fault of the console itself. A failed read or write
+// (IoError) ends it with status 1 too; the end of the console's input ends it as the console says.
+// Each culvert's tables go to the output as well (with the design table `design` asks for); a
+// failed write there ends the run as one on the screen.
 RunOutcome runProgram(Console& console, TableOutput& output = noTableOutput(),
                       const std::optional<DesignRequest>& design = std::nullopt);
 

@@ -9,6 +9,7 @@
 
 #include "screen/run_ended.h"
 #include "terminal/file_size_signal.h"
+#include "text/entry_watch.h"
 #include "text/escaped_text.h"
 
 namespace culverts {
@@ -34,7 +35,10 @@ std::string StreamConsole::linePrefix() const {
 double StreamConsole::inputNumber(std::string_view prompt) {
   beginEntry(prompt);
   const bool passJustAsked = std::exchange(repeatAsked_, false);
-  const std::optional<std::string> line = input_.next();
+  // An entry line is read no further than it can still be an entry: a line without end (a
+  // device of NULs, a runaway writer) is refused at once, not read to its end.
+  EntryWatch watch;
+  const std::optional<std::string> line = input_.next([&watch](char c) { return watch.take(c); });
   if (!line) {
     if (passJustAsked) {
       // A file that ends in one blank line after a table ends at the key wait, as it should.

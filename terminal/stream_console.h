@@ -13,9 +13,10 @@
 namespace culverts {
 
 // The console when standard input is not a terminal: the same cycle on the in-memory screen,
-// driven by lines of text. Each entry is one line, and a refused line (a suspect number too, once
-// refuseSuspectEntries is called) ends the run, so that no value is taken for a prompt it was not
-// written for. At the key wait the screen is written out
+// driven by lines of text. Each entry is one line, read no further than it can still be an entry
+// (see EntryWatch), and a refused line (a suspect number too, once refuseSuspectEntries is called)
+// ends the run, so that no value is taken for a prompt it was not written for. At the key wait the
+// screen is written out
 // and one line is read as the key (an empty line is Return, a single space is Space); a refused
 // key and a failed hand-over get one line each on the error stream.
 class StreamConsole : public Console {

@@ -2,6 +2,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <sys/ioctl.h>
 #include <term.h>  // tputs
 #include <unistd.h>
 
@@ -71,6 +72,16 @@ void writeToTerminal(std::string_view text) {
   }
 }
 
+// A new size, as the system gives it: curses, kept off LINES and COLUMNS, reports the resize but
+// keeps the size it had. Where the system cannot tell, the size stays as it was.
+void followWindowSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      is_term_resized(size.ws_row, size.ws_col)) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
@@ -85,6 +96,11 @@ TerminalConsole::TerminalConsole() {
     throw std::runtime_error(std::string("culverts: cannot read the terminal's modes: ") +
                              std::strerror(errno));
   }
+  // The window's own size, not LINES and COLUMNS: a shell that exported them once for a smaller
+  // window would keep the form behind the too-small notice whatever the real size. Without the
+  // environment, curses takes the terminal database's size unless told to ask the system.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr) {
     throw std::runtime_error("culverts: unknown terminal type \"" + term +
@@ -106,6 +122,8 @@ TerminalConsole::TerminalConsole() {
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
   alternateScreen_ = hasString("smcup");
+  eraseLine_ = terminalStrings({"el"});
+  lineUp_ = terminalStrings({"cuu1"});
   // What curses sends at its own end: off the screen of its own, keypad local, cursor normal.
   rescue_.emplace(terminalStrings({"rmcup", "rmkx", "cnorm"}), shellModes_);
   fullScreen_ = true;
@@ -139,20 +157,68 @@ void TerminalConsole::enterFullScreen() {
   rescue_->arm();
 }
 
-void TerminalConsole::leaveWithScreen() {
+void TerminalConsole::leaveWithScreen(LineEnd afterLastRow) {
   leaveFullScreen();
   if (!alternateScreen_) {
     // The rows are still on the terminal, and curses left the cursor on its bottom row.
-    writeToTerminal("\r\n");
+    if (afterLastRow == LineEnd::Yes) {
+      writeToTerminal("\r\n");
+    }
     return;
   }
   std::string text;
   for (int row = 1; row <= kScreenRows; ++row) {
     const std::string_view cells = screen_.row(row);
     text += cells.substr(0, cells.find_last_not_of(' ') + 1);
-    text += "\r\n";
+    // No line end after the bottom row unless one is asked for: it would scroll the top row away.
+    text += row < kScreenRows || afterLastRow == LineEnd::Yes ? "\r\n" : "\r";
   }
   writeToTerminal(text);
+}
+
+void TerminalConsole::eraseLeftScreen() {
+  if (!alternateScreen_ || eraseLine_.empty() || lineUp_.empty()) {
+    return;
+  }
+  // Line by line from the bottom up, to the column 1 where the rows began: a clear of the screen
+  // would put what it clears into the scrollback on some terminals.
+  std::string text = "\r" + eraseLine_;
+  for (int row = 1; row < kScreenRows; ++row) {
+    text += lineUp_ + eraseLine_;
+  }
+  writeToTerminal(text);
+}
+
+void TerminalConsole::leaveForHandOver() {
+  // What the last key changed (the message it cleared) is on the terminal too.
+  painter_.present(screen_);
+  if (alternateScreen_) {
+    leaveWithScreen(LineEnd::No);
+    return;
+  }
+  // The only screen shows the rows already. It is left without endwin: curses' return from that
+  // clears the screen, and some terminals keep what a clear takes in their scrollback, a copy of
+  // the table for each hand-over that fails.
+  rescue_->disarm();
+  move(LINES - 1, 0);  // column 1 of the bottom row, where endwin leaves the cursor
+  refresh();
+  keypad(stdscr, FALSE);
+  curs_set(1);
+  reset_shell_mode();
+  fullScreen_ = false;
+}
+
+void TerminalConsole::backFromHandOver() {
+  if (alternateScreen_) {
+    eraseLeftScreen();
+    enterFullScreen();
+    return;
+  }
+  reset_prog_mode();
+  keypad(stdscr, TRUE);
+  curs_set(screen_.cursorVisible() ? 1 : 0);  // as the painter last set it, before the hand-over
+  fullScreen_ = true;
+  rescue_->arm();
 }
 
 std::string TerminalConsole::readKey() {
@@ -165,6 +231,9 @@ std::string TerminalConsole::readKey() {
       waitForInput();
     } else if (code == KEY_RESIZE || code == kCtrlL) {
       // A new size, or Ctrl+L, the usual key to have a screen drawn again.
+      if (code == KEY_RESIZE) {
+        followWindowSize();
+      }
       painter_.repaintAll();
     } else if (code > 0xff) {
       return decodedKeyText(code, keyname(code));
@@ -185,10 +254,10 @@ void TerminalConsole::alert() {
 }
 
 void TerminalConsole::chainTo(const std::string& program) {
-  const int startError = startInPlace(program, atStart_, signals_, [this] { leaveWithScreen(); });
-  // It could not be started: full-screen mode again, with the screen as it was and the reason on
-  // row 25 until the next key.
-  enterFullScreen();
+  const int startError = startInPlace(program, atStart_, signals_, [this] { leaveForHandOver(); });
+  // It could not be started: full-screen mode comes back with the screen as it was and the reason
+  // on row 25 until the next key.
+  backFromHandOver();
   showMessage(handOverFailure(program, startError, std::getenv("PATH")));
   errno = startError;
 }
@@ -196,7 +265,7 @@ void TerminalConsole::chainTo(const std::string& program) {
 void TerminalConsole::reportFault(const Fault& fault) {
   showMessage(faultReportLine(fault));
   readKey();
-  leaveWithScreen();
+  leaveWithScreen(LineEnd::Yes);
 }
 
 // Whoever had the terminal during an outside stop may have changed its modes and its screen.

@@ -32,10 +32,11 @@ class TerminalConsole : public Console {
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
   void alert() override;
-  // Hands the terminal over in its normal modes, with this program's screen written on the
-  // terminal's normal screen, and the signals as they were found at start. If the program cannot
-  // be started, the full-screen mode comes back as it was, row 25 says why until the next key,
-  // and errno says why it could not.
+  // Hands the terminal over in its normal modes, with this program's screen as it stands on the
+  // terminal's normal screen (nothing scrolled, the cursor at column 1 of its bottom row), and
+  // the signals as they were found at start. If the program cannot be started, nothing written
+  // for it stays on the normal screen, the full-screen mode comes back as it was, row 25 says why
+  // until the next key, and errno says why it could not.
   void chainTo(const std::string& program) override;
   // Shows the report on row 25, waits for a key, then leaves the screen as it stands on the
   // terminal's normal screen.
@@ -49,10 +50,19 @@ class TerminalConsole : public Console {
  private:
   void waitForInput();
   void resume();
-  // Ends full-screen mode, leaving the screen's rows as text on the terminal's normal screen, or
-  // only moving to a fresh line below them where the terminal has no screen of its own for it.
+  // Ends full-screen mode, leaving the screen's rows as text on the terminal's normal screen where
+  // the terminal has a screen of its own for full-screen mode (there the rows are already). The
+  // cursor ends at column 1 of the bottom row, or on a fresh line below it for LineEnd::Yes.
   // Throws RunEnded when the rows cannot be written.
-  void leaveWithScreen();
+  void leaveWithScreen(LineEnd afterLastRow);
+  // Erases the rows leaveWithScreen(LineEnd::No) wrote, with the cursor back where they began.
+  void eraseLeftScreen();
+  // Gives the terminal to another program with the screen as it stands: nothing scrolled, the
+  // cursor at column 1 of the bottom row, the terminal's normal modes.
+  void leaveForHandOver();
+  // Takes the terminal back after a hand-over that failed, with nothing of it left on the
+  // terminal's normal screen.
+  void backFromHandOver();
   void leaveFullScreen();
   void enterFullScreen();
 
@@ -63,6 +73,8 @@ class TerminalConsole : public Console {
   std::optional<FatalSignalRescue> rescue_;
   bool fullScreen_ = false;
   bool alternateScreen_ = false;  // the terminal shows full-screen mode on a screen of its own
+  std::string eraseLine_;         // to the end of the line, empty where the terminal has none
+  std::string lineUp_;            // the cursor one line up, empty where the terminal has none
   ScreenPainter painter_;
   CursesKeyboard keyboard_;
 };

@@ -211,16 +211,24 @@ const std::string kOutOfRangeHint =
 // The Home keys ring on an empty entry: one alert each, before the one of Return.
 INSTANTIATE_TEST_SUITE_P(
     Entries, KeyRefusal,
-    testing::Values(RefusalCase{{}, "", 3, "Enter a number, for example 36 or 0.012"},
-                    RefusalCase{{"a", "b", "c"}, "abc", 2, kNotANumberHint},
-                    RefusalCase{{"1", ",", "5"}, "1,5", 2, kNotANumberHint},
-                    RefusalCase{{"i", "n", "f"}, "inf", 2, kNotANumberHint},
-                    RefusalCase{{"1", "e", "4", "0", "0"}, "1e400", 2, kOutOfRangeHint},
-                    // Keys that cannot be part of an entry ring and are not echoed.
-                    RefusalCase{{"1", "^[", "KEY_F(1)", "\t", "\\xE9", "U+00E9", "x"},
-                                "1x",
-                                7,
-                                kNotANumberHint}));
+    testing::Values(
+        RefusalCase{{}, "", 3, "Enter a number, for example 36 or 0.012"},
+        RefusalCase{{"a", "b", "c"}, "abc", 2, kNotANumberHint},
+        // A decimal comma is named, with the number as it is written.
+        RefusalCase{
+            {"1", ",", "5"}, "1,5", 2, "That is not a number: write 1.5, with a decimal point"},
+        RefusalCase{{"-", "1", "2", "3", "4", "5", "6", "7", ",", "1", "2", "3", "4", "5", "6", "e",
+                     "-", "2"},
+                    "-1234567,123456e-2",
+                    2,
+                    "That is not a number: write -1234567.123456e-2, with a decimal "
+                    "point"},
+        RefusalCase{{"1", ",", "0", "0", "0", ".", "5"}, "1,000.5", 2, kNotANumberHint},
+        RefusalCase{{"i", "n", "f"}, "inf", 2, kNotANumberHint},
+        RefusalCase{{"1", "e", "4", "0", "0"}, "1e400", 2, kOutOfRangeHint},
+        // Keys that cannot be part of an entry ring and are not echoed.
+        RefusalCase{
+            {"1", "^[", "KEY_F(1)", "\t", "\\xE9", "U+00E9", "x"}, "1x", 7, kNotANumberHint}));
 
 // A refused entry is mended and taken.
 TEST_F(Keyboard, RefusalMended) {

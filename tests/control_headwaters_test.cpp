@@ -216,11 +216,16 @@ INSTANTIATE_TEST_SUITE_P(
                         "arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is 0 "
                         "(division by zero)",
                         "division by zero"},
-        // The orifice would need a negative square root of the head.
+        // Named as the coefficient it is: no operation fails, the orifice passes a negative flow.
         DesignFaultCase{"NegCi", levelCulvertWith(&CulvertInput::inletControlCoeff, -0.5), 50,
                         "arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is -0.5 "
-                        "(square root of a negative number)",
-                        "square root of a negative number"},
+                        "(inlet coefficient below 0)",
+                        "inlet coefficient below 0"},
+        DesignFaultCase{"TinyNegCi", levelCulvertWith(&CulvertInput::inletControlCoeff, -5e-324),
+                        50,
+                        "arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is "
+                        "-5e-324 (inlet coefficient below 0)",
+                        "inlet coefficient below 0"},
         DesignFaultCase{"NoLoss", noLossCulvert(), 50,
                         "arithmetic fault: the barrel has no loss: no length or friction and no "
                         "entrance or exit loss (division by zero)",

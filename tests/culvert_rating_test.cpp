@@ -194,6 +194,83 @@ TEST(Rating, RangeFaultKeepsSection) {
   EXPECT_EQ(rating.fault->headwater, std::nullopt);
 }
 
+// Faults a table cannot go on from, each at the headwater where it came, after the rows before it.
+// A headwater far above inverts near the lowest doubles has a depth above the inlet too large for
+// a double: it ends the table before its row. A step below the spacing of the doubles at the
+// headwater (half a unit in the last place or less) leaves the sum where it was: the table cannot
+// go on from its first row, at 103 or at 1e16 ft (where doubles lie 2 apart) alike.
+TEST(Rating, FaultsThatEndTheTable) {
+  const struct {
+    const char* name;
+    CulvertInput input;
+    std::vector<double> rows;
+    double faultAt;
+    const char* report;
+  } cases[] = {
+      {"DepthAboveTheInlet",
+       culvert(24, -1e308, -1e308, 1e308, 1),
+       {},
+       1e308,
+       "arithmetic fault: the headwater above the inlet invert is too large (result too large "
+       "for a double)"},
+      {"StepBelowTheSpacing",
+       culvert(24, 100, 101, 0, 1e-15),
+       {103},
+       103,
+       "arithmetic fault: elevation increment 1e-15 is too small to move the headwater 103 "
+       "(addition lost in rounding)"},
+      {"DownwardStepBelowTheSpacing",
+       culvert(24, 100, 101, 0, -1e-15),
+       {103},
+       103,
+       "arithmetic fault: elevation increment -1e-15 is too small to move the headwater 103 "
+       "(addition lost in rounding)"},
+      {"HalfTheSpacing",
+       culvert(24, 100, 101, 0, 0x1p-47),
+       {103},
+       103,
+       "arithmetic fault: elevation increment 7.105427357601002e-15 is too small to move the "
+       "headwater 103 (addition lost in rounding)"},
+      {"StepOfOneAt1e16",
+       culvert(24, 0, 0, 1e16, 1),
+       {1e16},
+       1e16,
+       "arithmetic fault: elevation increment 1 is too small to move the headwater 1e+16 "
+       "(addition lost in rounding)"},
+      // A half that rounds to even moves 1e16 + 2 (an odd number of units of 2) up a unit, then
+      // not again.
+      {"MovesOnceAt1e16",
+       culvert(24, 1e16, 1e16, 0, 1),
+       {1e16 + 2, 1e16 + 4},
+       1e16 + 4,
+       "arithmetic fault: elevation increment 1 is too small to move the headwater "
+       "10000000000000004 (addition lost in rounding)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CulvertRating rating = computeRating(c.input);
+    std::vector<double> headwaters;
+    for (const RatedHeadwater& row : rating.rows) {
+      headwaters.push_back(row.headwater);
+    }
+    EXPECT_EQ(headwaters, c.rows);
+    EXPECT_TRUE(rating.fault);
+    if (rating.fault) {
+      EXPECT_EQ(rating.fault->headwater, std::optional<double>(c.faultAt));
+      EXPECT_STREQ(rating.fault->fault.what(), c.report);
+    }
+  }
+}
+
+// A step just over half a unit in the last place moves the headwater, a unit at a time: no fault,
+// and the table ends where its headwaters leave the table's places.
+TEST(Rating, JustOverHalfTheSpacingMoves) {
+  const CulvertRating rating = computeRating(culvert(24, 100, 101, 0, 0x1.0000000000001p-47));
+  ASSERT_GE(rating.rows.size(), 2u);
+  EXPECT_TRUE(sameBits(rating.rows[1].headwater, 0x1.9c00000000001p+6));
+  EXPECT_FALSE(rating.fault);
+}
+
 // A step of zero is rated as one: the README's level culvert gives its table.
 TEST(Rating, ZeroStepIsOne) {
   for (const double step : {0.0, -0.0}) {

@@ -1,20 +1,23 @@
 // Writes an HTML report for the browser tests: `fixture` writes culverts that try every part of a
 // page (design flows over the road, a fault part way, a fault before the first row, a long id,
 // numbers too long for the screen's fields, an id that is not UTF-8 and turns text around),
-// `example` the README's example page. The rating curve is a stand-in: a plain plot of the rated
-// points.
+// `paper` culverts as an inventory holds them, `example` the README's example page, `inventory` two
+// culverts of an inventory and more skipped rows than a page holds (line numbers from 10001 up,
+// long reasons and ids among them). The pages are the html format's own, rating curve and all.
+// `geometry` and `flows` tell the test what to find in the printed charts.
 
-#include <array>
-#include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
-#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hydraulics/culvert_design.h"
-#include "output/html_text.h"
-#include "output/html_writer.h"
+#include "output/output_formats.h"
+#include "output/rating_writer.h"
+#include "output/svg_picture.h"
 #include "tests/support/level_culvert.h"
 #include "text/number_text.h"
 
@@ -43,47 +46,64 @@ std::vector<ReportCulvert> fixtureCulverts() {
   };
 }
 
+// Culverts as an inventory holds them, for the sizes on paper: one page each without design
+// flows (a fault part way, no rows), design flows close together and near the chart's right edge,
+// and a design table long enough to send the chart to the next page.
+std::vector<ReportCulvert> paperCulverts() {
+  return {
+      {"C-101 Main St", kLevel, {}, {}},
+      {"C-102 Mill Rd, north", {24, 80, 0.013, 0.9, 0.62, 96.5, 98.2, 97, 0.5}, {}, {}},
+      {"C-103 faults part way", {24, 100, 0.012, 1, 0.6, 100, 101, 0, -0.125}, {}, {}},
+      {"C-104 no section", {0, 100, 0.012, 1, 0.6, 100, 100, 100, 1}, {}, {}},
+      {"C-105 Old Quarry Road, east ditch at km 4",
+       {48, 120, 0.024, 1.5, 0.6, 50, 51, 55, 0.25},
+       {},
+       {}},
+      {"C-106", kLevel, {50, 100, 180}, 106},
+      {"C-107 close flows", kLevel, {40, 42, 44, 160}, 112},
+      {"C-108 many flows", kLevel, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120}, 112},
+  };
+}
+
 std::vector<ReportCulvert> exampleCulverts() {
   return {{"1", kLevel, {60, 100, 150}, 112}};
 }
 
-// Maps the rated points into a 640 x 400 picture, flow across and headwater up.
-void writePlot(std::ostream& out, std::string_view id, const CulvertRating& rating,
-               const CulvertDesign*) {
-  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 640 400\" role=\"img\">"
-         "<title>Rating curve of culvert ";
-  writeHtmlText(out, id);
-  out << "</title><rect x=\"60\" y=\"20\" width=\"560\" height=\"330\" fill=\"none\" "
-         "stroke=\"#444\"/>";
-  if (rating.rows.size() > 1) {
-    const RatedHeadwater& first = rating.rows.front();
-    const RatedHeadwater& last = rating.rows.back();
-    const double maxFlow = std::max(last.flowrate, first.flowrate) * 1.05 + 1e-9;
-    const double span = last.headwater - first.headwater;
-    out << "<polyline fill=\"none\" stroke=\"#1f4e79\" stroke-width=\"2\" points=\"";
-    for (const RatedHeadwater& row : rating.rows) {
-      const double x = 60 + 560 * row.flowrate / maxFlow;
-      const double y = 340 - 310 * (row.headwater - first.headwater) / span;
-      out << NumberText(x).view() << ',' << NumberText(y).view() << ' ';
-    }
-    out << "\"/>";
+const std::vector<ReportCulvert>* documentCulverts(std::string_view name) {
+  static const std::vector<ReportCulvert> fixture = fixtureCulverts();
+  static const std::vector<ReportCulvert> paper = paperCulverts();
+  static const std::vector<ReportCulvert> example = exampleCulverts();
+  if (name == "fixture") {
+    return &fixture;
   }
-  out << "<text x=\"340\" y=\"385\" font-size=\"14\" text-anchor=\"middle\">FLOW (CFS)</text>"
-         "<text x=\"20\" y=\"185\" font-size=\"14\" text-anchor=\"middle\" "
-         "transform=\"rotate(-90 20 185)\">HEADWATER (FT)</text></svg>";
+  if (name == "paper") {
+    return &paper;
+  }
+  return name == "example" ? &example : nullptr;
 }
 
-int writeReport(const std::vector<ReportCulvert>& culverts) {
-  HtmlWriter writer(std::cout, writePlot);
-  writer.beginDocument();
+// The picture's width and height and its frame's left and right, in the picture's units, which
+// the test needs to read the chart's printed size from where its ticks stand.
+void writeGeometry() {
+  std::cout << kSvgPictureWidth << ' ' << kPagePictureHeight << ' ' << kSvgPlotLeft << ' '
+            << kSvgPlotRight << '\n';
+}
+
+// Each culvert's design flows that have a headwater, a line each, as its chart labels them.
+void writeFlows(const std::vector<ReportCulvert>& culverts) {
   for (const ReportCulvert& culvert : culverts) {
-    std::optional<DesignRequest> design;
-    if (!culvert.designFlows.empty()) {
-      design = DesignRequest{culvert.designFlows, culvert.roadElev};
+    const CulvertDesign design =
+        computeDesign(culvert.input, culvert.designFlows, culvert.roadElev);
+    const char* separator = "";
+    for (const DesignRow& row : design.rows) {
+      std::cout << separator << numberText(row.flow);
+      separator = " ";
     }
-    writer.writeCulvert(culvert.id, computeTables(culvert.input, design));
+    std::cout << '\n';
   }
-  writer.endDocument();
+}
+
+int finishReport() {
   std::cout.flush();
   if (!std::cout) {
     std::cerr << "html_report_driver: write error on standard output\n";
@@ -92,16 +112,80 @@ int writeReport(const std::vector<ReportCulvert>& culverts) {
   return 0;
 }
 
+int writeReport(const std::vector<ReportCulvert>& culverts) {
+  const std::unique_ptr<RatingWriter> writer =
+      findOutputFormat("html")->makeWriter(std::cout, DocumentTable::Rating);
+  writer->beginDocument();
+  for (const ReportCulvert& culvert : culverts) {
+    std::optional<DesignRequest> design;
+    if (!culvert.designFlows.empty()) {
+      design = DesignRequest{culvert.designFlows, culvert.roadElev};
+    }
+    writer->writeCulvert(culvert.id, computeTables(culvert.input, design));
+  }
+  writer->endDocument();
+  return finishReport();
+}
+
+// The skipped rows of `inventory`: one reason of each kind, in turn, and ids that are long, not
+// UTF-8, or none.
+std::vector<SkippedLine> skippedRows() {
+  static const std::vector<std::pair<std::string, std::string>> kinds = {
+      {"manning_n", "manning_n \"0,013\" is not a number"},
+      {"", "the row has 12 cells, the header 11: quote a value that holds a comma"},
+      {"",
+       "the row has a quoted cell with text after its closing quote (the quote closes on "
+       "line 10212, so lines 10203 to 10212 were read as this one row): quote the whole "
+       "cell and double each quote inside it (\"24\"\" pipe\" for 24\" pipe)"},
+      {"id", "id is empty"},
+      {"road_elev_ft", "road_elev_ft \"110 ft\" is not a number"},
+  };
+  static const std::vector<std::string> ids = {"C-5", std::string(90, 'W'), "", "bad\xFF <east>",
+                                               "C-9"};
+  std::vector<SkippedLine> rows;
+  for (long i = 0; i < 80; ++i) {
+    const auto& [column, reason] = kinds[static_cast<std::size_t>(i) % kinds.size()];
+    rows.push_back({10001 + i, ids[static_cast<std::size_t>(i) % ids.size()], column, reason});
+  }
+  return rows;
+}
+
+int writeInventoryReport() {
+  const std::unique_ptr<RatingWriter> writer =
+      findOutputFormat("html")->makeWriter(std::cout, DocumentTable::Rating);
+  writer->beginDocument();
+  const std::vector<ReportCulvert> culverts = exampleCulverts();
+  writer->writeCulvert("C-1", computeTables(culverts[0].input, std::nullopt));
+  const std::vector<SkippedLine> skipped = skippedRows();
+  for (const SkippedLine& row : skipped) {
+    writer->writeSkipped(row);
+  }
+  writer->writeCulvert("C-2", computeTables(culverts[0].input, std::nullopt));
+  writer->writeSummary({2, static_cast<long long>(skipped.size())});
+  writer->endDocument();
+  return finishReport();
+}
+
 }  // namespace
 }  // namespace culverts
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "fixture") == 0) {
-    return culverts::writeReport(culverts::fixtureCulverts());
+  using culverts::documentCulverts;
+  const std::string_view command = argc >= 2 ? argv[1] : "";
+  if (argc == 2 && command == "geometry") {
+    culverts::writeGeometry();
+    return 0;
   }
-  if (argc == 2 && std::strcmp(argv[1], "example") == 0) {
-    return culverts::writeReport(culverts::exampleCulverts());
+  if (argc == 3 && command == "flows" && documentCulverts(argv[2]) != nullptr) {
+    culverts::writeFlows(*documentCulverts(argv[2]));
+    return 0;
   }
-  std::cerr << "usage: html_report_driver fixture|example\n";
+  if (argc == 2 && command == "inventory") {
+    return culverts::writeInventoryReport();
+  }
+  if (argc == 2 && documentCulverts(command) != nullptr) {
+    return culverts::writeReport(*documentCulverts(command));
+  }
+  std::cerr << "usage: html_report_driver fixture|paper|example|inventory|geometry|flows DOCUMENT\n";
   return 2;
 }

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# The HTML report in a real browser. The driver writes a small report; tidy finds no error in it;
-# it is UTF-8 throughout and holds no direction control of an id; it fetches nothing; headless
-# Chromium takes a screenshot of it and prints it to PDF on A4 and on US Letter: one page per
-# culvert, each page the whole of its culvert (from the heading to the limits, so no table is
-# split), every word inside the page's margins.
+# The HTML report in a real browser. The driver writes two small reports: `fixture`, culverts
+# that try every part of a page, and `paper`, culverts as an inventory holds them. tidy finds no
+# error in them; they are UTF-8 throughout and hold no direction control of an id; they fetch
+# nothing; headless Chromium takes a screenshot and prints each to PDF on A4 and on US Letter.
+# The PDFs are read back with pdftotext (report_pages.awk): each culvert starts a page and ends
+# with its limits, nothing is shrunk to fit, every word is inside the page's margins, and each
+# rating curve is on one page, as wide as the text, at least 90 mm tall, its text at least 7 pt,
+# each design point named by its flow beside it. In `paper`, a culvert without design flows takes
+# one page, and a long design table sends its chart whole to the next page.
 # Usage: html_report_test.sh <html_report_driver> <work folder>
-# The report, the screenshot, the PDFs and a PNG of each first page stay in the work folder.
+# The reports, the screenshot, the PDFs and a PNG of each first page stay in the work folder.
 set -euo pipefail
 driver=$1
 work=$2
+here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$work"
 cd "$work"
 rm -f ./*.pdf ./*.png
@@ -18,27 +23,31 @@ fail() {
   exit 1
 }
 
-"$driver" fixture >report.html
-culverts=$(grep -c '<section class="culvert">' report.html)
-[ "$culverts" -gt 1 ] || fail "the driver wrote $culverts culverts"
+documents=(fixture paper)
+for doc in "${documents[@]}"; do
+  "$driver" "$doc" >"$doc.html"
+  "$driver" flows "$doc" >"$doc-flows.txt"
+  culverts=$(grep -c '<section class="culvert">' "$doc.html")
+  [ "$culverts" -gt 1 ] || fail "$doc: the driver wrote $culverts culverts"
 
-set +e
-tidy_errors=$(tidy -errors -q report.html 2>&1)
-tidy_status=$?
-set -e
-if [ "$tidy_status" -ge 2 ] || [ -n "$tidy_errors" ]; then
-  fail "tidy finds errors (status $tidy_status):
+  set +e
+  tidy_errors=$(tidy -errors -q "$doc.html" 2>&1)
+  tidy_status=$?
+  set -e
+  if [ "$tidy_status" -ge 2 ] || [ -n "$tidy_errors" ]; then
+    fail "$doc: tidy finds errors (status $tidy_status):
 $tidy_errors"
-fi
+  fi
 
-iconv -f UTF-8 -t UTF-8 report.html >/dev/null || fail "the report is not UTF-8"
-if LC_ALL=C grep -n $'\xe2\x80\xae' report.html; then
-  fail "the report holds a direction control from an id"
-fi
+  iconv -f UTF-8 -t UTF-8 "$doc.html" >/dev/null || fail "$doc: the report is not UTF-8"
+  if LC_ALL=C grep -n $'\xe2\x80\xae' "$doc.html"; then
+    fail "$doc: the report holds a direction control from an id"
+  fi
 
-if grep -Eion '<script|<link|<img|<iframe|<object|<embed|src=|href=|url\(|@import' report.html; then
-  fail "the report refers to something outside itself"
-fi
+  if grep -Eion '<script|<link|<img|<iframe|<object|<embed|src=|href=|url\(|@import' "$doc.html"; then
+    fail "$doc: the report refers to something outside itself"
+  fi
+done
 
 # The browser on a fresh profile, with nothing of its own fetched; the sandbox needs a non-root user.
 browse() {
@@ -57,7 +66,7 @@ browse() {
   return "$status"
 }
 
-browse --window-size=1000,1400 --screenshot="$work/screen.png" "file://$work/report.html" ||
+browse --window-size=1000,1400 --screenshot="$work/screen.png" "file://$work/fixture.html" ||
   fail "chromium could not take a screenshot (see $work/chromium.log)"
 [ "$(head -c 8 screen.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
   fail "the screenshot is not a PNG"
@@ -70,29 +79,83 @@ words_outside() {
     }'
 }
 
-# Each paper: its name as pdfinfo says it, and its width in points.
+# The picture's width and height and its frame's left and right, in its own units.
+read -r picture_width picture_height plot_left plot_right <<<"$("$driver" geometry)"
+
+# Each paper: its name as pdfinfo says it, its width in points, and the width of its text in mm
+# (the paper's less the 12 mm margins at each side, 34 points).
+for paper in "A4 A4 595 186" "letter letter 612 191.9"; do
+  read -r size name width text_width <<<"$paper"
+  for doc in "${documents[@]}"; do
+    pdf=$doc-$name.pdf
+    sed "s|</head>|<style>@page { size: $size portrait; }</style></head>|" "$doc.html" >"$doc-$name.html"
+    browse --no-pdf-header-footer --print-to-pdf="$work/$pdf" "file://$work/$doc-$name.html" ||
+      fail "chromium could not print $doc on $name (see $work/chromium.log)"
+    info=$(pdfinfo "$pdf")
+    grep -q "^Page size:.*($name)" <<<"$info" || fail "$pdf: $(grep '^Page size' <<<"$info")"
+    pages=$(awk '/^Pages:/ { print $2 }' <<<"$info")
+    for page in $(seq 1 "$pages"); do
+      # A page laid out wider than the paper is shrunk to fit by the browser: the 7.5 pt first
+      # line of a culvert comes out smaller.
+      height=$(pdftotext -f "$page" -l "$page" -bbox "$pdf" - |
+        awk -F'"' '/<word / && !seen { if ($0 ~ />CULVERT</) print $8 - $4; seen = 1 }')
+      if [ -n "$height" ]; then
+        awk -v h="$height" 'BEGIN { exit !(h >= 8) }' || fail "$pdf page $page: shrunk to fit"
+      fi
+      outside=$(words_outside "$pdf" "$page" 33 $((width - 33)))
+      [ -z "$outside" ] || fail "$pdf page $page: cut at the edge: $outside"
+    done
+    one_page=0
+    [ "$doc" = paper ] && one_page=1
+    report=$(pdftotext -bbox "$pdf" - |
+      awk -v plot_left="$plot_left" -v plot_right="$plot_right" -v picture_width="$picture_width" \
+        -v picture_height="$picture_height" -v text_width="$text_width" -v flows="$doc-flows.txt" \
+        -v one_page="$one_page" -f "$here/report_pages.awk")
+    echo "$pdf:"
+    sed 's/^/  /' <<<"$report"
+    if grep -q '^FAIL' <<<"$report"; then
+      fail "$pdf: $(grep '^FAIL' <<<"$report")"
+    fi
+    pdftoppm -r 80 -png -f 1 -l 1 "$pdf" "$doc-$name-page"
+  done
+done
+# An inventory's report ends in a page of its rows: the counts, then the skipped rows' table,
+# printed over as many pages as it takes, each row once and every word inside the margins.
+"$driver" inventory >inventory.html
+set +e
+tidy_errors=$(tidy -errors -q inventory.html 2>&1)
+tidy_status=$?
+set -e
+if [ "$tidy_status" -ge 2 ] || [ -n "$tidy_errors" ]; then
+  fail "tidy finds errors in the inventory's report (status $tidy_status):
+$tidy_errors"
+fi
 for paper in "A4 A4 595" "letter letter 612"; do
   read -r size name width <<<"$paper"
-  sed "s|</head>|<style>@page { size: $size portrait; }</style></head>|" report.html >"$name.html"
-  browse --no-pdf-header-footer --print-to-pdf="$work/$name.pdf" "file://$work/$name.html" ||
-    fail "chromium could not print the report on $name (see $work/chromium.log)"
-  info=$(pdfinfo "$name.pdf")
-  grep -q "^Page size:.*($name)" <<<"$info" || fail "$name: $(grep '^Page size' <<<"$info")"
-  pages=$(awk '/^Pages:/ { print $2 }' <<<"$info")
-  [ "$pages" -eq "$culverts" ] || fail "$name: $pages pages for $culverts culverts"
-  for page in $(seq 1 "$pages"); do
-    text=$(pdftotext -f "$page" -l "$page" -layout "$name.pdf" -)
-    grep -q "CULVERT RATING REPORT" <<<"$text" || fail "$name page $page: no culvert starts there"
-    # A page laid out wider than the paper is shrunk to fit by the browser: its 7.5 pt first line
-    # comes out smaller.
-    height=$(pdftotext -f "$page" -l "$page" -bbox "$name.pdf" - |
-      awk -F'"' '/<word / && !seen { print $8 - $4; seen = 1 }')
-    awk -v h="$height" 'BEGIN { exit !(h >= 8) }' || fail "$name page $page: shrunk to fit"
-    grep -q "Limits" <<<"$text" || fail "$name page $page: the culvert does not end there"
-    # The margins are 12 mm (34 points) at each side.
-    outside=$(words_outside "$name.pdf" "$page" 33 $((width - 33)))
-    [ -z "$outside" ] || fail "$name page $page: cut at the edge: $outside"
+  sed "s|</head>|<style>@page { size: $size portrait; }</style></head>|" inventory.html \
+    >"inventory-$name.html"
+  browse --no-pdf-header-footer --print-to-pdf="$work/inventory-$name.pdf" \
+    "file://$work/inventory-$name.html" ||
+    fail "chromium could not print the inventory's report on $name (see $work/chromium.log)"
+  pages=$(pdfinfo "inventory-$name.pdf" | awk '/^Pages:/ { print $2 }')
+  [ "$pages" -ge 3 ] || fail "$name: the inventory's report has $pages pages"
+  # The two culverts' pages, then the rows' page.
+  pdftotext -f 2 -l 2 "inventory-$name.pdf" - | grep -q "Skipped rows" &&
+    fail "$name: the skipped rows start on a culvert's page"
+  first=$(pdftotext -f 3 -l 3 -layout "inventory-$name.pdf" -)
+  grep -q "Rows of the inventory" <<<"$first" || fail "$name page 3: not the page of the rows"
+  grep -q "82 rows read: 2 culverts rated, 80 rows skipped" <<<"$first" ||
+    fail "$name page 3: no counts of the rows"
+  grep -q "Skipped rows" <<<"$first" || fail "$name page 3: no table of the skipped rows"
+  rows=$(pdftotext -f 3 -layout "inventory-$name.pdf" -)
+  for line in $(seq 10001 10080); do
+    count=$(grep -cE "^ *$line " <<<"$rows" || true)
+    [ "$count" -eq 1 ] || fail "$name: skipped line $line printed $count times"
   done
-  pdftoppm -r 80 -png -f 1 -l 1 "$name.pdf" "$name-page"
+  for page in $(seq 3 "$pages"); do
+    outside=$(words_outside "inventory-$name.pdf" "$page" 33 $((width - 33)))
+    [ -z "$outside" ] || fail "$name page $page of the inventory's report: cut at the edge: $outside"
+  done
 done
-echo "html report: $culverts culverts, $culverts pages on A4 and on letter; pictures in $work"
+
+echo "html report: every chart whole, as wide as the text and 90 mm tall or more; pictures in $work"

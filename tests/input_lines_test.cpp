@@ -45,6 +45,33 @@ TEST(InputLines, PipeReadToTheLineOnly) {
   EXPECT_EQ(std::string(rest, 5), "rest\n");
 }
 
+// Stops the line at the first character the watch refuses, whatever the line reads from.
+bool upToFive(char c) {
+  return c != '6';
+}
+
+// A line the watch refuses is read no further than the refused character, from a pipe and from a
+// file alike: the rest of it is left unread, and the line is counted.
+TEST(InputLines, WatchStopsTheLine) {
+  const std::string text = "12345678\n";
+  Pipe pipe;
+  ASSERT_EQ(write(pipe.writeEnd(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  pipe.closeWriteEnd();
+  InputLines fromPipe(pipe.readEnd(), "standard input");
+  EXPECT_EQ(fromPipe.next(upToFive), "123456");
+  EXPECT_EQ(fromPipe.lineNumber(), 1);
+  char rest[16];
+  ASSERT_EQ(read(pipe.readEnd(), rest, sizeof rest), 3);
+  EXPECT_EQ(std::string(rest, 3), "78\n");
+
+  const TempFile file(text + "next\n");
+  InputLines fromFile(file.fd(), "standard input");
+  EXPECT_EQ(fromFile.next(upToFive), "123456");
+  EXPECT_EQ(file.offset(), 6);
+  EXPECT_EQ(fromFile.next(upToFive), "78");
+  EXPECT_EQ(fromFile.next(upToFive), "next");
+}
+
 // Line ends are dropped, and a last line without one counts.
 TEST(InputLines, LineEndsDropped) {
   const TempFile file("a\r\n\r\n\nb");
@@ -56,6 +83,32 @@ TEST(InputLines, LineEndsDropped) {
   EXPECT_EQ(lines.next(), std::nullopt);
   EXPECT_EQ(lines.next(), std::nullopt);
   EXPECT_EQ(lines.lineNumber(), 4);
+}
+
+// A byte-order mark is dropped at the start of the input only, from a file and from a pipe
+// (where it comes one byte a read).
+TEST(InputLines, ByteOrderMarkDropped) {
+  const std::string text =
+      "\xEF\xBB\xBF"
+      "36\r\n\xEF\xBB\xBF"
+      "100\n";
+  const TempFile file(text);
+  InputLines fromFile(file.fd(), "standard input");
+  Pipe pipe;
+  ASSERT_EQ(write(pipe.writeEnd(), text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  pipe.closeWriteEnd();
+  InputLines fromPipe(pipe.readEnd(), "standard input");
+  for (InputLines* lines : {&fromFile, &fromPipe}) {
+    EXPECT_EQ(lines->next(), "36");
+    EXPECT_EQ(lines->next(),
+              "\xEF\xBB\xBF"
+              "100");
+    EXPECT_EQ(lines->next(), std::nullopt);
+  }
+  const TempFile markAlone("\xEF\xBB\xBF");
+  InputLines empty(markAlone.fd(), "standard input");
+  EXPECT_EQ(empty.next(), "");
+  EXPECT_EQ(empty.next(), std::nullopt);
 }
 
 // A line is kept to the limit and the rest of it is dropped.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/header_line.h"
 #include "inventory/inventory_messages.h"
 
 namespace culverts {
@@ -101,6 +102,13 @@ std::string withHeader(std::string rows) {
   return std::string(kHeader) + "\n" + rows;
 }
 
+const std::string kTooLong = "culverts: inv.csv line ";
+
+std::string tooLong(int cell) {
+  return "the row has a cell longer than 65536 bytes (cell " + std::to_string(cell) +
+         "), the most a cell may hold: shorten it";
+}
+
 const std::string kLevel = "36,100,0.012,1,0.6,100,100,100,1";
 const std::string kLevelRead = "36 100 0.012 1 0.6 100 100 100 1";
 
@@ -123,6 +131,16 @@ const ReaderCase kReaderCases[] = {
     {"BlankLinesSkipped",
      "\n  \n" + std::string(kHeader) + "\n\n \t \r\nC-1," + kLevel + "\n\n\nC-2," + kLevel + "\n\n",
      {"line 6 [C-1] " + kLevelRead, "line 9 [C-2] " + kLevelRead}},
+    // A spreadsheet writes a row it has no values for as commas: fewer cells than the header,
+    // as many, or more, quoted or not, blanks around them; it is passed over as a blank line is,
+    // where a row with one value in it is read.
+    {"RowsOfEmptyCellsPassedOver",
+     withHeader(",,,,,,,,,\nC-1," + kLevel + "\n,,\n\"\",\"\"\r\n,,,,,,,,,,,,,,\n \t, ,\nC-2," +
+                kLevel + "\n,,,,,,,,,"),
+     {"line 3 [C-1] " + kLevelRead, "line 8 [C-2] " + kLevelRead}},
+    {"RowWithOneValueRead",
+     withHeader(",,,,,,,,,\n,,,,,,,,,2\n"),
+     {"skipped: culverts: inv.csv line 3: id is empty"}},
     {"LinesCountedInsideQuotes",
      withHeader("\"C\n1\"," + kLevel + "\n\"C\r\n2\"," + kLevel + "\nC-3," + kLevel + "\n"),
      {"line 2 [C\n1] " + kLevelRead, "line 4 [C\r\n2] " + kLevelRead,
@@ -155,14 +173,23 @@ const ReaderCase kReaderCases[] = {
       "line 3 [C-18] " + kLevelRead}},
     {"CellProblemsInEntryWords",
      withHeader("A,36,100,0.012,1,0.6,100,100,100,\nB,1e400,100,0.012,1,0.6,100,100,100,1\n"
-                "C,36,1234567890123456789,0.012,1,0.6,100,100,100,1\n"
-                "D,36,100,0.012,1,0.6,100,100,100,inf\n"),
+                "C,36,100,0.012,1,0.6,100,100,100,inf\n"
+                "D,36,100,0.0120000000000000000000000000,1,0.6,100,100,100,1x\n"),
      {"skipped: culverts: inv.csv line 2 (id A): step_ft is empty",
       "skipped: culverts: inv.csv line 3 (id B): diameter_in \"1e400\" is out of the range of "
       "numbers",
-      "skipped: culverts: inv.csv line 4 (id C): length_ft \"1234567890123456789\" is longer "
-      "than 18 characters",
-      "skipped: culverts: inv.csv line 5 (id D): step_ft \"inf\" is not a number"}},
+      "skipped: culverts: inv.csv line 4 (id C): step_ft \"inf\" is not a number",
+      "skipped: culverts: inv.csv line 5 (id D): step_ft \"1x\" is not a number"}},
+    // A cell is read whatever its length, as a spreadsheet writes it: the 18 characters are the
+    // entry field's. Each number is the double nearest to the cell's text.
+    {"CellsOfAnyLength",
+     std::string(kHeader) + ",design_flow_cfs,road_elev_ft\n" +
+         "C-1,36.000000000000000000000000000000001,1234567890123456789,0.012000000000000001,"
+         "1.0000000000000000000000,0.59999999999999997779553950749686919152736663818359375,"
+         "100.00000000000001,99.999999999999986,100,1.00000000000000000001e0,"
+         "50.000000000000007;100.00000000000001,106.00000000000000000001\n",
+     {"line 2 [C-1] 36 1234567890123456768 0.012 1 0.6 100.00000000000001 "
+      "99.99999999999999 100 1 flows 50.00000000000001;100.00000000000001 road 106"}},
     {"FirstBadCellInTheFilesOrder",
      "step_ft,id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,"
      "inv_in_ft,tailwater_ft\nx,C-1,y,100,0.012,1,0.6,100,100,100\n",
@@ -267,11 +294,64 @@ const ReaderCase kReaderCases[] = {
      {"error: culverts: inv.csv line 1: the header has a quote that is never closed, so the rest "
       "of the file was read as one cell: close the quote, or quote the whole cell and double "
       "each quote inside it (\"24\"\" pipe\" for 24\" pipe)"}},
-    {"FieldTooLong",
+    // A quote left open takes in the rest of the file, however long.
+    {"QuoteNeverClosedLong",
      withHeader("C-1," + kLevel + "\n\"C-2," + std::string(kMaxCsvFieldBytes, 'x')),
      {"line 2 [C-1] " + kLevelRead,
-      "error: culverts: inv.csv line 3: a field is longer than 65536 bytes (is a quote left "
-      "open?)"}},
+      "skipped: culverts: inv.csv line 3: the row has a quote that is never closed, so the rest "
+      "of the file was read as one cell: close the quote, or quote the whole cell and double "
+      "each quote inside it (\"24\"\" pipe\" for 24\" pipe)"}},
+    // A cell too long to keep skips its row alone, in a column that is not read too; the rows
+    // after it are read, on the lines they are on.
+    {"CellTooLong",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + ",\nC-2," + kLevel + "," +
+         std::string(kMaxCsvFieldBytes + 1, 'x') + "\nC-3," + kLevel + ",short\n",
+     {"line 2 [C-1] " + kLevelRead, "skipped: " + kTooLong + "3 (id C-2): " + tooLong(11),
+      "line 4 [C-3] " + kLevelRead}},
+    {"LongestCellKept",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + "," + std::string(kMaxCsvFieldBytes, 'x') +
+         "\n",
+     {"line 2 [C-1] " + kLevelRead}},
+    // The record goes on over the line ends inside its quoted cells, the long one's and a later
+    // one's, with its doubled quotes, and ends at the line end after them.
+    {"QuotedCellTooLong",
+     "notes," + std::string(kHeader) + ",more\n\"" + std::string(40'000, 'x') + "\n\"\"" +
+         std::string(40'000, 'y') + "\",C-2," + kLevel + ",\"a\nb\"\nC-3,C-3," + kLevel + ",\n",
+     {"skipped: " + kTooLong + "2: " + tooLong(1), "line 5 [C-3] " + kLevelRead}},
+    // Past the limit, at either quote of a doubled one, the cell goes on after it, over the line
+    // end, to its closing quote.
+    {"TooLongAtDoubledQuote",
+     "notes," + std::string(kHeader) + "\n\"" + std::string(kMaxCsvFieldBytes, 'x') + "\"\"\nC-9," +
+         kLevel + "\",C-2," + kLevel + "\nC-3,C-3," + kLevel + "\n",
+     {"skipped: " + kTooLong + "2: " + tooLong(1), "line 4 [C-3] " + kLevelRead}},
+    {"TooLongAtSecondQuote",
+     "notes," + std::string(kHeader) + "\n\"" + std::string(kMaxCsvFieldBytes + 1, 'x') +
+         "\"\"\nC-9," + kLevel + "\",C-2," + kLevel + "\nC-3,C-3," + kLevel + "\n",
+     {"skipped: " + kTooLong + "2: " + tooLong(1), "line 4 [C-3] " + kLevelRead}},
+    // Past the limit at its closing quote, the cell ends there, and the record at its line end.
+    {"TooLongAtClosingQuote",
+     "notes," + std::string(kHeader) + ",more\n\"" + std::string(kMaxCsvFieldBytes + 1, 'x') +
+         "\",C-2," + kLevel + ",\"a\nb\"\nC-3,C-3," + kLevel + ",\n",
+     {"skipped: " + kTooLong + "2: " + tooLong(1), "line 4 [C-3] " + kLevelRead}},
+    {"QuotedLongestKept",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + ",\"" + std::string(kMaxCsvFieldBytes, 'x') +
+         "\"\nC-2," + kLevel + ",\n",
+     {"line 2 [C-1] " + kLevelRead, "line 3 [C-2] " + kLevelRead}},
+    {"QuotedOneTooLong",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + ",\"" +
+         std::string(kMaxCsvFieldBytes + 1, 'x') + "\"\nC-2," + kLevel + ",\n",
+     {"skipped: " + kTooLong + "2 (id C-1): " + tooLong(11), "line 3 [C-2] " + kLevelRead}},
+    {"FarTooLong",
+     std::string(kHeader) + ",notes\nC-1," + kLevel + "," + std::string(1'000'000, 'x') + "\nC-2," +
+         kLevel + ",\n",
+     {"skipped: " + kTooLong + "2 (id C-1): " + tooLong(11), "line 3 [C-2] " + kLevelRead}},
+    {"CellTooLongAtFileEnd",
+     withHeader("C-1," + kLevel + "\nC-2," + std::string(kMaxCsvFieldBytes + 1, '7')),
+     {"line 2 [C-1] " + kLevelRead, "skipped: " + kTooLong + "3 (id C-2): " + tooLong(2)}},
+    {"HeaderCellTooLong",
+     std::string(kHeader) + "," + std::string(kMaxCsvFieldBytes + 1, 'x') + "\nC-1," + kLevel,
+     {"error: culverts: inv.csv line 1: the header has a cell longer than 65536 bytes, the most "
+      "a cell may hold: shorten it"}},
 };
 
 // A case by its name, so that test names stay short.
@@ -342,6 +422,43 @@ TEST(Inventory, IgnoredFlowsNotRead) {
   EXPECT_TRUE(reader.hasDesignFlowColumn());
   EXPECT_EQ(describe(*reader.next()), "line 2 [C-1] " + kLevelRead);
   EXPECT_FALSE(reader.next().has_value());
+}
+
+// A rating alone reads neither design column: cells that could not be read skip no row.
+TEST(Inventory, RatingReadsNoDesignColumn) {
+  FixtureFile file(std::string(kHeader) + ",design_flow_cfs,road_elev_ft\nC-1," + kLevel +
+                   ",abc,110 ft\nC-2," + kLevel + ",,\n");
+  auto opened = InventoryReader::open(
+      file.fd(), "inv.csv", {DesignFlowColumn::Ignore, kCsvReadBlockBytes, RoadColumn::Ignore});
+  InventoryReader& reader = std::get<InventoryReader>(opened);
+  EXPECT_TRUE(reader.hasDesignFlowColumn());
+  EXPECT_EQ(describe(*reader.next()), "line 2 [C-1] " + kLevelRead);
+  EXPECT_EQ(describe(*reader.next()), "line 3 [C-2] " + kLevelRead);
+  EXPECT_FALSE(reader.next().has_value());
+}
+
+// A line that names two or more of an inventory's columns is a header; an entry never is.
+TEST(HeaderLine, NamesInventoryColumns) {
+  const struct {
+    std::string line;
+    bool header;
+  } cases[] = {
+      {kHeader, true},
+      {"\xEF\xBB\xBF" + std::string(kHeader), true},
+      {"road,ID,Diameter_In,material", true},
+      {" \"id\" ; \"diameter_in\" ", true},
+      {"diameter_in\tlength_ft", true},
+      {"design_flow_cfs,road_elev_ft", true},
+      {"id", false},
+      {"id,road", false},
+      {"36", false},
+      {"0,012", false},
+      {"", false},
+      {"id diameter_in", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(namesInventoryColumns(c.line), c.header) << c.line;
+  }
 }
 
 // The road's column is found in any case, and its cell read as the row's road.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/input_form.h"
+#include "screen/rating_fault_note.h"
 #include "screen_picture.h"
 #include "tests/support/level_culvert.h"
 #include "tests/support/scripted_console.h"
@@ -130,6 +131,82 @@ TEST_F(Cycle, FailedHandOverWaits) {
   EXPECT_EQ(console.handOvers().size(), 2U);
   EXPECT_EQ(console.alerts(), 2);
   EXPECT_EQ(console.screen().row(3).substr(0, 29), "DIAMETER (IN)            ? 36");
+}
+
+// Beside a design table, a rating that faults does not end the run: its note stands on row 25
+// under the footer, and the keys are waited for as after any table.
+TEST_F(Cycle, RatingFaultBesideDesignGoesOn) {
+  const std::vector<double> flows{50};
+  std::vector<std::string> stepDown = kLevelCulvert;
+  stepDown.back() = "-1";
+  console.typeEntries(stepDown);
+  console.press("x");
+  console.press("\r");
+  console.type("36");
+  EXPECT_THROW(runMainCycle(console, noTableOutput(), DesignRequest{flows, std::nullopt}),
+               ScriptedConsole::ScriptEnded);
+  EXPECT_EQ(console.alerts(), 1);
+  EXPECT_EQ(console.screen().row(3).substr(0, 29), "DIAMETER (IN)            ? 36");
+}
+
+TEST_F(Cycle, RatingFaultNoteOnScreen) {
+  const std::vector<double> flows{50};
+  std::vector<std::string> stepDown = kLevelCulvert;
+  stepDown.back() = "-1";
+  console.typeEntries(stepDown);
+  const CulvertTables tables =
+      runPass(console, noTableOutput(), "1", DesignRequest{flows, std::nullopt});
+  ASSERT_TRUE(tables.rating.fault);
+  EXPECT_EQ(
+      console.screen().picture(),
+      picture({
+          {1, "                                  CULVERTS"},
+          {2, "                                                         RESULTS"},
+          {3, "DIAMETER (IN)            ? 36                HEADWATER (FT)    FLOWRATE (CFS)"},
+          {4, "LENGTH (FT)              ? 100               ================================"},
+          {5, "                                                 103.00     OC      0.00"},
+          {6, "FRICTION COEFF (FT^1/6)  ? 0.012"},
+          {7, "ENT+EXIT COEFF           ? 1.0"},
+          {8, "INLET CONTROL COEFF      ? 0.6"},
+          {10, "INV ELEV OUT (FT)        ? 100"},
+          {11, "INV ELEV IN (FT)         ? 100"},
+          {12, "TAILWATER ELEV (FT)      ? 100"},
+          {13, "ELEV INCREMENT (FT)      ? -1"},
+          {23, kLegend},
+          {24, kRule},
+          {25, "arithmetic fault: headwater 102 is below the outlet crown 103"},
+      }));
+  EXPECT_EQ(console.screen().cursorRow(), 24);
+  EXPECT_EQ(console.screen().cursorColumn(), 80);
+  EXPECT_FALSE(console.screen().cursorVisible());
+}
+
+// The note is the longest form of the report that fits 80 columns, and never a word cut short.
+TEST(RatingFaultNote, FitsRow25) {
+  const std::string longCause =
+      "headwater 111.44000000000001 is below the centre of the inlet end 111.50000000000001 "
+      "of the barrel";
+  const struct {
+    Fault fault;
+    std::string note;
+  } cases[] = {
+      {Fault("arithmetic fault", "the head is too large", "result too large for a double"),
+       "arithmetic fault: the head is too large (result too large for a double)"},
+      {Fault("arithmetic fault", "headwater 102 is below the outlet crown 103",
+             "square root of a negative number"),
+       "arithmetic fault: headwater 102 is below the outlet crown 103"},
+      {Fault("arithmetic fault",
+             "headwater 111.44000000000001 is below the centre of the inlet end 111.5",
+             "square root of a negative number"),
+       "headwater 111.44000000000001 is below the centre of the inlet end 111.5"},
+      // A text with no values to shorten and no fewer words is cut after a word.
+      {Fault("arithmetic fault", longCause, "square root of a negative number"),
+       "arithmetic fault: headwater 111.44000000000001 is below the centre of the..."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ratingFaultNote(c.fault), c.note);
+    EXPECT_LE(ratingFaultNote(c.fault).size(), 80U);
+  }
 }
 
 struct ZeroStepCase {

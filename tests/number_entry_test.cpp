@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace culverts {
 namespace {
@@ -72,12 +74,78 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"1e-400", EntryProblem::OutOfRange},
         RefusedCase{"1234567890123456789", EntryProblem::TooLong}));
 
+// A number of any length (a file's cell) by the rules of an entry: the nearest double, and the
+// same refusals except the length.
+TEST(AnyLengthNumber, ReadOrRefused) {
+  const std::string hundredDigits = "0." + std::string(98, '3');
+  const struct {
+    std::string text;
+    double value;
+    EntryProblem problem;
+  } cases[] = {
+      {"1234567890123456789", 1234567890123456789.0, EntryProblem::None},
+      {"  0.012000000000000001\t", 0.012, EntryProblem::None},
+      {hundredDigits, 1.0 / 3, EntryProblem::None},
+      {"-" + std::string(400, '0') + "1.5e-2", -0.015, EntryProblem::None},
+      {"36", 36, EntryProblem::None},
+      {"", 0, EntryProblem::Empty},
+      {"0,012000000000000001", 0, EntryProblem::NotANumber},
+      {"1" + std::string(400, '0'), 0, EntryProblem::OutOfRange},
+      {"0." + std::string(400, '0') + "1", 0, EntryProblem::OutOfRange},
+  };
+  for (const auto& c : cases) {
+    const ParsedEntry parsed = parseNumber(c.text);
+    EXPECT_EQ(parsed.problem, c.problem) << c.text;
+    EXPECT_EQ(parsed.value, c.value) << c.text;
+  }
+  // The entry field keeps its 18 characters.
+  EXPECT_EQ(parseEntry("1234567890123456789").problem, EntryProblem::TooLong);
+}
+
 TEST(EntryMessages, HintsFitOnOneRow) {
   for (const EntryProblem problem : {EntryProblem::Empty, EntryProblem::NotANumber,
                                      EntryProblem::OutOfRange, EntryProblem::TooLong}) {
     EXPECT_LE(entryHint(problem).size(), 80U);
   }
   EXPECT_EQ(entryHint(EntryProblem::Empty), "Enter a number, for example 36 or 0.012");
+}
+
+// A text that is a number once its one comma is a point, and no other.
+TEST(DecimalComma, Reading) {
+  const struct {
+    const char* text;
+    std::optional<std::string> reading;
+  } cases[] = {
+      {"0,012", "0.012"},
+      {" 1,5 ", "1.5"},
+      {"-0,5", "-0.5"},
+      {"1,5e2", "1.5e2"},
+      {",5", ".5"},
+      {"5,", "5."},
+      {"1,000", "1.000"},
+      {"1.5", std::nullopt},
+      {"1,000.5", std::nullopt},
+      {"1.000,5", std::nullopt},
+      {"1,2,3", std::nullopt},
+      {"1e2,5", std::nullopt},
+      {",", std::nullopt},
+      {"a,b", std::nullopt},
+      {"1, 5", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decimalPointReading(c.text), c.reading) << c.text;
+  }
+}
+
+// The hint for an entry as typed: the decimal comma's advice, or the problem's own hint.
+TEST(EntryMessages, HintOfTheText) {
+  EXPECT_EQ(entryHint("0,012", EntryProblem::NotANumber),
+            "That is not a number: write 0.012, with a decimal point");
+  EXPECT_EQ(entryHint("0,0,12", EntryProblem::NotANumber), entryHint(EntryProblem::NotANumber));
+  EXPECT_EQ(entryHint("", EntryProblem::Empty), entryHint(EntryProblem::Empty));
+  // The longest entry that reads so keeps the hint on one row.
+  EXPECT_LE(entryHint("-1234567,123456e-2", EntryProblem::NotANumber).size(), 80U);
 }
 
 // Refusals quote the text with control characters escaped.

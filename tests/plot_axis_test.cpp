@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "exact_double.h"
 
@@ -49,6 +53,45 @@ TEST(PlotAxis, PlacesValues) {
   EXPECT_TRUE(sameBits(axis.position(160, 396, 70), 70));
   EXPECT_TRUE(sameBits(axis.position(1e308, 0, 100), 200));    // twice the length at most
   EXPECT_TRUE(sameBits(axis.position(-1e308, 0, 100), -100));  // and as far before its start
+}
+
+// Any finite range scales, from the largest doubles down to the spacing of the smallest: each
+// value in it lies on the axis, in order, at no place outside the axis's two ends.
+TEST(PlotAxis, ScalesAnyFiniteRange) {
+  const double tiniest = std::numeric_limits<double>::denorm_min();
+  const struct {
+    double least, most;
+  } cases[] = {
+      {0, tiniest},
+      {0, 3 * tiniest},
+      {-tiniest, tiniest},
+      {0, 0x1p-1022},
+      {1e-310, 1.0000001e-310},
+      {0, 142.4},
+      {-1.7e308, 1.7e308},
+      {tiniest, tiniest},
+      // One value, so near the largest doubles that one side has no room for the axis.
+      {-1.7976922776554302e308, -1.7976922776554302e308},
+      {1.7976922776554302e308, 1.7976922776554302e308},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.least << " to " << c.most);
+    const PlotAxis axis = makePlotAxis(c.least, c.most);
+    std::vector<double> values = {c.least, std::nextafter(c.least, c.most),
+                                  std::nextafter(c.most, c.least), c.most};
+    std::sort(values.begin(), values.end());
+    double previous = 86;
+    for (const double value : values) {
+      const double x = axis.position(value, 86, 548);
+      EXPECT_TRUE(x >= previous && x <= 548) << value << " at " << x;
+      previous = x;
+    }
+    EXPECT_TRUE(sameBits(axis.position(axis.low, 86, 548), 86));
+    EXPECT_TRUE(sameBits(axis.position(axis.high, 86, 548), 548));
+    for (int i = 0; i <= axis.intervals; ++i) {
+      EXPECT_TRUE(std::isfinite(axis.tick(i))) << "tick " << i << " is " << axis.tick(i);
+    }
+  }
 }
 
 }  // namespace

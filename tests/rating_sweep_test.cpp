@@ -154,13 +154,28 @@ TEST(Range, StartHighestTieEarlier) {
   }
 }
 
-// A step too small to move the headwater rates one elevation.
+// A step too small to move the headwater rates one elevation, and the sweep says where it stalled.
 TEST(Sweep, TinyStepRatesOne) {
   for (const double step : {1e-20, -1e-20, 0.0}) {
     SCOPED_TRACE(step);
     const RatingRange range = rangeOf(culvert(24, 100, 101, 0, step));
     EXPECT_TRUE(sameBits(range.endElev, 103));
-    expectSameHeadwaters(headwaters(range), {103});
+    RatingSweep sweep(range);
+    EXPECT_EQ(sweep.next(), std::optional<double>(103));
+    EXPECT_EQ(sweep.stalledAt(), std::nullopt);  // not yet: the step is added for the next one
+    EXPECT_EQ(sweep.next(), std::nullopt);
+    EXPECT_EQ(sweep.stalledAt(), std::optional<double>(103));
+  }
+}
+
+// A sweep that ends at its end, or after sixteen, has not stalled.
+TEST(Sweep, OtherEndsAreNotStalls) {
+  for (const double step : {0.1, 0.0625, 0x1.4p-52}) {
+    SCOPED_TRACE(step);
+    RatingSweep sweep(rangeOf(culvert(12, 0, 0, 0, step)));
+    while (sweep.next()) {
+    }
+    EXPECT_EQ(sweep.stalledAt(), std::nullopt);
   }
 }
 

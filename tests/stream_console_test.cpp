@@ -209,11 +209,11 @@ TEST(Stream, SuspectLinesPerCulvert) {
             "Manning's n 0 is not above 0\n");
 }
 
-// A huge line is refused in one short message.
+// A huge line is refused at its 19th character, which is as far as it is read: one short message.
 TEST(Stream, HugeLineShortRefusal) {
   const StreamRun run = runWith(std::string(1'000'000, '7') + "\n" + kLevelCulvertLines);
-  EXPECT_EQ(run.outcome.message, "culverts: line 1: \"" + std::string(40, '7') +
-                                     "...\" is longer than 18 characters for DIAMETER (IN); "
+  EXPECT_EQ(run.outcome.message, "culverts: line 1: \"" + std::string(19, '7') +
+                                     "\" is longer than 18 characters for DIAMETER (IN); "
                                      "enter a number, for example 36 or 0.012");
 }
 

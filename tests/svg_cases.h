@@ -41,8 +41,15 @@ inline std::vector<SvgCase> svgCases() {
       {"negative-flow", "Z-2", CulvertInput{36, 100, 0.012, 1.0, -0.6, 100, 100, 100, 1}, {}},
       {"one-row", "Z-3", CulvertInput{36, 100, 0.012, 1.0, 0.6, 100, 100, 100, 1e-300}, {}},
       {"huge", "Z-4", CulvertInput{36, 100, 0.012, 1.0, 0.6, 1e307, 1e307, -1e307, 1e306}, {}},
+      {"close-design", "C-18", levelCulvert(),
+       DesignMarks{{{40, 103.8}, {42, 103.89}, {44, 103.97}, {160, 123.6}}, 112}},
       {"huge-design", "Z-5", levelCulvert(),
        DesignMarks{{{1e308, 1e308}, {-1e308, -1e308}}, -1e308}},
+      // The largest flow the smallest double of all, and one a few of them.
+      {"denormal-flow", "Z-6", CulvertInput{2, 100, 0.012, 1.5, 5e-324, 100, 100, 100, 1}, {}},
+      {"denormal-flows", "Z-7", CulvertInput{12, 100, 0.012, 1.5, 5e-324, 100, 100, 100, 1}, {}},
+      // Headwaters a few of the smallest doubles apart, from 0.
+      {"denormal-headwaters", "Z-8", CulvertInput{12, 100, 0.012, 1.5, 0.6, -1, -1, 0, 5e-324}, {}},
   };
 }
 

@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -194,6 +195,29 @@ void readDesignFlows(const Items& items, SvgChart& chart) {
   }
 }
 
+// "50 cfs": a number and the unit, nothing before them.
+void readPointLabels(const Items& items, SvgChart& chart) {
+  for (const XmlElement& item : items) {
+    const std::string& text = item.text;
+    if (item.name == "text" && text.ends_with(" cfs") &&
+        numberOf(std::string_view(text).substr(0, text.size() - 4))) {
+      chart.pointLabels.push_back({text, item.attribute("fill"), item.number("x"), item.number("y"),
+                                   item.attribute("text-anchor") == "end"});
+    }
+  }
+}
+
+void readFrame(const Items& items, SvgChart& chart) {
+  for (const XmlElement& item : items) {
+    if (item.name == "rect" && item.attribute("fill") == "none") {
+      chart.frame =
+          Frame{item.number("x"), item.number("y"), item.number("x") + item.number("width"),
+                item.number("y") + item.number("height")};
+      return;
+    }
+  }
+}
+
 // "inlet crown 103.00", "tailwater 0.00 (below)": a level's name and elevation, and the edge of
 // the chart it is named at when it lies beyond it.
 bool isLevelLabel(std::string_view text) {
@@ -307,17 +331,39 @@ double ChartAxis::valueAt(double position) const {
   const Tick& first = ticks.front();
   const Tick& last = ticks.back();
   const double fraction = (position - first.position) / (last.position - first.position);
-  // Halves: an axis from -1.5e308 to 1.5e308 is wider than the largest double.
+  const double length = last.value - first.value;
+  if (std::isfinite(length)) {
+    return first.value + fraction * length;
+  }
+  // Halves: an axis from -1.5e308 to 1.5e308 is wider than the largest double. Not everywhere:
+  // halving rounds away the spacing of the smallest doubles.
   return 2 * (first.value / 2 + fraction * (last.value / 2 - first.value / 2));
+}
+
+double ChartAxis::positionOf(double value) const {
+  if (ticks.size() < 2) {
+    return std::numeric_limits<double>::quiet_NaN();
+  }
+  const Tick& first = ticks.front();
+  const Tick& last = ticks.back();
+  const double fraction = (value / 2 - first.value / 2) / (last.value / 2 - first.value / 2);
+  return first.position + fraction * (last.position - first.position);
 }
 
 double ChartAxis::resolution() const {
   if (ticks.size() < 2) {
     return std::numeric_limits<double>::quiet_NaN();
   }
-  const double perUnit = 2 * std::abs(ticks.back().value / 2 - ticks.front().value / 2) /
-                         std::abs(ticks.back().position - ticks.front().position);
-  return 0.02 * perUnit;  // a place rounded to 0.01, read against ends rounded to 0.01
+  const double first = ticks.front().value;
+  const double last = ticks.back().value;
+  const double length =
+      std::isfinite(last - first) ? std::abs(last - first) : 2 * std::abs(last / 2 - first / 2);
+  const double perUnit = length / std::abs(ticks.back().position - ticks.front().position);
+  // A place rounded to 0.01, read against ends rounded to 0.01; and never finer than the doubles
+  // themselves, as on an axis a few of the smallest doubles long.
+  const double largest = std::max(std::abs(first), std::abs(last));
+  const double spacing = std::nextafter(largest, std::numeric_limits<double>::infinity()) - largest;
+  return std::max(0.02 * perUnit, spacing);
 }
 
 std::vector<std::string> ChartAxis::labels() const {
@@ -343,6 +389,8 @@ SvgChart readChart(const XmlElement& picture) {
   chart.legendHasDesign = legend.design.has_value();
   readCurve(items, legend, chart);
   readDesignFlows(items, chart);
+  readPointLabels(items, chart);
+  readFrame(items, chart);
   readLevels(items, chart);
   readNote(items, chart);
   return chart;

@@ -50,6 +50,8 @@ struct ChartAxis {
 
   // The value at a place along the axis, between its first and its last tick.
   double valueAt(double position) const;
+  // The place of a value along the axis, the other way.
+  double positionOf(double value) const;
   // How far a drawn value may lie from the true one: the writer gives places to 0.01 units.
   double resolution() const;
   std::vector<std::string> labels() const;
@@ -86,6 +88,23 @@ struct DesignFlow {
   std::optional<double> lineFlow;  // where the line before the label stands, as a flow
 };
 
+// A design point's name beside its mark, in the report's picture: "50 cfs".
+struct PointLabel {
+  std::string text;
+  std::string colour;
+  double x = 0;  // where the text is anchored
+  double baseline = 0;
+  bool endsAtX = false;  // anchored at its end
+};
+
+// The chart's frame, in picture units.
+struct Frame {
+  double left = 0;
+  double top = 0;
+  double right = 0;
+  double bottom = 0;
+};
+
 struct SvgChart {
   std::string title;               // the <title>
   std::vector<std::string> texts;  // every <text>, in the order drawn
@@ -97,6 +116,8 @@ struct SvgChart {
   bool legendHasDesign = false;     // the legend's third entry
   std::vector<ChartPoint> designs;  // the design marks, in the order drawn
   std::vector<DesignFlow> designFlows;
+  std::vector<PointLabel> pointLabels;
+  std::optional<Frame> frame;
   std::vector<LevelLabel> levelLabels;  // from the top down
   std::vector<LevelLine> levelLines;
   // The lines of the note under the chart or in it (a fault, or a table with no rows).

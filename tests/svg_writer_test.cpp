@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -440,6 +441,33 @@ TEST(SvgPicture, CoordinatesInside) {
   }
 }
 
+// A single headwater within a millionth of the largest doubles, where an axis around it has room
+// on one side only: every tick is a number, and every number that places something lies inside
+// the picture.
+TEST(SvgPicture, LargestSingleHeadwater) {
+  const double largest = std::numeric_limits<double>::max();
+  const double near = 1.7976922776554302e308;
+  for (const CulvertInput& input : {
+           CulvertInput{24, 100, 0.012, 1, 0.6, -near, -largest, -largest, 1e-300},
+           CulvertInput{24, 100, 0.012, 1, 0.6, near, near, largest, 1e-300},
+       }) {
+    SCOPED_TRACE(input.tailwaterElev);
+    ASSERT_EQ(computeRating(input).rows.size(), 1u);
+    const std::string svg = pictureOf("Z", input);
+    const SvgChart chart = chartOf(svg);
+    for (const std::string& label : chart.elevation.labels()) {
+      EXPECT_TRUE(numberOf(label)) << label;
+    }
+    std::vector<std::pair<std::string, double>> numbers;
+    collectPlacingNumbers(parsed(svg), numbers);
+    for (const auto& [name, value] : numbers) {
+      const bool down = name == "y" || name == "y1" || name == "y2" || name == "cy";
+      EXPECT_TRUE(value >= 0 && value <= (down ? kSvgPictureHeight : kSvgPictureWidth))
+          << name << " holds " << value;
+    }
+  }
+}
+
 // The pictures of a document, each under the root.
 std::vector<XmlElement> picturesOf(const XmlElement& root) {
   std::vector<XmlElement> pictures;
@@ -587,6 +615,99 @@ TEST(SvgDoc, PictureOverNoCulverts) {
   const XmlElement root = parsed(once);
   EXPECT_EQ(root.attribute("height"), std::to_string(kSvgPictureHeight));
   expectStacked(root, {"A"});
+}
+
+// The strip of skipped rows counts them and gives the lines of the first ten.
+TEST(SvgDoc, SkippedRowsText) {
+  const std::vector<long> ten{4, 17, 230, 231, 232, 400, 401, 402, 999, 1000};
+  const std::vector<long> large(10, 1234567);
+  struct Case {
+    std::vector<long> lines;
+    long long count;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {{4}, 1, "1 row skipped: line 4"},
+      {{4, 17, 230}, 3, "3 rows skipped: lines 4, 17, 230"},
+      {ten, 10, "10 rows skipped: lines 4, 17, 230, 231, 232, 400, 401, 402, 999, 1000"},
+      {ten, 11, "11 rows skipped: lines 4, 17, 230, 231, 232, 400, 401, 402, 999, 1000 and 1 more"},
+      {large, 1234567,
+       "1234567 rows skipped: lines 1234567, 1234567, 1234567, 1234567, 1234567, 1234567, "
+       "1234567, 1234567, 1234567, 1234567 and 1234557 more"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(skippedRowsText(c.lines, c.count), c.text);
+  }
+}
+
+// The document of two culverts and the rows skipped among them, with their summary.
+void skippedDocument(std::ostream& out, SvgRootHeight rootHeight, long long culverts,
+                     long long skipped) {
+  SvgWriter writer(out, rootHeight);
+  writer.beginDocument();
+  for (long long i = 0; i < std::max(culverts, skipped); ++i) {
+    if (i < skipped) {
+      writer.writeSkipped({1000000 + i, "C-" + std::to_string(i), "manning_n", "a reason"});
+    }
+    if (i < culverts) {
+      writer.writeCulvert(std::to_string(i + 1), computeTables(levelCulvert()));
+    }
+  }
+  writer.writeSummary({culverts, skipped});
+  writer.endDocument();
+}
+
+// The strip stands under the pictures (under the note that none was rated, when none was), and
+// the root's height takes it in; a long list takes two lines of text, each inside the picture's
+// width. Without skipped rows the document is as one of entries.
+TEST(SvgDoc, SkippedRowsStrip) {
+  struct Case {
+    long long culverts;
+    long long skipped;
+    long long stripTop;
+    std::size_t lines;  // of the strip's text
+  };
+  for (const Case& c : std::vector<Case>{{2, 3, 2 * kSvgPictureHeight, 1},
+                                         {2, 25, 2 * kSvgPictureHeight, 2},
+                                         {0, 4, kSvgNoCulvertsHeight, 1}}) {
+    std::ostringstream file;
+    skippedDocument(file, SvgRootHeight::FixedInPlace, c.culverts, c.skipped);
+    const XmlElement root = parsed(file.str());
+    EXPECT_EQ(picturesOf(root).size(), static_cast<std::size_t>(c.culverts));
+    std::vector<const XmlElement*> texts;
+    const XmlElement* strip = nullptr;
+    bool noneRated = false;
+    for (const XmlElement& child : root.children) {
+      if (child.name == "text" && child.number("y") > c.stripTop) {
+        texts.push_back(&child);
+      } else if (child.name == "rect" && child.attribute("fill") == "white" &&
+                 child.number("y") == c.stripTop) {
+        strip = &child;
+      }
+      noneRated = noneRated || (child.name == "text" && child.text == "No culverts were rated");
+    }
+    EXPECT_EQ(noneRated, c.culverts == 0);
+    ASSERT_NE(strip, nullptr) << c.skipped;
+    ASSERT_EQ(texts.size(), c.lines) << c.skipped;
+    EXPECT_EQ(root.number("height"), c.stripTop + strip->number("height"));
+    for (const XmlElement* text : texts) {
+      EXPECT_GT(text->number("y"), c.stripTop);
+      EXPECT_LT(text->number("y"), c.stripTop + strip->number("height"));
+      EXPECT_LE(text->text.size(), 88u) << "14 px characters across 720 px";
+    }
+
+    // To a pipe, the same drawing and no height.
+    std::ostringstream pipe;
+    skippedDocument(pipe, SvgRootHeight::LeftToRenderer, c.culverts, c.skipped);
+    std::string withoutHeight = file.str();
+    withoutHeight.replace(rootStartTag(withoutHeight).size() - 2 - kSvgRootHeightField,
+                          kSvgRootHeightField, "");
+    EXPECT_EQ(pipe.str(), withoutHeight);
+  }
+  std::ostringstream none;
+  skippedDocument(none, SvgRootHeight::FixedInPlace, 2, 0);
+  std::stringbuf entries;
+  EXPECT_EQ(none.str(), documentOf(SvgRootHeight::FixedInPlace, entries));
 }
 
 }  // namespace

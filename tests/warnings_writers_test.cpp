@@ -64,7 +64,8 @@ TEST(CsvWarnings, EndEveryNote) {
   const std::vector<std::string> before = linesOf(plain);
   const std::vector<std::string> after = linesOf(written);
   ASSERT_EQ(after.size(), before.size());
-  const std::string warnings = "suspect: Manning's n 0 is not above 0;x, \"\"y\"\" <&>\t\"";
+  // Escaped as every text is: the tab as \x09.
+  const std::string warnings = "suspect: Manning's n 0 is not above 0;x, \"\"y\"\" <&>\\x09\"";
   std::size_t warnedLines = 0;
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (!before[i].starts_with("\"C ")) {

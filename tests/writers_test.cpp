@@ -66,29 +66,31 @@ TEST(Csv, RowsThenTheFault) {
 1,116,129.6016701890237,160.87378292754875,IC,129.6016701890237,
 1,117,133.9961888790664,166.9466143292246,IC,133.9961888790664,
 1,118,138.25109168626628,172.80616319611295,IC,138.25109168626628,
-"C ""7"", east	",103,15.126696004607066,17.572953352133645,IC,15.126696004607066,inlet-unsubmerged
-"C ""7"", east	",102.875,14.149728460780471,16.437992679361187,IC,14.149728460780471,inlet-unsubmerged
-"C ""7"", east	",102.75,13.100103015314287,15.218624022466646,IC,13.100103015314287,inlet-unsubmerged
-"C ""7"", east	",102.625,11.9587032118818,13.892639452158319,IC,11.9587032118818,inlet-unsubmerged
-"C ""7"", east	",102.5,10.696189321805111,12.425954480768572,IC,10.696189321805111,inlet-unsubmerged
-"C ""7"", east	",102.375,9.263171676371071,10.761192246614657,IC,9.263171676371071,inlet-unsubmerged
-"C ""7"", east	",102.25,7.563348002303533,8.786476676066822,IC,7.563348002303533,inlet-unsubmerged
-"C ""7"", east	",102.125,5.3480946609025555,6.212977240384286,IC,5.3480946609025555,inlet-unsubmerged
-"C ""7"", east	",102,0,0,IC,0,inlet-unsubmerged
-"C ""7"", east	",101.875,,,FAULT,,arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 (square root of a negative number)
+"C ""7"", east\x09",103,15.126696004607066,17.572953352133645,IC,15.126696004607066,inlet-unsubmerged
+"C ""7"", east\x09",102.875,14.149728460780471,16.437992679361187,IC,14.149728460780471,inlet-unsubmerged
+"C ""7"", east\x09",102.75,13.100103015314287,15.218624022466646,IC,13.100103015314287,inlet-unsubmerged
+"C ""7"", east\x09",102.625,11.9587032118818,13.892639452158319,IC,11.9587032118818,inlet-unsubmerged
+"C ""7"", east\x09",102.5,10.696189321805111,12.425954480768572,IC,10.696189321805111,inlet-unsubmerged
+"C ""7"", east\x09",102.375,9.263171676371071,10.761192246614657,IC,9.263171676371071,inlet-unsubmerged
+"C ""7"", east\x09",102.25,7.563348002303533,8.786476676066822,IC,7.563348002303533,inlet-unsubmerged
+"C ""7"", east\x09",102.125,5.3480946609025555,6.212977240384286,IC,5.3480946609025555,inlet-unsubmerged
+"C ""7"", east\x09",102,0,0,IC,0,inlet-unsubmerged
+"C ""7"", east\x09",101.875,,,FAULT,,arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 (square root of a negative number)
 3,,,,FAULT,,arithmetic fault: diameter 0 gives no pipe section (division by zero)
 )out");
 }
 
-// A field is quoted only when it needs it.
+// A field is quoted only when it needs it: for a comma or a quote, not for a line end, which is
+// written as \xNN; the leading ' of a neutralised field goes inside the quotes.
 TEST(Csv, QuotesOnlyWhenNeeded) {
   struct Case {
     std::string_view field;
     std::string_view text;
   };
-  for (const Case& c : {Case{"C-17", "C-17"}, Case{"", ""}, Case{" a b ", " a b "},
-                        Case{"a,b", "\"a,b\""}, Case{"say \"x\"", "\"say \"\"x\"\"\""},
-                        Case{"two\nlines", "\"two\nlines\""}, Case{"cr\r", "\"cr\r\""}}) {
+  for (const Case& c :
+       {Case{"C-17", "C-17"}, Case{"", ""}, Case{" a b ", " a b "}, Case{"a,b", "\"a,b\""},
+        Case{"say \"x\"", "\"say \"\"x\"\"\""}, Case{"two\nlines", "two\\x0Alines"},
+        Case{"cr\r,", "\"cr\\x0D,\""}, Case{"=a,b", "\"'=a,b\""}}) {
     std::string line = "x,";
     appendCsvField(line, c.field);
     EXPECT_EQ(line, "x," + std::string(c.text));
@@ -175,11 +177,29 @@ TEST(Json, ReadsBackToTheBit) {
   EXPECT_TRUE(std::signbit(document["culverts"][3]["rows"][0]["inlet_flow_cfs"].get<double>()));
 }
 
-// Bytes that are not UTF-8 become replacement characters.
-TEST(Json, NonUtf8Replaced) {
-  const nlohmann::json document =
-      nlohmann::json::parse(written<JsonWriter>({{"caf\xe9", kNoSection}}));
-  EXPECT_EQ(document["culverts"][0]["id"], "caf\xef\xbf\xbd");
+// Bytes that are not UTF-8 are written as \xNN, so that ids that differ there stay distinct,
+// and a backslash that would read as one is escaped too; JSON holds every character, controls
+// included, so that characters pass as they are.
+TEST(Json, NonUtf8Escaped) {
+  struct Case {
+    std::string id;
+    std::string_view read;
+  };
+  const std::vector<Case> cases{
+      {"A\xC3(", "A\\xC3("},          {"A\xC4(", "A\\xC4("},
+      {"A\\xC3(", "A\\x5CxC3("},      {"caf\xe9", "caf\\xE9"},
+      {"caf\xC3\xA9", "caf\xC3\xA9"}, {"tab\t\x1B]0;x\x07", "tab\t\x1B]0;x\x07"},
+      {"back\\slash", "back\\slash"},
+  };
+  std::vector<DesignedCulvert> culverts;
+  for (const Case& c : cases) {
+    culverts.push_back({c.id, kNoSection});
+  }
+  const nlohmann::json document = nlohmann::json::parse(written<JsonWriter>(culverts));
+  ASSERT_EQ(document.at("culverts").size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(document["culverts"][i].at("id"), cases[i].read) << i;
+  }
 }
 
 using testing_support::kDesignCases;
@@ -198,9 +218,9 @@ TEST(Csv, DesignTable) {
 C-2,5,99.30232245986383,98.57447933578301,IC,99.30232245986383,0.551161229931914,0.8226775401361692,inlet-unsubmerged;suspect: entrance plus exit loss coefficient 0.9 is below 1
 C-2,20,100.83715935782133,99.69166937252825,IC,100.83715935782133,1.318579678910666,-0.712159357821335,overtops;suspect: entrance plus exit loss coefficient 0.9 is below 1
 C-2,40,105.74863743128535,103.266677490113,IC,105.74863743128535,3.7743187156426714,-5.623637431285346,overtops;suspect: entrance plus exit loss coefficient 0.9 is below 1
-"C ""7"", east	",20,101.84530812463458,103.20092445315068,OC,103.20092445315068,1.0669748177168923,0.19907554684932904,inlet-unsubmerged
-"C ""7"", east	",30,102.2769432804278,103.45208001958903,OC,103.45208001958903,1.150693339863011,-0.052080019589027415,overtops;inlet-unsubmerged
-"C ""7"", east	",1e+200,,,FAULT,,,,arithmetic fault: the inlet-control headwater is too large (result too large for a double)
+"C ""7"", east\x09",20,101.84530812463458,103.20092445315068,OC,103.20092445315068,1.0669748177168923,0.19907554684932904,inlet-unsubmerged
+"C ""7"", east\x09",30,102.2769432804278,103.45208001958903,OC,103.45208001958903,1.150693339863011,-0.052080019589027415,overtops;inlet-unsubmerged
+"C ""7"", east\x09",1e+200,,,FAULT,,,,arithmetic fault: the inlet-control headwater is too large (result too large for a double)
 4,,,,FAULT,,,,arithmetic fault: diameter 0 gives no pipe section (division by zero)
 )out");
 }
@@ -307,6 +327,7 @@ TEST(Swmm, RisingCurves) {
 ;;Name          Type       Depth_ft   Flow_cfs
 ;
 ; C__7___east_: diameter 24 in, length 100 ft, inlet invert 101 ft
+; id "C "7", east\x09" is named C__7___east_: characters other than letters, digits, "_", "-" and "." are made "_"
 ; the rating ended: arithmetic fault: headwater 101.875 is below the centre of the inlet end 102 (square root of a negative number)
 ; [OUTLETS] C__7___east_  InletNode  OutletNode  0  TABULAR/DEPTH  C__7___east_  (InletNode: the node at the inlet invert)
 C__7___east_    RATING     0          0
@@ -361,7 +382,7 @@ TEST(Swmm, CurveNames) {
 const CulvertInput kLongSteps{36, 100, 0.012, 1, 0.6, 100, 100, 100, 10};
 
 // The model compares names in any letter case: each curve gets a name no curve before it has, in
-// any case, and a comment says why.
+// any case, and a comment names the id and says why its curve's name is another.
 TEST(Swmm, NamesGivenOnce) {
   EXPECT_EQ(
       written<SwmmWriter>({{"C 1", kNoSection},
@@ -374,14 +395,15 @@ TEST(Swmm, NamesGivenOnce) {
 ;;Name          Type       Depth_ft   Flow_cfs
 ;
 ; C_1: diameter 0 in, length 100 ft, inlet invert 100 ft
+; id "C 1" is named C_1: characters other than letters, digits, "_", "-" and "." are made "_"
 ; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 ;
 ; C_1_2: diameter 0 in, length 100 ft, inlet invert 100 ft
-; id "C/1" is named C_1_2: C_1 names a curve before it (names that differ only in letter case are one)
+; id "C/1" is named C_1_2: characters other than letters, digits, "_", "-" and "." are made "_", and C_1 names a curve before it (names that differ only in letter case are one)
 ; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 ;
 ; c_1_3: diameter 0 in, length 100 ft, inlet invert 100 ft
-; id "c 1" is named c_1_3: c_1 names a curve before it (names that differ only in letter case are one)
+; id "c 1" is named c_1_3: characters other than letters, digits, "_", "-" and "." are made "_", and c_1 names a curve before it (names that differ only in letter case are one)
 ; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 ;
 ; C_1_2_2: diameter 0 in, length 100 ft, inlet invert 100 ft
@@ -389,7 +411,7 @@ TEST(Swmm, NamesGivenOnce) {
 ; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 ;
 ; C_1_4: diameter 36 in, length 100 ft, inlet invert 100 ft
-; id "C 1" is named C_1_4: C_1 names a curve before it (names that differ only in letter case are one)
+; id "C 1" is named C_1_4: characters other than letters, digits, "_", "-" and "." are made "_", and C_1 names a curve before it (names that differ only in letter case are one)
 ; [OUTLETS] C_1_4  InletNode  OutletNode  0  TABULAR/DEPTH  C_1_4  (InletNode: the node at the inlet invert)
 C_1_4           RATING     0          0
 C_1_4                      3          0
@@ -412,7 +434,7 @@ C_1_4                      153        418.9217544207862
 }
 
 // However long the id, every line stays far inside the 1024 characters the model reads of a line:
-// the name is cut (and then given once), the id in a comment cut and marked.
+// the name is cut (and then given once), the id in a comment cut between bytes and marked.
 TEST(Swmm, LongIdsShortLines) {
   const std::string document = written<SwmmWriter>({{std::string(5000, 'L'), kLongSteps},
                                                     {std::string(5000, 'l'), kLongSteps},
@@ -425,18 +447,19 @@ TEST(Swmm, LongIdsShortLines) {
   }
   EXPECT_LE(longest, 512u);
   const std::string lower(63, 'l');
-  EXPECT_NE(document.find("\n; id \"" + std::string(40, 'l') + "...\" is named " + lower +
+  EXPECT_NE(document.find("\n; id \"" + std::string(157, 'l') + "...\" is named " + lower +
                           "_2: a name is cut to 63 characters, and " + lower +
                           " names a curve before it (names that differ only in letter case are "
                           "one)\n"),
             std::string::npos)
       << document;
   std::string escaped;
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < 39; ++i) {  // whole \xNN only: 156 of the 157 characters
     escaped += "\\xFF";
   }
   EXPECT_NE(document.find("\n; id \"" + escaped + "...\" is named " + std::string(63, '_') +
-                          ": a name is cut to 63 characters\n"),
+                          ": characters other than letters, digits, \"_\", \"-\" and \".\" are "
+                          "made \"_\", and a name is cut to 63 characters\n"),
             std::string::npos)
       << document;
 }

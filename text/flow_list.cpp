@@ -5,6 +5,7 @@
 
 #include "text/escaped_text.h"
 #include "text/number_entry.h"
+#include "text/number_text.h"
 
 namespace culverts {
 
@@ -24,10 +25,49 @@ std::optional<std::string> flowProblem(std::string_view item, const ParsedEntry&
   return std::nullopt;
 }
 
+bool isDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
 }  // namespace
 
-std::variant<std::vector<double>, std::string> parseFlowList(std::string_view text,
-                                                             char separator) {
+std::optional<std::string> decimalCommaFlows(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  if (comma == text.npos) {
+    return std::nullopt;
+  }
+  const std::string_view first = text.substr(0, comma);
+  const std::string_view second = text.substr(comma + 1);
+  const std::optional<std::string> reading = decimalPointReading(text);
+  if (!isDigits(first) || !isDigits(second) || !reading || !(parseEntry(*reading).value > 0)) {
+    return std::nullopt;
+  }
+  const double low = parseEntry(first).value;
+  const double high = parseEntry(second).value;
+  const std::string twoFlows = std::string(text) + " reads as the two flows " + std::string(first) +
+                               " and " + std::string(second);
+  if (!(low > 0)) {
+    return twoFlows + ", and " + std::string(first) + " is not above 0; write " + *reading;
+  }
+  if (!(high > low)) {
+    return twoFlows + ", which do not rise; write " + *reading +
+           " for one flow, or the flows from the lowest up";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> unrisingFlows(const std::vector<double>& flows) {
+  for (std::size_t i = 1; i < flows.size(); ++i) {
+    if (!(flows[i] > flows[i - 1])) {
+      return "the flows do not rise (" + numberText(flows[i - 1]) + ", then " +
+             numberText(flows[i]) + "): list them from the lowest up, such as 12.5,50,100";
+    }
+  }
+  return std::nullopt;
+}
+
+std::variant<std::vector<double>, std::string> parseFlowList(std::string_view text, char separator,
+                                                             FlowLength length) {
   if (trimEntry(text).empty()) {
     return std::string("there is no flow in it");
   }
@@ -35,7 +75,7 @@ std::variant<std::vector<double>, std::string> parseFlowList(std::string_view te
   for (std::size_t start = 0;;) {
     const std::size_t end = std::min(text.find(separator, start), text.size());
     const std::string_view item = text.substr(start, end - start);
-    const ParsedEntry parsed = parseEntry(item);
+    const ParsedEntry parsed = length == FlowLength::Entry ? parseEntry(item) : parseNumber(item);
     if (std::optional<std::string> problem = flowProblem(item, parsed)) {
       return *std::move(problem);
     }

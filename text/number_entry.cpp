@@ -37,10 +37,14 @@ std::string_view trimEntry(std::string_view text) {
 }
 
 ParsedEntry parseEntry(std::string_view text) {
-  std::string_view number = trimEntry(text);
-  if (number.size() > kMaxEntryLength) {
+  if (trimEntry(text).size() > kMaxEntryLength) {
     return {0, EntryProblem::TooLong};
   }
+  return parseNumber(text);
+}
+
+ParsedEntry parseNumber(std::string_view text) {
+  std::string_view number = trimEntry(text);
   if (number.empty()) {
     return {0, EntryProblem::Empty};
   }
@@ -73,6 +77,30 @@ std::string entryHint(EntryProblem problem) {
     default:
       return "E" + std::string(kEntryAdvice.substr(1));
   }
+}
+
+std::string entryHint(std::string_view text, EntryProblem problem) {
+  if (problem == EntryProblem::NotANumber) {
+    if (const std::optional<std::string> reading = decimalPointReading(text)) {
+      return "That is not a number: write " + *reading + ", with a decimal point";
+    }
+  }
+  return entryHint(problem);
+}
+
+std::optional<std::string> decimalPointReading(std::string_view text) {
+  const std::string_view entry = trimEntry(text);
+  const std::size_t comma = entry.find(',');
+  if (comma == entry.npos || entry.find_first_of(",.", comma + 1) != entry.npos ||
+      entry.substr(0, comma).find('.') != entry.npos) {
+    return std::nullopt;
+  }
+  std::string reading(entry);
+  reading[comma] = '.';
+  if (parseNumber(reading).problem != EntryProblem::None) {
+    return std::nullopt;
+  }
+  return reading;
 }
 
 std::string describeRefusal(std::string_view text, EntryProblem problem) {

@@ -19,10 +19,11 @@ const std::string kHelp =
     "\n"
     "Options:\n"
     "  -f, --format=FORMAT   write the tables in FORMAT (see Formats below)\n"
-    "  -o, --output=FILE     write to FILE, created or emptied, not standard output\n"
+    "  -o, --output=FILE     write to FILE instead of standard output\n"
     "      --inventory=FILE  rate every culvert of the inventory CSV FILE\n"
     "      --flow=Q          a design flow in cfs; repeatable, or a list: 50,100,180\n"
     "      --road=ELEV       the road elevation (ft) against the design flows\n"
+    "      --rating          the rating alone, without an inventory's design columns\n"
     "      --strict          refuse suspect inputs instead of warning of them\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
@@ -33,7 +34,7 @@ const std::string kHelp =
     "  json    one document of every culvert's inputs and rows\n"
     "  swmm    a [CURVES] section of storm-water model rating curves\n"
     "  svg     each culvert's rating curve, one picture each\n"
-    "  html    a printable report, one page per culvert\n"
+    "  html    a printable report, each culvert from a new page\n"
     "\n"
     "In a terminal, with no FILE: a form asks for the nine values and shows the\n"
     "rating table. Return rates another culvert, Space hands over to ZORVAN,\n"
@@ -52,12 +53,14 @@ const std::string kHelp =
     "standard error.\n"
     "\n"
     "With design flows (--flow, or an inventory column design_flow_cfs holding one\n"
-    "flow or several separated by \";\"), each culvert's design table is written:\n"
-    "the headwater each flow needs, the control that sets it, HW/D and the\n"
-    "freeboard to the road (--road, or the inventory column road_elev_ft). It takes\n"
-    "the rating's place; svg and html show both, swmm refuses it. --flow is used\n"
-    "for every row of an inventory; in a terminal, the design tables go to the -o\n"
-    "file only.\n"
+    "flow or several separated by \";\"), each culvert's design table is written in\n"
+    "place of its rating table (svg and html show both): the headwater each flow\n"
+    "needs, the control that sets it, HW/D and the freeboard to the road (--road,\n"
+    "or the inventory column road_elev_ft). Only the design rows' faults count.\n"
+    "swmm refuses design tables; --rating passes over an inventory's design\n"
+    "columns. The flows of a --flow list rise, and --flow is used for every row of\n"
+    "an inventory. At the keyboard the screen shows the rating and the design\n"
+    "tables go to the -o file, which --flow needs there.\n"
     "\n"
     "Suspect inputs (a length or Manning's n at or below 0, an ent+exit coefficient\n"
     "below 1, an inlet coefficient at or below 0 or above 1) are rated with a\n"
@@ -73,15 +76,22 @@ const std::string kHelp =
     "         an entry was refused (a suspect one too, with --strict); a row of the\n"
     "         inventory was skipped or faulted; the terminal closed; a read or a\n"
     "         write failed\n"
-    "  2      a wrong command line, a FILE that cannot be opened or created, an\n"
+    "  2      a wrong command line (--flow at the keyboard without -o among them),\n"
+    "         a FILE that cannot be opened or created or that is an inventory, an\n"
     "         inventory without its columns, or no terminal that can hold the form\n"
     "  128+N  ended by signal N: 129 hang-up, 130 Ctrl+C, 131 quit, 143 termination\n"
     "\n"
-    "Full documentation: man culverts\n";
+    "Full documentation: README.md, in /usr/share/doc/culverts once installed;\n"
+    "the manual page (man culverts) and this help are summaries of it.\n";
 const std::string kVersion = std::string("culverts ") + CULVERTS_VERSION + "\n";
 
 std::string refusal(const std::string& reason) {
   return "culverts: " + reason + "\nTry 'culverts --help' for more information.\n";
+}
+
+// An -o file that cannot be written is no mistake in the command's use: no pointer to the help.
+std::string outputRefusal(const std::string& reason) {
+  return "culverts: " + reason + "\n";
 }
 
 // What standard input holds for a row.
@@ -217,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
             Input::Nothing,
             2,
             "",
-            refusal("cannot create '/no-such-folder/\\x1B[2J': No such file or directory")},
+            outputRefusal("cannot create '/no-such-folder/\\x1B[2J': No such file or directory")},
         // An empty name (a script's unset variable) is refused, not taken as none.
         Row{"EmptyFileName",
             {""},
@@ -238,6 +248,15 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             refusal("invalid argument '' for '--inventory': a file name cannot be empty")}),
     [](const ::testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// The help is read in an 80-column terminal.
+TEST(CliHelp, FitsEightyColumns) {
+  std::size_t start = 0;
+  for (std::size_t end = kHelp.find('\n'); end != std::string::npos;
+       start = end + 1, end = kHelp.find('\n', start)) {
+    EXPECT_LE(end - start, 80U) << kHelp.substr(start, end - start);
+  }
+}
 
 // An -o file that is the input, under its own name or another, is refused before it is emptied:
 // the input is left as it was.
@@ -272,12 +291,85 @@ TEST(CliOutput, OutputOverInputRefused) {
     options.input = run.input;
     const ProcessResult result = runProcess(run.argv, options);
     EXPECT_EQ(result.status, 2) << run.argv[2];
-    EXPECT_EQ(result.err, refusal("'" + run.output.string() +
-                                  "' is the input: writing the output there would destroy it; "
-                                  "give -o another file"));
+    EXPECT_EQ(result.err, outputRefusal("'" + run.output.string() +
+                                        "' is the input: writing the output there would destroy "
+                                        "it; give -o another file"));
     EXPECT_EQ(readFile(entries), entriesText);
     EXPECT_EQ(readFile(inventory), inventoryText);
   }
+}
+
+// A file of entries whose first line is an inventory's header was meant for --inventory: it is
+// refused with that advice before anything is written, from FILE and from standard input alike.
+// A pipe cannot be looked into before it is read: its first line is refused as an entry.
+TEST(CliInput, InventoryAsEntries) {
+  TempDir dir;
+  const std::filesystem::path comma = dir.path() / "inv.csv";
+  const std::filesystem::path semicolon = dir.path() / "semi colon.csv";
+  const std::filesystem::path entries = dir.path() / "level.txt";
+  const std::filesystem::path output = dir.path() / "out.csv";
+  writeFile(comma, "\xEF\xBB\xBFID,\"Diameter_In\",length_ft\r\nC-1,36,100\r\n");
+  writeFile(semicolon, "id;diameter_in;length_ft;manning_n\nC-1;36;100;0,012\n");
+  // One known name alone is no header: the line is refused as the entry it is read as.
+  writeFile(entries, "id\n" + entryLines(levelCulvertEntries()));
+  const std::string program = programPath().string();
+  const auto advice = [](const std::string& source, const std::string& file) {
+    return refusal("the first line of " + source +
+                   " names an inventory's columns, not a culvert's values: rate it with "
+                   "--inventory " +
+                   file);
+  };
+  const struct {
+    std::vector<std::string> argv;
+    std::optional<std::filesystem::path> input;
+    int status;
+    std::string err;
+  } runs[] = {
+      {{program, "-f", "csv", "-o", output.string(), comma.string()},
+       std::nullopt,
+       2,
+       advice("'" + comma.string() + "'", "'" + comma.string() + "'")},
+      {{program, semicolon.string()},
+       std::nullopt,
+       2,
+       advice("'" + semicolon.string() + "'", "'" + semicolon.string() + "'")},
+      {{program, "-o", output.string()}, comma, 2, advice("standard input", "-")},
+      {{program, "-", "-o", output.string()}, semicolon, 2, advice("standard input", "-")},
+      {{"/bin/sh", "-c", "cat \"$1\" | \"$2\" -o \"$3\"", "sh", comma.string(), program,
+        output.string()},
+       std::nullopt,
+       1,
+       // Refused at its 19th character: only what was read is quoted.
+       "culverts: line 1: \"ID,\"Diameter_In\",le\" is longer than 18 "
+       "characters for DIAMETER (IN); enter a number, for example 36 or 0.012\n"},
+      {{program, "-o", output.string(), entries.string()},
+       std::nullopt,
+       1,
+       "culverts: line 1: \"id\" is not a number for DIAMETER (IN); enter a number, for "
+       "example 36 or 0.012\n"},
+  };
+  for (const auto& run : runs) {
+    std::filesystem::remove(output);
+    ProcessOptions options;
+    options.input = run.input;
+    const ProcessResult result = runProcess(run.argv, options);
+    EXPECT_EQ(result.status, run.status) << run.argv.back();
+    EXPECT_EQ(result.err, run.err);
+    EXPECT_EQ(std::filesystem::exists(output), run.status != 2) << "written only when run";
+  }
+}
+
+// A file that no one may write, root included, is refused for what it is.
+TEST(CliOutput, UnwritableFileRefused) {
+  const std::string unwritable = "/sys/kernel/notes";
+  if (!std::filesystem::exists(unwritable)) {
+    GTEST_SKIP() << unwritable << " is not there to be refused";
+  }
+  ProcessOptions options;
+  options.input = std::filesystem::path("/dev/null");
+  const ProcessResult result = runProcess({programPath().string(), "-o", unwritable, "-"}, options);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, outputRefusal("cannot create '" + unwritable + "': Permission denied"));
 }
 
 TEST(CliOutput, FullDiskIsAWriteError) {

@@ -173,10 +173,10 @@ TEST(RefusedEntry, Mended) {
   ASSERT_TRUE(session.waitForScreen(firstScreen(), atDiameterColumn(0)));
   session.type("3,6");
   session.press("Enter");
-  ASSERT_TRUE(session.waitForScreen(
-      withRow(withDiameterEntry("3,6"), 25,
-              "That is not a number: enter a number, for example 36 or 0.012"),
-      atDiameterColumn(3)));
+  ASSERT_TRUE(
+      session.waitForScreen(withRow(withDiameterEntry("3,6"), 25,
+                                    "That is not a number: write 3.6, with a decimal point"),
+                            atDiameterColumn(3)));
   session.press("Left");
   session.press("BSpace");
   session.press("Enter");

@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadEntry,
     ::testing::Values(RefusedEntry{"Empty", 0, "", false, kEmpty},
                       RefusedEntry{"Letters", 0, "abc", false, kNotANumber},
-                      RefusedEntry{"Comma", 0, "1,5", false, kNotANumber},
+                      RefusedEntry{"Comma", 0, "1,5", false,
+                                   "That is not a number: write 1.5, with a decimal point"},
+                      RefusedEntry{"Thousands", 1, "1,000.5", false, kNotANumber},
                       RefusedEntry{"Trailing", 0, "12abc", false, kNotANumber},
                       RefusedEntry{"Infinity", 0, "inf", false, kNotANumber},
                       RefusedEntry{"NotANumber", 0, "nan", false, kNotANumber},
@@ -107,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedEntry{"TitlePaste", 0, "\x1b]0;hello\x07", true, kEmpty},
                       RefusedEntry{"ControlKeys", 0, kControlLine, true, kEmpty},
                       RefusedEntry{"Accented", 0, "\u00e9\u00b0\u00b5\u20ac", true, kEmpty},
-                      RefusedEntry{"NComma", 2, "0,012", false, kNotANumber},
+                      RefusedEntry{"NComma", 2, "0,012", false,
+                                   "That is not a number: write 0.012, with a decimal point"},
                       RefusedEntry{"HugeStep", 8, "-1e999", false, kOutOfRange}),
     [](const ::testing::TestParamInfo<RefusedEntry>& info) { return info.param.name; });
 

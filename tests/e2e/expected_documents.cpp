@@ -34,7 +34,51 @@ const OutputFormat& formatNamed(const std::string& format) {
   return *chosen;
 }
 
+// The inventory's document, each culvert written by `writeCulvert(writer, i)`.
+template <typename WriteCulvert>
+std::string inventoryDocument(const std::string& format, DocumentTable table, std::size_t count,
+                              const std::vector<SkippedCase>& skipped, WriteCulvert writeCulvert) {
+  std::ostringstream out;
+  const auto writer = formatNamed(format).makeWriter(out, table);
+  writer->beginDocument();
+  auto next = skipped.begin();
+  for (std::size_t i = 0; i <= count; ++i) {
+    for (; next != skipped.end() && next->before == i; ++next) {
+      writer->writeSkipped({next->line, next->id, next->column, next->reason});
+    }
+    if (i < count) {
+      writeCulvert(*writer, i);
+    }
+  }
+  writer->writeSummary({static_cast<long long>(count), static_cast<long long>(skipped.size())});
+  writer->endDocument();
+  return out.str();
+}
+
 }  // namespace
+
+std::string expectedInventoryDocument(
+    const std::string& format, const std::vector<std::pair<std::string, CulvertInput>>& culverts,
+    const std::vector<SkippedCase>& skipped) {
+  return inventoryDocument(format, DocumentTable::Rating, culverts.size(), skipped,
+                           [&](RatingWriter& writer, std::size_t i) {
+                             writer.writeCulvert(culverts[i].first,
+                                                 computeTables(culverts[i].second));
+                           });
+}
+
+std::string expectedInventoryDesignDocument(const std::string& format,
+                                            const std::vector<DesignCase>& culverts,
+                                            const std::vector<SkippedCase>& skipped) {
+  return inventoryDocument(
+      format, DocumentTable::Design, culverts.size(), skipped,
+      [&](RatingWriter& writer, std::size_t i) {
+        const DesignCase& culvert = culverts[i];
+        writer.writeCulvert(
+            culvert.id,
+            computeTables(culvert.input, DesignRequest{culvert.flows, culvert.roadElev}));
+      });
+}
 
 std::string expectedDocument(const std::string& format,
                              const std::vector<std::pair<std::string, CulvertInput>>& culverts) {

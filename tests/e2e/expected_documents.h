@@ -27,11 +27,29 @@ struct DesignCase {
   std::optional<double> roadElev;
 };
 
+// A skipped row of an inventory, as its document records it: it stands before culverts[before].
+struct SkippedCase {
+  std::size_t before = 0;
+  long line = 0;
+  std::string id;
+  std::string column;  // empty for the row as a whole
+  std::string reason;
+};
+
 // One document of the culverts, each rated, under their ids, in the format of that name.
 std::string expectedDocument(const std::string& format,
                              const std::vector<std::pair<std::string, CulvertInput>>& culverts);
 // The same with each culvert's design table beside its rating.
 std::string expectedDesignDocument(const std::string& format,
                                    const std::vector<DesignCase>& culverts);
+
+// The documents of an inventory's rows: the culverts, the skipped rows in their places, and the
+// summary of the rows.
+std::string expectedInventoryDocument(
+    const std::string& format, const std::vector<std::pair<std::string, CulvertInput>>& culverts,
+    const std::vector<SkippedCase>& skipped = {});
+std::string expectedInventoryDesignDocument(const std::string& format,
+                                            const std::vector<DesignCase>& culverts,
+                                            const std::vector<SkippedCase>& skipped = {});
 
 }  // namespace culverts::e2e

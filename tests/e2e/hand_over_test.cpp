@@ -1,6 +1,6 @@
 // Space at the key wait hands the terminal over to the menu program: the table stays on the
-// terminal's normal screen (and in its scrollback) with the cursor on a fresh line below it, and
-// the menu program inherits the terminal's normal modes and the signals as the shell gave them to
+// terminal's normal screen as it stood, with the cursor on its blank bottom row, and the menu
+// program inherits the terminal's normal modes and the signals as the shell gave them to
 // this program: nothing held back, the ignored ones still ignored, no descriptor of its own.
 
 #include <fcntl.h>
@@ -106,14 +106,8 @@ TEST_P(HandOver, Clean) {
   const pid_t menu = session.programPid();
   EXPECT_EQ(processStat(menu)->name, "ZORVAN");
   EXPECT_EQ(session.paneFormat("#{alternate_on}"), "0");
-  // The whole table on the normal screen, then a fresh line for the menu program.
-  std::vector<std::string> expected = linesOf(levelCulvertScreen());
-  expected.push_back("");
-  const std::vector<std::string> shown = session.history();
-  ASSERT_GE(shown.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(shown.end() - static_cast<long>(expected.size()), shown.end()),
-            expected);
-  EXPECT_EQ(session.snapshot().cursor, (Cursor{kRows, 1, true}));
+  // The whole table on the normal screen, the cursor on its blank bottom row.
+  EXPECT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{kRows, 1, true}));
   EXPECT_EQ(readFile(file("menu-modes")), readFile(file("modes-before")));
   const std::string signals = readFile(file("menu-signals"));
   EXPECT_EQ(statusLine(signals, "SigBlk:"), "SigBlk:\t0000000000000000");
@@ -132,6 +126,53 @@ TEST_P(HandOver, Clean) {
 
   session.press("Enter");
   EXPECT_TRUE(session.waitForExitStatus(0));
+}
+
+// Hand-overs that fail, then one that starts the menu program: it finds the screen as the table
+// left it, the title on the top row and the cursor on the blank bottom row, and the scrollback
+// holds the shell's lines and no copy of the table.
+TEST_P(HandOver, AsWas) {
+  session.startProgram();
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+  session.enterAll(levelCulvertEntries());
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false}));
+  const Picture failed =
+      withRow(levelCulvertScreen(), 25, "cannot start ZORVAN: not found on the PATH");
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    session.press("Space");
+    ASSERT_TRUE(session.waitForScreen(failed, Cursor{24, 80, false})) << "attempt " << attempt;
+    ASSERT_TRUE(session.waitForBells(attempt));
+  }
+  writeScript(session.binDir() / "ZORVAN", "#!/bin/sh\n: > menu-started\nread line\n");
+  session.press("Space");
+  ASSERT_TRUE(session.waitFor([&](const Snapshot&) { return fs::exists(file("menu-started")); },
+                              "the menu program"));
+  EXPECT_EQ(session.paneFormat("#{alternate_on}"), "0");
+  EXPECT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{kRows, 1, true}));
+  std::vector<std::string> expected{"$ ./launch"};
+  for (const std::string& line : linesOf(levelCulvertScreen())) {
+    expected.push_back(line);
+  }
+  EXPECT_EQ(session.history(), expected);
+  session.press("Enter");
+  EXPECT_TRUE(session.waitForExitStatus(0));
+}
+
+// After a hand-over that failed, a run ended by Ctrl+C leaves nothing of the table on the shell's
+// screen or in its scrollback.
+TEST(FailedHandOver, NothingLeft) {
+  TmuxSession session;
+  session.startProgram();
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+  session.enterAll(levelCulvertEntries());
+  ASSERT_TRUE(session.waitForScreen(levelCulvertScreen(), Cursor{24, 80, false}));
+  session.press("Space");
+  ASSERT_TRUE(session.waitForBells(1));
+  session.press("C-c");
+  ASSERT_TRUE(session.waitForExitStatus(130));
+  for (const std::string& line : session.history()) {
+    EXPECT_EQ(line.find("CULVERTS"), std::string::npos) << line;
+  }
 }
 
 // A terminal type without a screen of its own for full-screen mode (vt220) already shows the

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             "",
-            refusal("cannot create 'FOLDER': Is a directory")},
+            "culverts: cannot create 'FOLDER': Is a directory\n"},
         Row{"UnknownFormat",
             {"-f", "xml", kEntries},
             twoCulverts(),
@@ -231,17 +232,66 @@ INSTANTIATE_TEST_SUITE_P(
             {"--inventory", kInventoryFile, "-f", "csv"},
             kInventory,
             1,
-            expectedDocument("csv", inventoryCulverts()),
+            expectedInventoryDocument("csv", inventoryCulverts(),
+                                      {{1, 3, "B-2", "manning_n",
+                                        "manning_n \"0,013\" is not a number"}}),
             "",
             "culverts: FOLDER/inv.csv line 3 (id B-2): manning_n \"0,013\" is not a number\n"
             "culverts: FOLDER/inv.csv line 4 (id Z-3): " +
                 kZeroDiameterFault + "\n"},
+        // A run that ends with status 1 for a skipped row and a fault still writes its file:
+        // the document is whole.
+        Row{"InvCsvFile",
+            {"--inventory", kInventoryFile, "-f", "csv", "-o", kOutput},
+            kInventory,
+            1,
+            "",
+            expectedInventoryDocument("csv", inventoryCulverts(),
+                                      {{1, 3, "B-2", "manning_n",
+                                        "manning_n \"0,013\" is not a number"}}),
+            "culverts: FOLDER/inv.csv line 3 (id B-2): manning_n \"0,013\" is not a number\n"
+            "culverts: FOLDER/inv.csv line 4 (id Z-3): " +
+                kZeroDiameterFault + "\n"},
+        Row{"FaultInJsonFile",
+            {"-f", "json", "-o", kOutput, kEntries},
+            levelThenZeroDiameter(),
+            1,
+            "",
+            expectedDocument("json", {{"1", levelCulvert()}, {"2", inventoryCulverts()[1].second}}),
+            "culverts: " + kZeroDiameterFault + "\n"},
+        // A cell too long to keep, in a column not read, skips its row only.
+        Row{"InvLongCell",
+            {"--inventory", kInventoryFile, "-f", "csv"},
+            kInventoryHeader + "Main St,L-1,36,100,0.012,1.0,0.6,100,100,100,1\n" +
+                std::string(70'000, 'x') + ",B-2,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5\n" +
+                "Pine Ln,S-4,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5\n",
+            1,
+            expectedInventoryDocument("csv", {{"L-1", levelCulvert()}, {"S-4", slopedCulvert()}},
+                                      {{1, 3, "", "",
+                                        "the row has a cell longer than 65536 bytes (cell 1), the "
+                                        "most a cell may hold: shorten it"}}),
+            "",
+            "culverts: FOLDER/inv.csv line 3: the row has a cell longer than 65536 bytes (cell 1), "
+            "the most a cell may hold: shorten it\n"},
         Row{"InvJsonFile",
             {"--inventory=INV", "-f", "json", "-o", kOutput},
             kInventoryHeader + "Main St,L-1,36,100,0.012,1.0,0.6,100,100,100,1\n",
             0,
             "",
-            expectedDocument("json", {{"L-1", levelCulvert()}}),
+            expectedInventoryDocument("json", {{"L-1", levelCulvert()}}),
+            ""},
+        // Cells as a spreadsheet writes them, longer than an entry's 18 characters: each is the
+        // double nearest to its text, here the level culvert's own.
+        Row{"InvLongCells",
+            {"--inventory", kInventoryFile, "-f", "json"},
+            kInventoryHeader +
+                "Main St,L-1,36.000000000000000000001,100.00000000000000000000,"
+                "0.012000000000000001,1.0000000000000000000001,"
+                "0.59999999999999997779553950749686919152736663818359375,100,100,100,"
+                "1.00000000000000000000\n",
+            0,
+            expectedInventoryDocument("json", {{"L-1", levelCulvert()}}),
+            "",
             ""},
         Row{"InvNoColumn",
             {"--inventory", kInventoryFile, "-f", "csv", "-o", kOutput},
@@ -302,6 +352,38 @@ std::string noInletFlowEntries() {
 
 const std::string kSwmmRefusal = "culverts: " + std::string(kSwmmRefusesDesign) + "\n";
 
+CulvertInput negativeInlet() {
+  CulvertInput input = levelCulvert();
+  input.inletControlCoeff = -0.5;
+  return input;
+}
+
+std::string negativeInletEntries() {
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries[4] = "-0.5";
+  return entryLines(entries);
+}
+
+// The level culvert stepping down: its rating faults at 102, below the outlet crown, beside a
+// whole design table.
+CulvertInput steppingDown() {
+  CulvertInput input = levelCulvert();
+  input.elevIncrement = -1;
+  return input;
+}
+
+std::string steppingDownEntries() {
+  std::vector<std::string> entries = levelCulvertEntries();
+  entries.back() = "-1";
+  return entryLines(entries);
+}
+
+const std::string kSteppingDownInventory =
+    "id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
+    "tailwater_ft,step_ft,design_flow_cfs\n"
+    "D-1,36,100,0.012,1.0,0.6,100,100,100,-1,50\n"
+    "D-2,36,100,0.012,1.0,0.6,100,100,100,1,50\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Design, Output,
     ::testing::Values(
@@ -324,8 +406,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"--inventory", kInventoryFile, "-f", "csv"},
             kDesignInventory,
             1,
-            expectedDesignDocument("csv", {{"D-1", levelCulvert(), {10, 50}, 106},
-                                           {"D-3", slopedCulvert(), {20}, std::nullopt}}),
+            expectedInventoryDesignDocument(
+                "csv",
+                {{"D-1", levelCulvert(), {10, 50}, 106},
+                 {"D-3", slopedCulvert(), {20}, std::nullopt}},
+                {{1, 3, "D-2", "design_flow_cfs",
+                  "design_flow_cfs \"abc\" is not a list of flows above 0 separated by \";\": "
+                  "\"abc\" is not a number"}}),
             "",
             "culverts: FOLDER/inv.csv line 3 (id D-2): design_flow_cfs \"abc\" is not a list of "
             "flows above 0 separated by \";\": \"abc\" is not a number\n"},
@@ -334,9 +421,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"--inventory", kInventoryFile, "--flow", "75", "-f", "json"},
             kDesignInventory,
             0,
-            expectedDesignDocument("json", {{"D-1", levelCulvert(), {75}, 106},
-                                            {"D-2", levelCulvert(), {75}, 106},
-                                            {"D-3", slopedCulvert(), {75}, std::nullopt}}),
+            expectedInventoryDesignDocument("json", {{"D-1", levelCulvert(), {75}, 106},
+                                                     {"D-2", levelCulvert(), {75}, 106},
+                                                     {"D-3", slopedCulvert(), {75}, std::nullopt}}),
             "",
             ""},
         // The design table's fault ends the run as a rating's does, once it is written.
@@ -350,6 +437,52 @@ INSTANTIATE_TEST_SUITE_P(
             "above 0\n"
             "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is 0 "
             "(division by zero)\n"},
+        // Only the design rows' faults count: the rating's fault beside them fails nothing,
+        // and the entries after it are read.
+        Row{"RatingGoesOn",
+            {"-f", "csv", "--flow", "50", kEntries},
+            steppingDownEntries() + "\n" + entryLines(levelCulvertEntries()),
+            0,
+            expectedDesignDocument("csv", {{"1", steppingDown(), {50}, std::nullopt},
+                                           {"2", levelCulvert(), {50}, std::nullopt}}),
+            "",
+            ""},
+        // svg shows the rating beside the design table, up to its fault.
+        Row{"RatingInSvg",
+            {"-f", "svg", "--flow", "50", "-o", kOutput, kEntries},
+            steppingDownEntries(),
+            0,
+            "",
+            expectedDesignDocument("svg", {{"1", steppingDown(), {50}, std::nullopt}}),
+            ""},
+        Row{"RatingInv",
+            {"--inventory", kInventoryFile, "-f", "json"},
+            kSteppingDownInventory,
+            0,
+            expectedInventoryDesignDocument("json", {{"D-1", steppingDown(), {50}, std::nullopt},
+                                                     {"D-2", levelCulvert(), {50}, std::nullopt}}),
+            "",
+            ""},
+        // Without design flows the rating's fault counts, as always.
+        Row{"RatingCounts",
+            {"-f", "csv", kEntries},
+            steppingDownEntries() + "\n" + entryLines(levelCulvertEntries()),
+            1,
+            expectedDocument("csv", {{"1", steppingDown()}}),
+            "",
+            "culverts: arithmetic fault: headwater 102 is below the outlet crown 103 (square root "
+            "of a negative number)\n"},
+        // An inlet coefficient below 0 is named as that.
+        Row{"NegativeCi",
+            {"-f", "csv", "--flow", "10", kEntries},
+            negativeInletEntries(),
+            1,
+            expectedDesignDocument("csv", {{"1", negativeInlet(), {10}, std::nullopt}}),
+            "",
+            "culverts: lines 1 to 9 (culvert 1): suspect: inlet control coefficient -0.5 is not "
+            "above 0\n"
+            "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is -0.5 "
+            "(inlet coefficient below 0)\n"},
         Row{"FlowZero",
             {"--flow", "0", kEntries},
             entryLines(levelCulvertEntries()),
@@ -371,6 +504,31 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "",
             flowRefusal("abc", "\"abc\" is not a number")},
+        // A list of flows rises; one that does not is most likely a decimal comma.
+        Row{"FlowComma",
+            {"--flow", "12,5", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            refusal("invalid argument '12,5' for '--flow': 12,5 reads as the two flows 12 and 5, "
+                    "which do not rise; write 12.5 for one flow, or the flows from the lowest up")},
+        Row{"FlowCommaZero",
+            {"--flow", "0,5", kEntries},
+            entryLines(levelCulvertEntries()),
+            2,
+            "",
+            "",
+            refusal("invalid argument '0,5' for '--flow': 0,5 reads as the two flows 0 and 5, "
+                    "and 0 is not above 0; write 0.5")},
+        Row{"FlowsFalling",
+            {"--flow", "50,180,100", "--inventory", kInventoryFile},
+            kDesignInventory,
+            2,
+            "",
+            "",
+            refusal("invalid argument '50,180,100' for '--flow': the flows do not rise (180, then "
+                    "100): list them from the lowest up, such as 12.5,50,100")},
         Row{"FlowEmptyItem",
             {"--flow", "1,,2", kEntries},
             entryLines(levelCulvertEntries()),
@@ -391,7 +549,43 @@ INSTANTIATE_TEST_SUITE_P(
             2,
             "",
             "",
-            kSwmmRefusal},
+            "culverts: " + std::string(kSwmmRefusesDesign) +
+                "; --rating rates the inventory without its design_flow_cfs column\n"},
+        // The rating alone passes over both design columns, D-2's flows that are no list too.
+        Row{"RatingSwmm",
+            {"--rating", "-f", "swmm", "--inventory", kInventoryFile},
+            kDesignInventory,
+            0,
+            expectedDocument("swmm", {{"D-1", levelCulvert()},
+                                      {"D-2", levelCulvert()},
+                                      {"D-3", slopedCulvert()}}),
+            "",
+            ""},
+        Row{"RatingCsv",
+            {"--inventory", kInventoryFile, "-f", "csv", "--rating"},
+            kDesignInventory + "D-4,36,100,0.012,1.0,0.6,100,100,100,1,20,high\n",
+            0,
+            expectedDocument("csv", {{"D-1", levelCulvert()},
+                                     {"D-2", levelCulvert()},
+                                     {"D-3", slopedCulvert()},
+                                     {"D-4", levelCulvert()}}),
+            "",
+            ""},
+        Row{"RatingEntries",
+            {"--rating", "-f", "csv", kEntries},
+            entryLines(levelCulvertEntries()),
+            0,
+            expectedDocument("csv", {{"1", levelCulvert()}}),
+            "",
+            ""},
+        Row{"RatingAndFlow",
+            {"--rating", "--flow", "50", "--inventory", kInventoryFile},
+            kDesignInventory,
+            2,
+            "",
+            "",
+            refusal("options '--rating' and '--flow' ask for different tables: give one of "
+                    "them")},
         Row{"RoadNoFlow",
             {"--road", "106", kEntries},
             entryLines(levelCulvertEntries()),
@@ -496,12 +690,25 @@ class HandOverDocument : public ::testing::Test {
 
 const std::string kMissingMenu = "culverts: cannot start ZORVAN: No such file or directory\n";
 
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST_F(HandOverDocument, WholeBeforeExec) {
   const ProcessResult result =
       run({"-f", "json", "-o", "out"}, entryLines(levelCulvertEntries()) + " \n", true);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(readFile(dir.path() / "seen-by-menu"),
             expectedDocument("json", {{"1", levelCulvert()}}));
+  // Put in its place before the menu program took over the process: nothing is left beside it.
+  EXPECT_EQ(namesIn(dir.path()),
+            (std::vector<std::string>{"ZORVAN", "entries.txt", "out", "seen-by-menu"}));
 }
 
 // On a file that seeks, the next culvert goes over the closing: one document of both.
@@ -512,6 +719,7 @@ TEST_F(HandOverDocument, FailedThenFile) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, kMissingMenu);
   EXPECT_EQ(readFile(dir.path() / "out"), expectedDocument("json", kBoth));
+  EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"entries.txt", "out"}));
 }
 
 // On a pipe nothing can be gone over: the culverts after it make a document of their own.
@@ -525,16 +733,31 @@ TEST_F(HandOverDocument, FailedThenPipe) {
                             expectedDocument("json", {{"2", slopedCulvert()}}));
 }
 
-// A file-size limit from entries: the failed write is named, as a full disk is.
+// A file-size limit from entries: the failed write is named, as a full disk is, and so is the
+// file, which is left as it was, or not made; no temporary file is left beside it.
 TEST(OutputLimit, TooLarge) {
-  TempDir dir;
-  writeFile(dir.path() / "entries.txt", twoCulverts());
-  const ProcessResult result =
-      runProcess({"sh", "-c",
-                  "cd " + shellQuote(dir.path().string()) + " && exec prlimit --fsize=100 " +
-                      shellQuote(programPath().string()) + " -f json -o out entries.txt"});
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "culverts: cannot write 'out': File too large\n");
+  for (const bool fileThere : {true, false}) {
+    TempDir dir;
+    writeFile(dir.path() / "entries.txt", twoCulverts());
+    if (fileThere) {
+      writeFile(dir.path() / "out", "the old table\n");
+    }
+    const ProcessResult result =
+        runProcess({"sh", "-c",
+                    "cd " + shellQuote(dir.path().string()) + " && exec prlimit --fsize=100 " +
+                        shellQuote(programPath().string()) + " -f json -o out entries.txt"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              "culverts: cannot write 'out': File too large\nculverts: 'out' is not "
+              "written: " +
+                  std::string(fileThere ? "the file is left as it was" : "no file is made") + "\n");
+    if (fileThere) {
+      EXPECT_EQ(readFile(dir.path() / "out"), "the old table\n");
+      EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"entries.txt", "out"}));
+    } else {
+      EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"entries.txt"});
+    }
+  }
 }
 
 // The menu program gets SIGXFSZ as the caller set it, ignored or not, though culverts ignores it.

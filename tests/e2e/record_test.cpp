@@ -164,6 +164,53 @@ INSTANTIATE_TEST_SUITE_P(F, AtCtrlC, ::testing::ValuesIn(kRecordCases),
                            return info.param.name;
                          });
 
+// Beside a design table the rating's fault ends no session: the screen keeps its footer and names
+// the fault on row 25, Return rates another culvert, and the record holds both design tables.
+TEST_F(Record, RatingFaultBesideDesign) {
+  session.startProgram({"", "-f csv --flow 50 -o record.csv"});
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+  std::vector<std::string> stepDown = levelCulvertEntries();
+  stepDown.back() = "-1";
+  session.enterAll(stepDown);
+  const Picture faulted = pictureOf({
+      "                                  CULVERTS",
+      "                                                         RESULTS",
+      "DIAMETER (IN)            ? 36                HEADWATER (FT)    FLOWRATE (CFS)",
+      "LENGTH (FT)              ? 100               ================================",
+      "                                                 103.00     OC      0.00",
+      "FRICTION COEFF (FT^1/6)  ? 0.012",
+      "ENT+EXIT COEFF           ? 1.0",
+      "INLET CONTROL COEFF      ? 0.6",
+      "",
+      "INV ELEV OUT (FT)        ? 100",
+      "INV ELEV IN (FT)         ? 100",
+      "TAILWATER ELEV (FT)      ? 100",
+      "ELEV INCREMENT (FT)      ? -1",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "<Shift> <Prt Sc> print         <Return> repeat         <Space Bar> back to menu",
+      kRule,
+      "arithmetic fault: headwater 102 is below the outlet crown 103",
+  });
+  ASSERT_TRUE(session.waitForScreen(faulted, Cursor{24, 80, false}));
+  session.press("Enter");
+  ASSERT_NO_FATAL_FAILURE(rateLevel());
+  session.press("C-c");
+  ASSERT_TRUE(session.waitForExitStatus(130));
+  CulvertInput steppingDown = levelCulvert();
+  steppingDown.elevIncrement = -1;
+  EXPECT_EQ(readFile(file("record.csv")),
+            expectedDesignDocument("csv", {{"1", steppingDown, {50}, std::nullopt},
+                                           {"2", levelCulvert(), {50}, std::nullopt}}));
+}
+
 // A record that cannot be written ends the session at the first table: the terminal is given
 // back, then the failure is named. (A document's start that cannot be written ends the run
 // before the form.)

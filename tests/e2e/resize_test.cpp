@@ -122,5 +122,20 @@ TEST(LargerTerminal, TopLeftThenShrunk) {
   ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
 }
 
+// LINES and COLUMNS exported from a smaller window (a shell that set them once) do not lock the
+// form out: the terminal's real size counts, and a resize is followed as ever.
+TEST(StaleSizeVars, RealSizeCounts) {
+  TmuxSession session;
+  session.resize(100, 30);
+  session.startProgram({"env LINES=24 COLUMNS=80", ""});
+  ASSERT_TRUE(session.waitForScreen(pictureOf({firstScreen()[0], "", firstScreen()[2]}, 30, 100),
+                                    Cursor{3, 28, true}));
+  session.resize(60, 15);
+  ASSERT_TRUE(session.waitForScreen(
+      pictureOf({"culverts needs at least 80 x 25; this one is 60 x 15"}, 15, 60)));
+  session.resize(kColumns, kRows);
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), Cursor{3, 28, true}));
+}
+
 }  // namespace
 }  // namespace culverts::e2e

@@ -159,5 +159,85 @@ TEST(FaultReport, RowsStayOnShell) {
       << ::testing::PrintToString(session.history());
 }
 
+// A culvert whose report is longer than row 25, its screen at the key wait and the whole report
+// that goes to standard error after the key.
+struct LongReport {
+  const char* name;
+  std::vector<std::string> entries;
+  Picture screen;
+  const char* report;
+};
+
+void PrintTo(const LongReport& longReport, std::ostream* out) {
+  *out << longReport.name;
+}
+
+class LongFault : public ::testing::TestWithParam<LongReport> {};
+
+// The level culvert with a step of -1.2345678901e307: the headings, no row, and the report.
+Picture hugeStepScreen() {
+  Picture screen = zeroDiameterScreen();
+  screen = withRow(screen, 3, levelCulvertScreen()[2]);
+  screen = withRow(screen, 13, "ELEV INCREMENT (FT)      ? -1.2345678901e307");
+  return withRow(screen, 25,
+                 "increment -1.23457e+307 takes HW beyond any elevation - press any key");
+}
+
+// The report is whole on row 25, in a short form, and whole on standard error.
+TEST_P(LongFault, Whole) {
+  TmuxSession session;
+  session.startProgram({"", "2> fault-report"});
+  ASSERT_TRUE(session.waitForScreen(firstScreen(), kAtFirstEntry));
+  session.enterAll(GetParam().entries);
+  ASSERT_TRUE(session.waitForScreen(GetParam().screen));
+  session.press("x");
+  ASSERT_TRUE(session.waitForExitStatus(1));
+  EXPECT_EQ(readFile(session.dir() / "fault-report"), std::string(GetParam().report) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, LongFault,
+    ::testing::Values(
+        LongReport{
+            "BelowInlet",
+            {"36.123456789012", "100", "0.012", "1", "0.6", "100.12345678901", "104.98765432109",
+             "99.123456789012", "-0.12345678901234"},
+            pictureOf({
+                "                                  CULVERTS",
+                "                                                         RESULTS",
+                "DIAMETER (IN)            ? 36.123456789012   HEADWATER (FT)    FLOWRATE (CFS)",
+                "LENGTH (FT)              ? 100               ================================",
+                "                                                 108.00     IC     42.04",
+                "FRICTION COEFF (FT^1/6)  ? 0.012                 107.87     IC     40.28",
+                "ENT+EXIT COEFF           ? 1                     107.75     IC     38.44",
+                "INLET CONTROL COEFF      ? 0.6                   107.63     IC     36.51",
+                "                                                 107.50     IC     34.46",
+                "INV ELEV OUT (FT)        ? 100.12345678901       107.38     IC     32.29",
+                "INV ELEV IN (FT)         ? 104.98765432109       107.26     IC     29.96",
+                "TAILWATER ELEV (FT)      ? 99.123456789012       107.13     IC     27.44",
+                "ELEV INCREMENT (FT)      ? -0.12345678901234     107.01     IC     24.65",
+                "                                                 106.89     IC     21.51",
+                "                                                 106.76     IC     17.83",
+                "                                                 106.64     IC     13.14",
+                "                                                 106.52     IC      5.27",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "",
+                "arithmetic fault: HW 106.393 below inlet centre 106.493 - press any key",
+            }),
+            "culverts: arithmetic fault: headwater 106.39300412968062 is below the centre of the "
+            "inlet end 106.49279835396551 (square root of a negative number)"},
+        // So long a step that even the fewer words have no room for the category.
+        LongReport{"HugeStep",
+                   {"36", "100", "0.012", "1.0", "0.6", "100", "100", "100", "-1.2345678901e307"},
+                   hugeStepScreen(),
+                   "culverts: arithmetic fault: elevation increment -1.2345678901e+307 takes the "
+                   "headwater range beyond any elevation (result too large for a double)"}),
+    [](const ::testing::TestParamInfo<LongReport>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace culverts::e2e

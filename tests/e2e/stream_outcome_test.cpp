@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/e2e/process_tools.h"
 #include "tests/e2e/screens.h"
 
@@ -16,6 +18,7 @@ enum class Source { File, Pipe, Directory };
 struct StreamCase {
   const char* name;
   std::string input{};  // the lines after the level culvert's nine entries
+  std::string start{};  // what comes before them
   Source source = Source::File;
   OutputEnd output = OutputEnd::Captured;
   bool sigpipeIgnored = false;
@@ -55,7 +58,7 @@ class StreamOutcome : public ::testing::TestWithParam<StreamCase> {
       writeScript(bin / "ZORVAN", "#!/bin/sh\necho 'ZORVAN read:'\nexec /bin/cat\n");
     }
     const std::filesystem::path file = dir.path() / "input.txt";
-    writeFile(file, levelCulvertLines() + stream.input);
+    writeFile(file, stream.start + levelCulvertLines() + stream.input);
     ProcessOptions options;
     options.output = stream.output;
     options.sigpipeIgnored = stream.sigpipeIgnored;
@@ -114,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                    .input = "\n  36                \n" + levelCulvertLines().substr(3),
                    .screens = 2},
         StreamCase{.name = "TrailingBlank", .input = "\n", .screens = 1},
+        // An editor's byte-order mark does not make the first entry a refused one.
+        StreamCase{.name = "ByteOrderMark", .start = "\xEF\xBB\xBF", .screens = 1},
+        StreamCase{.name = "ByteOrderMarkPipe",
+                   .start = "\xEF\xBB\xBF",
+                   .source = Source::Pipe,
+                   .screens = 1},
         StreamCase{.name = "HandOverFile",
                    .input = kRest,
                    .screens = 1,
@@ -129,6 +138,43 @@ INSTANTIATE_TEST_SUITE_P(
                    .status = 1,
                    .screens = 1,
                    .err = "culverts: cannot start ZORVAN: No such file or directory\n"}));
+
+// An entry line without end, from a device or a pipe, is refused as soon as it can no longer be
+// an entry: the run ends at once, as at any refused line, where it used to read on for ever.
+struct EndlessCase {
+  const char* name;
+  std::string command;  // for the shell: $1 is the program
+  std::string quoted;   // the refused line, as the message quotes it
+};
+
+void PrintTo(const EndlessCase& endless, std::ostream* out) {
+  *out << endless.name;
+}
+
+class Endless : public ::testing::TestWithParam<EndlessCase> {};
+
+TEST_P(Endless, Ends) {
+  const auto start = std::chrono::steady_clock::now();
+  const ProcessResult result =
+      runProcess({"/bin/sh", "-c", GetParam().command, "sh", programPath().string()});
+  // It used to take 20 s for a line of 100 MB, and for ever here: a second is a wide margin.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "culverts: line 1: \"" + GetParam().quoted + "\" is " +
+                (GetParam().quoted.size() > 18 ? "longer than 18 characters" : "not a number") +
+                " for DIAMETER (IN); enter a number, for example 36 or 0.012\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Endless,
+    ::testing::Values(
+        EndlessCase{"NulDevice", "exec \"$1\" /dev/zero", "\\x00"},
+        EndlessCase{"DigitPipe", "yes 7 | tr -d '\\n' | exec \"$1\"", std::string(19, '7')},
+        EndlessCase{"BlankedPipe", "{ printf '   '; yes 12 | tr -d '\\n'; } | exec \"$1\"",
+                    "   1212121212121212121"}),
+    [](const ::testing::TestParamInfo<EndlessCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace culverts::e2e

@@ -172,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {"", "> screen.txt 2> errors.txt"},
                         "culverts: standard output is not a terminal (from a file: culverts FILE)"},
         RefusedTerminal{"Unset", {"env -u TERM", "2> errors.txt"}, "culverts: TERM is not set"},
+        // The screen shows the rating: design tables need the -o file.
+        RefusedTerminal{"FlowAlone",
+                        {"", "--flow 50 2> errors.txt"},
+                        "culverts: at the keyboard, the design tables of --flow are written to "
+                        "the -o file only: add -o FILE, such as -o design.csv"},
         RefusedTerminal{"Empty", {"env TERM=", "2> errors.txt"}, "culverts: TERM is not set"},
         RefusedTerminal{"Unknown",
                         {"env TERM=no-such-terminal", "2> errors.txt"},

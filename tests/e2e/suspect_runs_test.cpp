@@ -108,7 +108,7 @@ TEST_P(Warned, Inventory) {
     const ProcessResult rated = run({"-f", format, "--inventory"}, "inv.csv", inventory);
     EXPECT_EQ(rated.status, 0);
     EXPECT_EQ(rated.err, prefix + suspect.warning + "\n");
-    EXPECT_EQ(rated.out, expectedDocument(
+    EXPECT_EQ(rated.out, expectedInventoryDocument(
                              format, {{"S-1", suspectCulvert(suspect)}, {"G-2", slopedCulvert()}}));
     EXPECT_NE(rated.out.find(warningAsWritten(format, suspect.warning)), std::string::npos);
 
@@ -116,7 +116,10 @@ TEST_P(Warned, Inventory) {
         run({"--strict", "-f", format, "--inventory"}, "inv.csv", inventory);
     EXPECT_EQ(strict.status, 1);
     EXPECT_EQ(strict.err, prefix + suspect.skip + "\n");
-    EXPECT_EQ(strict.out, expectedDocument(format, {{"G-2", slopedCulvert()}}));
+    // The skipped row is in the document too, told by its column as on standard error.
+    const std::string column = suspect.skip.substr(0, suspect.skip.find(' '));
+    EXPECT_EQ(strict.out, expectedInventoryDocument(format, {{"G-2", slopedCulvert()}},
+                                                    {{0, 2, "S-1", column, suspect.skip}}));
   }
 }
 

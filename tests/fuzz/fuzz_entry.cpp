@@ -127,9 +127,11 @@ void checkParse(std::string_view text) {
     require(std::isfinite(parsed.value) && number.size() <= kMaxEntryLength,
             "a taken entry is finite and at most 18 characters without its blanks");
   }
-  const std::string hint = culverts::entryHint(parsed.problem);
-  require(isPrintableAscii(hint) && hint.size() <= static_cast<std::size_t>(kScreenColumns),
-          "the hint is one printable line");
+  for (const std::string& hint :
+       {culverts::entryHint(parsed.problem), culverts::entryHint(text, parsed.problem)}) {
+    require(isPrintableAscii(hint) && hint.size() <= static_cast<std::size_t>(kScreenColumns),
+            "the hint is one printable line");
+  }
   require(isPrintableAscii(culverts::describeRefusal(text, parsed.problem)),
           "the refusal message is printable");
 }
@@ -209,7 +211,7 @@ struct EntryModel {
         }
       } else {
         ++alerts;
-        message = culverts::entryHint(parsed.problem);
+        message = culverts::entryHint(entry, parsed.problem);
         cursor = entry.size();
       }
       return;

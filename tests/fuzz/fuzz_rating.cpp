@@ -1,5 +1,6 @@
 // Fuzzes the rating of a culvert: the section, the range, the control flows at one headwater, the
-// sweep, and the whole rating stage on the in-memory screen.
+// sweep, the whole rating stage on the in-memory screen, and the culvert's tables written in every
+// format (with a design table of one flow, the size of the headwater value).
 //
 // Input layout. Byte 0 is the mode; the ten values follow in the order diameter, length,
 // frictionCoeff, entExitCoeff, inletControlCoeff, invElevOut, invElevIn, tailwaterElev,
@@ -23,10 +24,13 @@
 
 #include "hydraulics/control_flows.h"
 #include "hydraulics/culvert_rating.h"
+#include "hydraulics/culvert_tables.h"
 #include "hydraulics/fault.h"
 #include "hydraulics/pipe_section.h"
 #include "hydraulics/rating_range.h"
+#include "screen/fault_line.h"
 #include "screen/results_panel.h"
+#include "tests/fuzz/document_checks.h"
 #include "tests/fuzz/fuzz_checks.h"
 #include "tests/support/scripted_console.h"
 
@@ -126,17 +130,22 @@ bool endsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// The fault report: "arithmetic fault: <cause> (<kind>)" with one of the four kinds.
+// The fault report: "arithmetic fault: <cause> (<kind>)" with one of the six kinds.
 void checkFault(const ArithmeticFault& fault) {
   const std::string_view what = fault.what();
   require(what.starts_with("arithmetic fault: "), "a fault report starts with its category");
   const bool knownKind = endsWith(what, " (division by zero)") ||
                          endsWith(what, " (square root of a negative number)") ||
                          endsWith(what, " (power of a negative number)") ||
-                         endsWith(what, " (result too large for a double)");
-  require(knownKind, "a fault report ends with one of the four kinds");
+                         endsWith(what, " (result too large for a double)") ||
+                         endsWith(what, " (addition lost in rounding)") ||
+                         endsWith(what, " (inlet coefficient below 0)");
+  require(knownKind, "a fault report ends with one of the six kinds");
   require(endsWith(what, " (" + fault.kind() + ")"), "the report ends with the fault's kind");
   require(isPrintableAscii(what), "a fault report is printable");
+  // Row 25 at the key wait has 64 columns before " - press any key".
+  const std::string line = culverts::fittingFaultReport(fault, 64);
+  require(line.size() <= 64 && !endsWith(line, "..."), "a fault report fits row 25 whole");
 }
 
 // Runs `step`, giving its result, or nothing after a well-formed arithmetic fault. Any other
@@ -200,15 +209,18 @@ void checkSweep(const RatingRange& range) {
   require(
       count == culverts::kMaxRatingRows || following == previous || isBeyondEnd(following, range),
       "a sweep ends early only beyond the end or when the step no longer moves");
+  require(sweep.stalledAt() == (count < culverts::kMaxRatingRows && following == previous
+                                    ? std::optional<double>(previous)
+                                    : std::nullopt),
+          "a sweep has stalled exactly when the step no longer moved its last headwater");
   require(!sweep.next(), "an ended sweep stays ended");
 }
 
 // The results panel holds only the headings on rows 2 to 4 and the table on rows 5 to 20, in
 // columns 46 to 80, even when the rating ends with a fault.
-void checkStage(const CulvertInput& input) {
+void checkStage(const culverts::CulvertRating& rating) {
   culverts::ScriptedConsole console;
   culverts::writeResultsHeadings(console);
-  const culverts::CulvertRating rating = culverts::computeRating(input);
   culverts::writeRatingTable(console, rating);
   if (rating.fault) {
     checkFault(rating.fault->fault);
@@ -226,12 +238,27 @@ void checkStage(const CulvertInput& input) {
   }
 }
 
+// The tables of the culvert, its rating and the design table of one flow (none for a headwater
+// value of 0), as a run works them out; each written in every format.
+void checkTables(const CulvertInput& input, double designFlow) {
+  const std::optional<culverts::DesignRequest> design =
+      designFlow > 0 ? std::optional(culverts::DesignRequest{{&designFlow, 1}, std::nullopt})
+                     : std::nullopt;
+  const culverts::CulvertTables tables = culverts::computeTables(input, design);
+  if (tables.design && tables.design->fault) {
+    checkFault(tables.design->fault->fault);
+  }
+  checkStage(tables.rating);
+  culverts::fuzz::checkDocuments("1", tables);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ByteReader bytes(data, size);
   const std::uint64_t mode = bytes.take(1);
   Case c = (mode & 1) != 0 ? decodeRealistic(bytes, (mode & 2) != 0) : decodeRaw(bytes);
+  const double designFlow = std::fabs(c.headwater);
 
   const std::optional<PipeSection> section =
       unlessFault([&] { return culverts::derivePipeSection(c.input); });
@@ -246,6 +273,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkFlows(c.input, *section, c.headwater);
   }
-  checkStage(c.input);
+  checkTables(c.input, designFlow);
   return 0;
 }

@@ -2,7 +2,9 @@
 // exported curve: it must take the curve without an error, and the pond must stand at the depth
 // the curve gives for that flow.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,11 @@
 #include <vector>
 
 #include "e2e/process_tools.h"
+#include "inventory/inventory_reader.h"
+#include "io/output_file.h"
+#include "output/inventory_run.h"
+#include "output/output_formats.h"
+#include "output/rating_document.h"
 #include "output/swmm_writer.h"
 #include "text/number_text.h"
 
@@ -220,6 +227,65 @@ TEST(Inventory, NamesApart) {
     depths.push_back(twoDecimals((low.depth + high.depth) / 2));
   }
   const EngineRun run = runEngine(pondModel(curves.str(), ponds));
+  EXPECT_EQ(run.status, 0) << run.messages;
+  EXPECT_EQ(run.report.find("ERROR"), std::string::npos) << run.report;
+  EXPECT_EQ(run.report.find("WARNING"), std::string::npos) << run.report;
+  for (std::size_t i = 0; i < ponds.size(); ++i) {
+    EXPECT_EQ(reportedMaxDepth(run.report, ponds[i].node), depths[i]) << names[i];
+  }
+}
+
+// An inventory's export, with rows skipped among the curves and curves whose names are not their
+// ids: the model takes every curve and passes over the comments, whatever the skipped rows held.
+TEST(Inventory, SkippedAmongCurves) {
+  e2e::TempDir dir;
+  e2e::writeFile(dir.path() / "inv.csv",
+                 "id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,"
+                 "inv_in_ft,tailwater_ft,step_ft\n"
+                 "C 1,24,100,0.012,1,0.6,100,100,100,1\n"
+                 "[CURVES] x;y,36,100,\"0,013\",1,0.6,100,100,100,1\n"
+                 "C/1,30,100,0.012,1,0.6,100,100,100,1\n"
+                 ",36,100,0.012,1,0.6,100,100,100,1\n"
+                 "C-5,36,100,0,013,1,0.6,100,100,100,1\n"
+                 ",,,,,,,,,\n"
+                 "C-6,36,100,0.012,1,0.6,100,100,100,1\n");
+  const int fd = ::open((dir.path() / "inv.csv").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  auto opened = InventoryReader::open(fd, "inv.csv");
+  ASSERT_TRUE(std::holds_alternative<InventoryReader>(opened));
+  std::ostringstream errors;
+  {
+    OutputFile file = OutputFile::create((dir.path() / "curves").string(), "curves");
+    RatingDocument document(*findOutputFormat("swmm"), file, DocumentClosing::AtEnd);
+    EXPECT_EQ(rateInventory(std::get<InventoryReader>(opened), document, errors), 1);
+    document.close();
+    file.close();
+  }
+  ::close(fd);
+  const std::string curves = e2e::readFile(dir.path() / "curves");
+  for (const char* comment :
+       {";; skipped line 3 (id [CURVES] x;y): manning_n \"0,013\" is not a number\n",
+        ";; skipped line 5: id is empty\n",
+        ";; skipped line 6 (id C-5): the row has 11 cells, the header 10: quote a value that "
+        "holds a comma\n",
+        "; id \"C 1\" is named C_1: characters other than letters, digits, \"_\", \"-\" and "
+        "\".\" are made \"_\"\n",
+        "; id \"C/1\" is named C_1_2: characters other than letters, digits, \"_\", \"-\" and "
+        "\".\" are made \"_\", and C_1 names a curve before it"}) {
+    EXPECT_NE(curves.find(comment), std::string::npos) << comment << "\n" << curves;
+  }
+  const std::vector<std::string> names = outletCurves(curves);
+  ASSERT_EQ(names, (std::vector<std::string>{"C_1", "C_1_2", "C-6"}));
+  std::vector<Pond> ponds;
+  std::vector<std::string> depths;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::vector<CurvePoint> points = curvePoints(curves, names[i]);
+    ASSERT_LT(5u, points.size()) << names[i];
+    ponds.push_back(
+        {"P" + std::to_string(i), names[i], 100, (points[4].flow + points[5].flow) / 2});
+    depths.push_back(twoDecimals((points[4].depth + points[5].depth) / 2));
+  }
+  const EngineRun run = runEngine(pondModel(curves, ponds));
   EXPECT_EQ(run.status, 0) << run.messages;
   EXPECT_EQ(run.report.find("ERROR"), std::string::npos) << run.report;
   EXPECT_EQ(run.report.find("WARNING"), std::string::npos) << run.report;
