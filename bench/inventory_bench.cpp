@@ -10,7 +10,7 @@
 //
 // Where the time of the 17-digit inventory went (perf record of BM_InventoryToCsv/
 // seventeen_digits, 439 ms against its calls' 160 ms, before the ids kept and the warnings of
-// its suspect inputs; README, Performance):
+// suspect inputs, with its earlier culverts, a third of them unphysical; README, Performance):
 //   54 %  the text of its 8 million numbers: std::to_chars's shortest digits, some 29 ns each
 //         (its scientific form 27 ns, laid out as its plain form, which alone takes 31 ns;
 //         fmt::format("{}") takes 51 to 57 ns with its string)
