@@ -82,9 +82,12 @@ void appendNumber(std::string& line, double value, bool read = true) {
 }
 
 // The same kind of culverts with nothing rounded, each number as a program that writes doubles
-// whole writes it. Every sixth culvert steps downward: its sweep falls below the tailwater, the
-// outlet crown or the centre of the inlet end after a row or more (the half diameter, at most
-// 3.3 ft, is less than 15 steps of at least 0.25 ft), and its rating faults there.
+// whole writes it. Every culvert is physical, so that none carries a suspect input's warning and
+// the benchmark measures rating, not warning: the length and n above 0, the entrance plus exit
+// coefficient at least 1 (the exit loss alone), the inlet coefficient in (0, 1]. Every sixth
+// culvert steps downward: its sweep falls below the tailwater, the outlet crown or the centre of
+// the inlet end after a row or more (the half diameter, at most 3.3 ft, is less than 15 steps of
+// at least 0.25 ft), and its rating faults there.
 std::string seventeenDigitText(long culverts) {
   Lcg random;
   std::string text = kHeader;
@@ -96,7 +99,7 @@ std::string seventeenDigitText(long culverts) {
     const double invOut = invIn - 0.03 * length * random.uniform();
     const double tailwater = invOut + diameter / 12 * random.uniform();
     const double step = (0.25 + 0.75 * random.uniform()) * (i % 6 == 5 ? -1 : 1);
-    const double entExit = 0.5 + 1.3 * random.uniform();
+    const double entExit = 1 + 0.8 * random.uniform();
     const double inlet = 0.4 + 0.4 * random.uniform();
     text += "C-" + std::to_string(i + 1) + ',' + random.pick(kRoads) + (n > 0.02 ? ",CMP" : ",RCP");
     for (const double value :

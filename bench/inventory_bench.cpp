@@ -8,8 +8,9 @@
 // the rating alone takes about a quarter of the calls' time, and the rest of the run is reading
 // and writing.
 //
-// Where the time of the 17-digit inventory goes (perf record of BM_InventoryToCsv/
-// seventeen_digits, 439 ms against its calls' 160 ms; README, Performance):
+// Where the time of the 17-digit inventory went (perf record of BM_InventoryToCsv/
+// seventeen_digits, 439 ms against its calls' 160 ms, before the ids kept and the warnings of
+// suspect inputs, with its earlier culverts, a third of them unphysical; README, Performance):
 //   54 %  the text of its 8 million numbers: std::to_chars's shortest digits, some 29 ns each
 //         (its scientific form 27 ns, laid out as its plain form, which alone takes 31 ns;
 //         fmt::format("{}") takes 51 to 57 ns with its string)
@@ -35,6 +36,7 @@
 #include "hydraulics/culvert_rating.h"
 #include "hydraulics/culvert_tables.h"
 #include "hydraulics/pipe_section.h"
+#include "hydraulics/suspect_inputs.h"
 #include "inventory/inventory_reader.h"
 #include "output/inventory_run.h"
 #include "output/rating_document.h"
@@ -45,8 +47,9 @@ using culverts::BenchInventory;
 using culverts::CulvertInput;
 using culverts::kBenchCulverts;
 
-// The run's messages (a line for each culvert that faults), counted and dropped: they are put
-// together as the program puts them together for its standard error.
+// The run's messages (a line for each culvert that faults, and one for each that has suspect
+// inputs), counted and dropped: they are put together as the program puts them together for its
+// standard error.
 class CountedLines : public std::streambuf {
  public:
   long lines() const { return lines_; }
@@ -65,12 +68,19 @@ class CountedLines : public std::streambuf {
   long lines_ = 0;
 };
 
-long faultingCulverts(const BenchInventory& inventory) {
+struct RunMessages {
   long faults = 0;
+  long lines = 0;
+};
+
+RunMessages runMessages(const BenchInventory& inventory) {
+  RunMessages messages;
   for (const CulvertInput& input : culverts::benchInventoryInputs(inventory)) {
-    faults += culverts::computeRating(input).fault ? 1 : 0;
+    const long faults = culverts::computeRating(input).fault ? 1 : 0;
+    messages.faults += faults;
+    messages.lines += faults + (culverts::suspectInputs(input).empty() ? 0 : 1);
   }
-  return faults;
+  return messages;
 }
 
 // The time of one culvert, shown beside the time of the whole inventory.
@@ -83,7 +93,7 @@ void countCulverts(benchmark::State& state) {
 // Read, rate, write: the program's own inventory run, to /dev/null.
 void BM_InventoryToCsv(benchmark::State& state, const BenchInventory* inventory) {
   const std::string file = culverts::benchInventoryFile(*inventory);
-  const long faults = faultingCulverts(*inventory);
+  const RunMessages expected = runMessages(*inventory);
   const int sink = open("/dev/null", O_WRONLY);
   for (auto _ : state) {
     CountedLines messages;
@@ -97,7 +107,7 @@ void BM_InventoryToCsv(benchmark::State& state, const BenchInventory* inventory)
         culverts::rateInventory(std::get<culverts::InventoryReader>(opened), document, errors);
     document.close();
     close(fd);
-    if (status != (faults == 0 ? 0 : 1) || messages.lines() != faults) {
+    if (status != (expected.faults == 0 ? 0 : 1) || messages.lines() != expected.lines) {
       state.SkipWithError("the rows were not rated as outside the run");
     }
   }

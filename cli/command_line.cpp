@@ -98,6 +98,11 @@ constexpr Option kOptions[] = {
        line.ratingOnly = true;
        return std::string();
      }},
+    {"strict", '\0', nullptr, "refuse suspect inputs instead of warning of them",
+     [](CommandLine& line, const char*) {
+       line.strict = true;
+       return std::string();
+     }},
     {"help", 'h', nullptr, "show this help and exit",
      [](CommandLine& line, const char*) {
        line.action = CommandLine::Action::ShowHelp;
@@ -134,6 +139,12 @@ constexpr const char* kWaysItRuns[] = {
     "columns. The flows of a --flow list rise, and --flow is used for every row of\n"
     "an inventory. At the keyboard the screen shows the rating and the design\n"
     "tables go to the -o file, which --flow needs there.\n",
+    "Suspect inputs (a length or Manning's n at or below 0, an ent+exit coefficient\n"
+    "below 1, an inlet coefficient at or below 0 or above 1) are rated with a\n"
+    "warning: on row 25 of the screen, on standard error from FILE or an inventory,\n"
+    "and in csv, json, html and swmm documents. With --strict they are refused: at\n"
+    "the form the entry is refused, from FILE the run ends with status 1, and an\n"
+    "inventory's row is skipped. An id an inventory gives twice is warned of too.\n",
 };
 
 constexpr const char* kExitStatuses =
@@ -141,8 +152,9 @@ constexpr const char* kExitStatuses =
     "  0      the entries ended at the key wait; every row of the inventory was\n"
     "         rated; the help or the version was shown\n"
     "  1      an arithmetic fault; the entries ended before a culvert's ninth value;\n"
-    "         a row of the inventory was skipped or faulted; the terminal closed;\n"
-    "         a read or a write failed\n"
+    "         an entry was refused (a suspect one too, with --strict); a row of the\n"
+    "         inventory was skipped or faulted; the terminal closed; a read or a\n"
+    "         write failed\n"
     "  2      a wrong command line (--flow at the keyboard without -o among them),\n"
     "         a FILE that cannot be opened or created or that is an inventory, an\n"
     "         inventory without its columns, or no terminal that can hold the form\n"

@@ -27,6 +27,9 @@ struct CommandLine {
   std::vector<double> designFlows;
   // The road or allowable headwater elevation (--road), ft, for entries with design flows.
   std::optional<double> roadElev;
+  // Whether a suspect input is refused (--strict) rather than rated with a warning: an entry
+  // refused, an inventory row skipped.
+  bool strict = false;
   // The rating alone (--rating): an inventory's design_flow_cfs and road_elev_ft columns are
   // passed over, so that every culvert is rated as from entries without design flows.
   bool ratingOnly = false;

@@ -72,8 +72,16 @@ std::string openOutput(const CommandLine& line, std::optional<OutputFile>& outpu
   return "";
 }
 
-RunOutcome runOnTerminal(TableOutput& tables) {
+// The consoles' entry rules the command line asks for.
+void applyEntryRules(const CommandLine& line, Console& console) {
+  if (line.strict) {
+    console.refuseSuspectEntries();
+  }
+}
+
+RunOutcome runOnTerminal(const CommandLine& line, TableOutput& tables) {
   TerminalConsole console;
+  applyEntryRules(line, console);
   return runProgram(console, tables);
 }  // the terminal is given back here, before anything goes to standard error
 
@@ -165,6 +173,7 @@ int rateEntries(const CommandLine& line, OutputFile& output) {
   // The screen shows no design table: with design flows the screen format writes them instead.
   if (line.format->isScreen && line.designFlows.empty()) {
     StreamConsole console(input, output, std::cerr);
+    applyEntryRules(line, console);
     PublishedAtHandOver published(noTableOutput(), output);
     RunOutcome outcome = runProgram(console, published);
     closeRunOutput(outcome, output);
@@ -176,6 +185,7 @@ int rateEntries(const CommandLine& line, OutputFile& output) {
                            DocumentOutput tables(document);
                            PublishedAtHandOver published(tables, output);
                            StreamConsole console(input, std::cerr);
+                           applyEntryRules(line, console);
                            return runProgram(console, published, designRequest(line));
                          });
 }
@@ -183,12 +193,12 @@ int rateEntries(const CommandLine& line, OutputFile& output) {
 // In a terminal, -o records the session: each table is in the file as soon as it is shown.
 int rateOnTerminal(const CommandLine& line, std::optional<OutputFile>& record) {
   if (!record) {
-    return finish(runOnTerminal(noTableOutput()));
+    return finish(runOnTerminal(line, noTableOutput()));
   }
   // As from entries: with design flows the screen format records the design tables.
   if (line.format->isScreen && line.designFlows.empty()) {
     ScreenOutput screens(*record);
-    RunOutcome outcome = runOnTerminal(screens);
+    RunOutcome outcome = runOnTerminal(line, screens);
     closeOutput(outcome, [&] { record->close(); });
     return finish(outcome);
   }
@@ -196,6 +206,7 @@ int rateOnTerminal(const CommandLine& line, std::optional<OutputFile>& record) {
                          tableOf(!line.designFlows.empty()), [&](RatingDocument& document) {
                            DocumentOutput tables(document);
                            TerminalConsole console;
+                           applyEntryRules(line, console);
                            RunOutcome outcome = runProgram(console, tables, designRequest(line));
                            // While the console still holds the hang-up: the one that follows a
                            // closed terminal must not end the program before the closing.
@@ -217,6 +228,7 @@ int rateInventoryFile(const CommandLine& line) {
   options.designFlows = line.designFlows.empty() && !line.ratingOnly ? DesignFlowColumn::Read
                                                                      : DesignFlowColumn::Ignore;
   options.roads = line.ratingOnly ? RoadColumn::Ignore : RoadColumn::Read;
+  options.suspectRows = line.strict ? SuspectRows::Skip : SuspectRows::Rate;
   auto opened = InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path, options);
   if (const auto* error = std::get_if<InventoryError>(&opened)) {
     std::cerr << error->message << '\n';

@@ -1,5 +1,9 @@
 #include "hydraulics/culvert_tables.h"
 
+#include <string_view>
+
+#include "hydraulics/suspect_inputs.h"
+
 namespace culverts {
 
 void computeTables(const CulvertInput& input, const std::optional<DesignRequest>& design,
@@ -9,6 +13,10 @@ void computeTables(const CulvertInput& input, const std::optional<DesignRequest>
     tables.design = computeDesign(input, design->flows, design->roadElev);
   } else {
     tables.design.reset();
+  }
+  tables.warnings.clear();
+  for (const SuspectInput& suspect : suspectInputs(input)) {
+    tables.warnings.push_back(suspect.warning());
   }
 }
 

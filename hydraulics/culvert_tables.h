@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "hydraulics/culvert_design.h"
 #include "hydraulics/culvert_input.h"
@@ -19,17 +21,22 @@ struct DesignRequest {
 };
 
 // Everything a run shows of one culvert: its rating and, when one was asked, its design table,
-// both worked out from the same input.
+// both worked out from the same input, and its warnings.
 struct CulvertTables {
   CulvertRating rating;
   std::optional<CulvertDesign> design;
+  // What a reader of the tables should know though the culvert rated, each a line of words: a
+  // "suspect: ..." warning (SuspectInput::warning) for each suspect input in the order of the
+  // form, then any a run adds of its own (an id an inventory gives twice). Empty for most.
+  std::vector<std::string> warnings;
 
   const CulvertDesign* designTable() const { return design ? &*design : nullptr; }
 };
 
-// Works out the culvert's tables: the rating, and the design table when `design` asks for one.
-// Pure; a fault ends its own table and is kept in it, as computeRating and computeDesign keep
-// theirs. Whatever `tables` held goes; the memory of its rows is kept for the next culvert.
+// Works out the culvert's tables: the rating, the design table when `design` asks for one, and
+// the warnings of its suspect inputs. Pure; a fault ends its own table and is kept in it, as
+// computeRating and computeDesign keep theirs. Whatever `tables` held goes; the memory of its rows
+// is kept for the next culvert.
 void computeTables(const CulvertInput& input, const std::optional<DesignRequest>& design,
                    CulvertTables& tables);
 CulvertTables computeTables(const CulvertInput& input,

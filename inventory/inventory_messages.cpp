@@ -21,4 +21,9 @@ std::string skippedRowReason(const SkippedRow& row) {
   return row.column + " " + row.problem;
 }
 
+std::string duplicateIdWarning(long firstLine, long line) {
+  return "duplicate id: lines " + std::to_string(firstLine) + " and " + std::to_string(line) +
+         " have the same id";
+}
+
 }  // namespace culverts

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "hydraulics/input_fields.h"
+#include "hydraulics/suspect_inputs.h"
 #include "inventory/cell_values.h"
 #include "inventory/inventory_columns.h"
 #include "inventory/row_cells.h"
@@ -110,9 +111,21 @@ std::optional<InventoryError> headerError(const CsvStep& step, const HeaderColum
   return std::nullopt;
 }
 
-// Reads one cell into the row; the problem if it cannot be read.
+// A number that reads but that --strict does not rate, in the words after the column's name.
+std::optional<CellProblem> suspectCell(const InputField& field, std::string_view cell,
+                                       double value) {
+  const std::optional<SuspectInput> suspect = judgeInput(field, value);
+  if (!suspect) {
+    return std::nullopt;
+  }
+  return CellProblem{"\"" + printableExcerpt(cell) + "\" " + std::string(suspect->rule) +
+                     ": suspect, so --strict skips the row"};
+}
+
+// Reads one cell into the row; the problem if it cannot be read (or, for `suspectRows` Skip, if
+// its number is suspect).
 std::optional<CellProblem> readCell(InventoryColumn column, std::string_view cell,
-                                    InventoryRow& row) {
+                                    SuspectRows suspectRows, InventoryRow& row) {
   switch (column) {
     case InventoryColumn::Id:
       if (cell.empty()) {
@@ -142,8 +155,11 @@ std::optional<CellProblem> readCell(InventoryColumn column, std::string_view cel
         return std::move(*problem);
       }
       // The nine inputs' columns follow the id in the order of kInputFields.
-      row.input.*kInputFields[static_cast<std::size_t>(column) - 1].field =
-          std::get<double>(number);
+      const InputField& field = kInputFields[static_cast<std::size_t>(column) - 1];
+      row.input.*field.field = std::get<double>(number);
+      if (suspectRows == SuspectRows::Skip) {
+        return suspectCell(field, cell, std::get<double>(number));
+      }
       return std::nullopt;
     }
   }
@@ -162,6 +178,7 @@ struct InventoryReader::State {
   CsvRecordStream stream;
   std::size_t headerCount = 0;
   bool hasDesignFlowColumn = false;
+  SuspectRows suspectRows = SuspectRows::Rate;
   RowCells cells;
 };
 
@@ -191,7 +208,7 @@ InventoryItem InventoryReader::State::readRow(long line) const {
                         "is missing: the row has " + std::to_string(cells.count()) +
                             " cells, the header " + std::to_string(headerCount)};
     }
-    if (std::optional<CellProblem> problem = readCell(column, *cell, row)) {
+    if (std::optional<CellProblem> problem = readCell(column, *cell, suspectRows, row)) {
       return SkippedRow{line, id(), std::string(columnName(column)), std::string(*cell),
                         std::move(problem->text)};
     }
@@ -209,6 +226,7 @@ std::variant<InventoryReader, InventoryError> InventoryReader::open(int fd, std:
   }
   state->headerCount = header.count();
   state->hasDesignFlowColumn = header.has(InventoryColumn::DesignFlows);
+  state->suspectRows = options.suspectRows;
   state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read,
                                         options.roads == RoadColumn::Read));
   return InventoryReader(std::move(state));

@@ -18,10 +18,15 @@ enum class DesignFlowColumn { Read, Ignore };
 // for it, and then its cells are not read at all.
 enum class RoadColumn { Read, Ignore };
 
+// What becomes of a row with a suspect input (hydraulics/suspect_inputs.h): it is rated, and its
+// culvert carries the warning; or, under --strict, it is skipped, told by its first such cell.
+enum class SuspectRows { Rate, Skip };
+
 struct InventoryOptions {
   DesignFlowColumn designFlows = DesignFlowColumn::Read;
   std::size_t readBlockBytes = kCsvReadBlockBytes;
   RoadColumn roads = RoadColumn::Read;
+  SuspectRows suspectRows = SuspectRows::Rate;
 };
 
 // Reads an inventory: a CSV file whose header (its first record) names the columns id,

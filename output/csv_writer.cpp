@@ -92,6 +92,71 @@ char* writeRatedLine(char* out, std::string_view idField, const RatedHeadwater& 
   return out;
 }
 
+// The culvert's warnings as they end the note field of each of its lines: the field is quoted
+// whole, its quotes doubled, when the warnings need it (a row's own notes never do).
+struct WarningsField {
+  std::string_view open;   // "\"" for a quoted field, or nothing
+  std::string warnings;    // separated by ";", as the field holds them
+  std::string_view close;  // the same as open
+};
+
+// The same line with the warnings after the row's own note.
+char* writeWarnedLine(char* out, std::string_view idField, const RatedHeadwater& row,
+                      const WarningsField& field) {
+  out = writeText(out, idField);
+  out = writeRatedFields(out, row);
+  out = writeText(out, field.open);
+  const std::string_view note = joinedRowNotes(row);
+  out = writeText(out, note);
+  if (!note.empty()) {
+    *out++ = ';';
+  }
+  out = writeText(out, field.warnings);
+  out = writeText(out, field.close);
+  *out++ = '\n';
+  return out;
+}
+
+// The warnings as the note field holds them after a row's own note (which starts the field, so
+// no formula mark is needed): escaped as every text is, and quoted when they hold a comma or a
+// quote.
+WarningsField warningsFieldOf(std::string_view warnings) {
+  WarningsField field;
+  appendDocumentText(field.warnings, warnings);
+  if (std::none_of(field.warnings.begin(), field.warnings.end(),
+                   [](char c) { return c == ',' || c == '"'; })) {
+    return field;
+  }
+  std::string quoted;
+  for (const char c : field.warnings) {
+    if (c == '"') {
+      quoted += '"';
+    }
+    quoted += c;
+  }
+  return {"\"", quoted, "\""};
+}
+
+// The culvert's warnings as one note, separated by ";" as a row's notes are; empty for none.
+std::string joinedWarnings(const std::vector<std::string>& warnings) {
+  std::string joined;
+  for (const std::string& warning : warnings) {
+    joined += joined.empty() ? "" : ";";
+    joined += warning;
+  }
+  return joined;
+}
+
+// A line's note followed by the culvert's warnings.
+std::string withWarnings(std::string_view note, std::string_view warnings) {
+  std::string text(note);
+  if (!warnings.empty()) {
+    text += text.empty() ? "" : ";";
+    text += warnings;
+  }
+  return text;
+}
+
 // Quotes the field written from `start` to the end of the line when it holds a comma or a quote,
 // its quotes doubled. It holds no line end: those are written as \xNN.
 void quoteFrom(std::string& line, std::size_t start) {
@@ -128,53 +193,65 @@ void CsvWriter::beginDocument() {
   out_ << (table_ == CsvTable::Design ? kCsvDesignHeader : kCsvHeader) << '\n';
 }
 
-void CsvWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
-                             const CulvertDesign* design) {
+void CsvWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
+  const CulvertDesign* design = tables.designTable();
   if ((design != nullptr) != (table_ == CsvTable::Design)) {
     throw std::logic_error(design ? "a design table given to a csv document of ratings"
                                   : "no design table given to a csv document of design tables");
   }
+  const std::string warnings = joinedWarnings(tables.warnings);
   if (design) {
-    writeDesignTable(id, *design);
+    writeDesignTable(id, *design, warnings);
   } else {
-    writeRatingTable(id, rating);
+    writeRatingTable(id, tables.rating, warnings);
   }
 }
 
 void CsvWriter::endDocument() {}
 
-// An inventory makes millions of rows: the id is quoted once per culvert, and the culvert's
-// lines are put together in one buffer and written in one go.
-void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& rating) {
+// An inventory makes millions of rows: the id and the warnings are quoted once per culvert, and
+// the culvert's lines are put together in one buffer and written in one go.
+void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& rating,
+                                 std::string_view warnings) {
   std::string idField;
   appendCsvField(idField, id);
+  const WarningsField warningsField = warningsFieldOf(warnings);
   // Sized for the longest lines once, and only ever grown: the lines are written in place.
-  const std::size_t room = rating.rows.size() * (idField.size() + kMaxRatedLine);
+  const std::size_t room =
+      rating.rows.size() * (idField.size() + kMaxRatedLine + warningsField.warnings.size() + 3);
   if (lines_.size() < room) {
     lines_.resize(room);
   }
   char* end = lines_.data();
-  for (const RatedHeadwater& row : rating.rows) {
-    end = writeRatedLine(end, idField, row);
+  if (warnings.empty()) {
+    for (const RatedHeadwater& row : rating.rows) {
+      end = writeRatedLine(end, idField, row);
+    }
+  } else {
+    for (const RatedHeadwater& row : rating.rows) {
+      end = writeWarnedLine(end, idField, row, warningsField);
+    }
   }
   out_.write(lines_.data(), end - lines_.data());
   if (rating.fault) {
-    writeFault(id, rating.fault->headwater, rating.fault->fault, ",");
+    writeFault(id, rating.fault->headwater, rating.fault->fault, ",", warnings);
   }
 }
 
-void CsvWriter::writeDesignTable(std::string_view id, const CulvertDesign& design) {
+void CsvWriter::writeDesignTable(std::string_view id, const CulvertDesign& design,
+                                 std::string_view warnings) {
   std::string idField;
   appendCsvField(idField, id);
   for (const DesignRow& row : design.rows) {
-    writeRow(idField, row);
+    writeRow(idField, row, warnings);
   }
   if (design.fault) {
-    writeFault(id, design.fault->flow, design.fault->fault, ",,,");
+    writeFault(id, design.fault->flow, design.fault->fault, ",,,", warnings);
   }
 }
 
-void CsvWriter::writeRow(std::string_view idField, const DesignRow& row) {
+void CsvWriter::writeRow(std::string_view idField, const DesignRow& row,
+                         std::string_view warnings) {
   const ControlHeadwaters& headwaters = row.headwaters;
   const NumberText inlet(headwaters.inletHeadwater);
   const NumberText outlet(headwaters.outletHeadwater);
@@ -202,7 +279,7 @@ void CsvWriter::writeRow(std::string_view idField, const DesignRow& row) {
     appendNumber(line_, *row.freeboard);
   }
   line_ += ',';
-  appendCsvField(line_, joinedNotes(designRowNotes(row)));
+  appendCsvField(line_, withWarnings(joinedNotes(designRowNotes(row)), warnings));
   writeLine();
 }
 
@@ -212,7 +289,8 @@ void CsvWriter::writeLine() {
 }
 
 void CsvWriter::writeFault(std::string_view id, const std::optional<double>& where,
-                           const Fault& fault, std::string_view emptyFields) {
+                           const Fault& fault, std::string_view emptyFields,
+                           std::string_view warnings) {
   // The two fields before the control are empty in both tables.
   line_.clear();
   appendCsvField(line_, id);
@@ -223,7 +301,7 @@ void CsvWriter::writeFault(std::string_view id, const std::optional<double>& whe
   line_ += ",,,FAULT";
   line_ += emptyFields;
   line_ += ',';
-  appendCsvField(line_, fault.what());
+  appendCsvField(line_, withWarnings(fault.what(), warnings));
   writeLine();
 }
 

@@ -21,9 +21,10 @@ enum class CsvTable { Rating, Design };
 // RFC 4180 with LF line ends: the header, then one line per row of every culvert (a rated
 // headwater, or a design flow). A culvert whose table faulted gets one more line: its id, the
 // headwater or flow that faulted (empty if the fault came before the first row), empty fields,
-// control FAULT and the report as the note. The freeboard is empty without a road. A skipped row
-// of an inventory is one line in its place: its id (empty if it has none), empty fields, control
-// SKIPPED and "line N: reason" as the note. The id and every other text go through
+// control FAULT and the report as the note. The freeboard is empty without a road. A culvert's
+// warnings end the note of each of its lines, after the line's own, separated by ";". A skipped
+// row of an inventory is one line in its place: its id (empty if it has none), empty fields,
+// control SKIPPED and "line N: reason" as the note. The id and every other text go through
 // appendCsvField; numbers are written as they are.
 class CsvWriter : public RatingWriter {
  public:
@@ -33,22 +34,24 @@ class CsvWriter : public RatingWriter {
   void beginDocument() override;
   // Throws std::logic_error when a design is given to a rating document or missing from a design
   // document: the lines would not match the header.
-  void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const CulvertDesign* design) override;
+  void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void writeSkipped(const SkippedLine& row) override;
   // A table has no room for a summary: its SKIPPED lines are the record.
   void writeSummary(const InventoryCounts& /*counts*/) override {}
   void endDocument() override;
 
  private:
-  void writeRatingTable(std::string_view id, const CulvertRating& rating);
-  void writeDesignTable(std::string_view id, const CulvertDesign& design);
+  // warnings: the culvert's, joined as a note, for the end of every line's note; empty for none.
+  void writeRatingTable(std::string_view id, const CulvertRating& rating,
+                        std::string_view warnings);
+  void writeDesignTable(std::string_view id, const CulvertDesign& design,
+                        std::string_view warnings);
   // idField: the id as its field is written.
-  void writeRow(std::string_view idField, const DesignRow& row);
+  void writeRow(std::string_view idField, const DesignRow& row, std::string_view warnings);
   void writeLine();
   // emptyFields: the commas of the empty fields between the control and the note.
   void writeFault(std::string_view id, const std::optional<double>& where, const Fault& fault,
-                  std::string_view emptyFields);
+                  std::string_view emptyFields, std::string_view warnings = {});
 
   std::ostream& out_;
   CsvTable table_;

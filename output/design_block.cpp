@@ -124,9 +124,23 @@ void writeFault(std::ostream& out, const DesignFault& fault) {
   }
 }
 
+// In the block's upper-case labels, as the fault's line: "WARNING: suspect: ...", wrapped as
+// it is.
+void writeWarningLines(std::ostream& out, const std::vector<std::string>& warnings) {
+  for (const std::string& warning : warnings) {
+    const std::vector<std::string> lines =
+        wrapText("WARNING: " + warning, kTerminalColumns - kIndent.size(),
+                 std::numeric_limits<std::size_t>::max());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      out << (i == 0 ? "" : kIndent) << lines[i] << '\n';
+    }
+  }
+}
+
 }  // namespace
 
-void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesign& design) {
+void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesign& design,
+                      const std::vector<std::string>& warnings) {
   const std::string headings = headingLine(&Column::heading, kNoteHeading);
   writeCulvertLine(out, id, design.roadElev);
   out << headings << '\n'
@@ -138,6 +152,7 @@ void writeDesignBlock(std::ostream& out, std::string_view id, const CulvertDesig
   if (design.fault) {
     writeFault(out, *design.fault);
   }
+  writeWarningLines(out, warnings);
   out << '\n';
 }
 

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "output/html_text.h"
 #include "output/report_style.h"
@@ -47,6 +48,21 @@ void writePageHead(std::ostream& out, std::string_view id, const CulvertInput& i
   writeHtmlText(out, id);
   out << "</h2>\n<p class=\"barrel\">Circular barrel, " << NumberText(input.diameter).view()
       << " in diameter, " << NumberText(input.length).view() << " ft long</p>\n</header>\n";
+}
+
+// Each warning on a highlighted line of its own under the page's heading, where a reviewer sees it
+// before the numbers it is about.
+void writeWarnings(std::ostream& out, const std::vector<std::string>& warnings) {
+  if (warnings.empty()) {
+    return;
+  }
+  out << "<div class=\"warnings\">\n";
+  for (const std::string& warning : warnings) {
+    out << "<p><b>Warning:</b> ";
+    writeHtmlText(out, warning);
+    out << "</p>\n";
+  }
+  out << "</div>\n";
 }
 
 // "1 row", "2 rows".
@@ -116,9 +132,8 @@ void HtmlWriter::beginDocument() {
           "rating, the design flows when given, and the rating curve.</p>\n</header>\n<main>\n";
 }
 
-void HtmlWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
-                              const CulvertDesign* design) {
-  writePage(id, rating, design);
+void HtmlWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
+  writePage(id, tables.rating, tables.designTable(), tables.warnings);
 }
 
 void HtmlWriter::writeSkipped(const SkippedLine& row) {
@@ -141,10 +156,11 @@ void HtmlWriter::endDocument() {
 }
 
 void HtmlWriter::writePage(std::string_view id, const CulvertRating& rating,
-                           const CulvertDesign* design) {
+                           const CulvertDesign* design, const std::vector<std::string>& warnings) {
   anyCulvert_ = true;
   out_ << "<section class=\"culvert\">\n";
   writePageHead(out_, id, rating.input);
+  writeWarnings(out_, warnings);
   out_ << (hasLongNumbers(rating) ? "<div class=\"tables wide\">" : "<div class=\"tables\">")
        << "\n<div class=\"given\">\n";
   writeInputsTable(out_, rating.input);

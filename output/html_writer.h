@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "output/rating_writer.h"
 
@@ -17,27 +18,27 @@ using CurvePicture = std::function<void(std::ostream& out, std::string_view id,
 
 // One self-contained HTML5 document (styles inline, no script, nothing fetched) that a browser
 // shows and prints, each culvert from the top of a printed page (A4 or US Letter, portrait): the
-// heading, the nine inputs as used, the quantities worked out on the way (to every digit, so a
-// reviewer can recompute the table), the rating table with two decimals as on the screen, the
-// design table when design flows are given, the rating curve, and the method and its limits. A
-// culvert without design flows takes one page; a picture that does not fit under the tables
-// starts the next page whole, at its own size. A fault is shown as a fault after the rows rated
-// before it. Each culvert is written as it comes: nothing of it is kept. An
-// inventory's report ends in a page of its rows: how many were read, rated and skipped, and a
-// table of the skipped rows (whose text is kept until then).
+// heading and the culvert's warnings, highlighted, the nine inputs as used, the quantities worked
+// out on the way (to every digit, so a reviewer can recompute the table), the rating table with
+// two decimals as on the screen, the design table when design flows are given, the rating curve,
+// and the method and its limits. A culvert without design flows takes one page; a picture that
+// does not fit under the tables starts the next page whole, at its own size. A fault is shown as
+// a fault after the rows rated before it. Each culvert is written as it comes: nothing of it is
+// kept. An inventory's report ends in a page of its rows: how many were read, rated and skipped,
+// and a table of the skipped rows (whose text is kept until then).
 class HtmlWriter : public RatingWriter {
  public:
   HtmlWriter(std::ostream& out, CurvePicture picture);
 
   void beginDocument() override;
-  void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const CulvertDesign* design) override;
+  void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void writeSkipped(const SkippedLine& row) override;
   void writeSummary(const InventoryCounts& counts) override;
   void endDocument() override;
 
  private:
-  void writePage(std::string_view id, const CulvertRating& rating, const CulvertDesign* design);
+  void writePage(std::string_view id, const CulvertRating& rating, const CulvertDesign* design,
+                 const std::vector<std::string>& warnings);
 
   std::ostream& out_;
   CurvePicture picture_;

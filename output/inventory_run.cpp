@@ -4,18 +4,37 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hydraulics/culvert_tables.h"
 #include "inventory/inventory_messages.h"
+#include "inventory/seen_ids.h"
 
 namespace culverts {
 
 namespace {
 
-// The row's tables go into the document, and each of their faults is told on `errors`; whether
-// they were worked out without one. `tables` is worked out anew, in the memory of the row before.
+// The row's warnings, all on one line: "culverts: inventory.csv line 9 (id C-1): " and each of
+// them, separated by "; ".
+void tellWarnings(const InventoryRow& row, std::string_view fileName,
+                  const std::vector<std::string>& warnings, std::ostream& errors) {
+  if (warnings.empty()) {
+    return;
+  }
+  std::string line = inventoryRowPrefix(fileName, row.line, row.id) + ": ";
+  for (const std::string& warning : warnings) {
+    line += (&warning == &warnings.front() ? "" : "; ") + warning;
+  }
+  // One write a message: standard error is not buffered.
+  errors << line + '\n';
+}
+
+// The row's tables go into the document, its warnings (its suspect inputs, an id seen before)
+// and each of its faults are told on `errors`; whether they were worked out without a fault.
+// `tables` is worked out anew, in the memory of the row before.
 bool rateRow(const InventoryRow& row, std::string_view fileName, RatingDocument& document,
-             std::ostream& errors, const InventoryDesign& asked, CulvertTables& tables) {
+             std::ostream& errors, const InventoryDesign& asked, SeenIds& seenIds,
+             CulvertTables& tables) {
   std::optional<DesignRequest> design;
   if (asked.designTables) {
     design = DesignRequest{asked.flows.empty() ? std::span<const double>(row.designFlows)
@@ -23,7 +42,11 @@ bool rateRow(const InventoryRow& row, std::string_view fileName, RatingDocument&
                            row.roadElev};
   }
   computeTables(row.input, design, tables);
+  if (const std::optional<long> firstLine = seenIds.add(row.id, row.line)) {
+    tables.warnings.push_back(duplicateIdWarning(*firstLine, row.line));
+  }
   document.add(row.id, tables);
+  tellWarnings(row, fileName, tables.warnings, errors);
   const TableFaults faults(tables);
   for (const ArithmeticFault* fault : faults) {
     // One write a message: standard error is not buffered.
@@ -54,12 +77,18 @@ int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostrea
                   const InventoryDesign& design) {
   int status = 0;
   CulvertTables tables;
+  SeenIds seenIds;
   InventoryCounts counts;
   while (std::optional<InventoryItem> item = reader.next()) {
     if (const auto* row = std::get_if<InventoryRow>(&*item)) {
-      status = rateRow(*row, reader.fileName(), document, errors, design, tables) ? status : 1;
+      status =
+          rateRow(*row, reader.fileName(), document, errors, design, seenIds, tables) ? status : 1;
       ++counts.rated;
     } else if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
+      // The file gives the id all the same: a culvert after it with the same one is warned of.
+      if (!skipped->id.empty()) {
+        seenIds.add(skipped->id, skipped->line);
+      }
       skipRow(*skipped, reader.fileName(), document, errors);
       ++counts.skipped;
       status = 1;

@@ -20,13 +20,16 @@ struct InventoryDesign {
 };
 
 // Rates every culvert of the inventory into the document, one row at a time: one culvert in,
-// its tables out, nothing kept; a design table stands against the row's road_elev_ft. A skipped
-// row and a fault that counts (TableFaults) are told on `errors` with the row's line and id; a
-// fault is written in the document as well, with the rows before it, and a skipped row in its
-// place among the culverts, in the same words. A file that cannot be read on ends the culverts
-// there. The document's summary of the rows read, rated and skipped follows the last of them.
-// Returns the exit status: 0, or 1 if any row was skipped or faulted or the file could not be
-// read to its end. Throws IoError from the document, and leaves closing it to the caller.
+// its tables out, nothing kept but its id (to tell an id given twice); a design table stands
+// against the row's road_elev_ft. A culvert whose id a row before it has (rated or skipped)
+// carries a warning that names both lines, besides those of its suspect inputs; its warnings go on
+// one line of `errors`, and into the document with its tables. A skipped row and a fault that
+// counts (TableFaults) are told on `errors` with the row's line and id; a fault is written in the
+// document as well, with the rows before it, and a skipped row in its place among the culverts,
+// in the same words. A file that cannot be read on ends the culverts there. The document's summary
+// of the rows read, rated and skipped follows the last of them. Returns the exit status: 0, or 1
+// if any row was skipped or faulted or the file could not be read to its end. Throws IoError from
+// the document, and leaves closing it to the caller.
 int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
                   const InventoryDesign& design = {});
 

@@ -66,18 +66,21 @@ void JsonWriter::beginDocument() {
   out_ << "{\"culverts\": [";
 }
 
-void JsonWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
-                              const CulvertDesign* design) {
+void JsonWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
+  const CulvertRating& rating = tables.rating;
+  const CulvertDesign* design = tables.designTable();
   out_ << (first_ ? "\n" : ",\n") << "  {\"id\": " << jsonString(id) << ",\n   \"input\": ";
   first_ = false;
   if (design) {
     writeInput(design->input);
+    writeWarnings(tables.warnings);
     out_ << ",\n   ";
     writeOptionalMember(out_, "road_elev_ft", design->roadElev);
     writeRows("design", design->rows);
     writeFault(design->fault ? &design->fault->fault : nullptr);
   } else {
     writeInput(rating.input);
+    writeWarnings(tables.warnings);
     writeRows("rows", rating.rows);
     writeFault(rating.fault ? &rating.fault->fault : nullptr);
   }
@@ -158,6 +161,18 @@ void JsonWriter::writeRow(const DesignRow& row) {
   out_ << ", ";
   writeNotes(out_, designRowNotes(row));
   out_ << '}';
+}
+
+// Written only for a culvert that has warnings, as most have none.
+void JsonWriter::writeWarnings(const std::vector<std::string>& warnings) {
+  if (warnings.empty()) {
+    return;
+  }
+  out_ << ",\n   \"warnings\": [";
+  for (std::size_t i = 0; i < warnings.size(); ++i) {
+    out_ << (i == 0 ? "" : ", ") << jsonString(warnings[i]);
+  }
+  out_ << ']';
 }
 
 void JsonWriter::writeFault(const Fault* fault) {

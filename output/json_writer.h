@@ -15,6 +15,7 @@ namespace culverts {
 // design table takes the place of the rows: {"id", "input", "road_elev_ft" (null without a road),
 // "design" (flow_cfs, inlet_headwater_ft, outlet_headwater_ft, control, headwater_ft, hw_over_d,
 // freeboard_ft (null without a road), notes), "fault" (null or the report of the design's fault)}.
+// A culvert that has warnings has "warnings" (an array of their texts) after its "input".
 // Each text is written as appendUtf8Text writes it, then by JSON's own escapes.
 // A document of an inventory has more members after "culverts": "skipped", an array of
 // {"line", "id" (null without one), "column" (null when the fault is the row's), "reason"}, and
@@ -24,8 +25,7 @@ class JsonWriter : public RatingWriter {
   explicit JsonWriter(std::ostream& out) : out_(out) {}
 
   void beginDocument() override;
-  void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const CulvertDesign* design) override;
+  void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void writeSkipped(const SkippedLine& row) override;
   void writeSummary(const InventoryCounts& counts) override;
   void endDocument() override;
@@ -36,6 +36,7 @@ class JsonWriter : public RatingWriter {
   void writeRows(std::string_view key, const std::vector<Row>& rows);
   void writeRow(const RatedHeadwater& row);
   void writeRow(const DesignRow& row);
+  void writeWarnings(const std::vector<std::string>& warnings);
   void writeFault(const Fault* fault);
 
   std::ostream& out_;

@@ -46,7 +46,7 @@ void RatingDocument::write(Write writeItem) {
 }
 
 void RatingDocument::add(std::string_view id, const CulvertTables& tables) {
-  write([&] { writer_->writeCulvert(id, tables.rating, tables.designTable()); });
+  write([&] { writer_->writeCulvert(id, tables); });
 }
 
 void RatingDocument::skip(const SkippedLine& row) {

@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "hydraulics/culvert_design.h"
-#include "hydraulics/culvert_rating.h"
+#include "hydraulics/culvert_tables.h"
 
 namespace culverts {
 
@@ -36,12 +35,11 @@ class RatingWriter {
 
   // Whatever comes before the first culvert: a header line, an opening bracket.
   virtual void beginDocument() = 0;
-  // One culvert under its id ("1", "2", ... for entries, the inventory's id): its rating, and its
-  // design table when design flows were given (null otherwise), both worked out from the same
-  // input. A table format writes the design table in place of the rating when there is one; a
-  // picture may draw both.
-  virtual void writeCulvert(std::string_view id, const CulvertRating& rating,
-                            const CulvertDesign* design) = 0;
+  // One culvert under its id ("1", "2", ... for entries, the inventory's id): its rating, its
+  // design table when design flows were given (designTable() null otherwise), both worked out
+  // from the same input, and its warnings. A table format writes the design table in place of
+  // the rating when there is one; a picture may draw both.
+  virtual void writeCulvert(std::string_view id, const CulvertTables& tables) = 0;
   // A row of an inventory that was skipped, in the file's order among the culverts. A format
   // that writes each culvert where it comes writes the row in its place.
   virtual void writeSkipped(const SkippedLine& row) = 0;

@@ -8,6 +8,7 @@ const std::string_view kReportStyle = R"css(
 :root {
   --ink: #1c2530; --muted: #5b6672; --accent: #1f4e79; --rule: #aeb9c5; --faint: #dfe5eb;
   --head: #e8eef4; --band: #f5f7f9; --fault: #a4161a; --fault-bg: #fcebec; --over: #f9dcdd;
+  --warn: #8a5300; --warn-bg: #fff1cc;
 }
 * { box-sizing: border-box; }
 html { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
@@ -76,6 +77,14 @@ tr.unworked td { color: var(--fault); font-size: 7.5pt; }
 }
 .fault p { margin: 0; }
 .fault-head { font-weight: bold; color: var(--fault); }
+/* Slim, so that a culvert with a warning still prints on one page. */
+.warnings {
+  margin-top: 1mm; padding: 0 2mm; border: 0.3mm solid var(--warn); border-left-width: 1.5mm;
+  background: var(--warn-bg); font-size: 7.5pt; line-height: 1.2;
+}
+.warnings + .tables { margin-top: 1.5mm; }
+.warnings p { margin: 0; }
+.warnings b { color: var(--warn); }
 /* The chart is as wide as the text and as tall as its picture's proportions make it: on paper it
    keeps its size (text of 8 pt), and one that does not fit under the tables starts the next page
    whole, rather than shrinking. */
@@ -92,7 +101,7 @@ tr.unworked td { color: var(--fault); font-size: 7.5pt; }
 .method { font-size: 7pt; line-height: 1.3; }
 .method h3 { display: inline; margin: 0 1mm 0 0; font-size: 8pt; color: var(--accent); }
 .method p { display: inline; margin: 0; }
-table, figure, .fault, .method, .page-head { break-inside: avoid; }
+table, figure, .fault, .warnings, .method, .page-head { break-inside: avoid; }
 @page { size: portrait; margin: 12mm 12mm 14mm; }
 @media print {
   body { background: none; }

@@ -6,13 +6,12 @@
 
 namespace culverts {
 
-void ScreenWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
-                                const CulvertDesign* design) {
-  if (design) {
-    writeDesignBlock(out_, id, *design);
+void ScreenWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
+  if (const CulvertDesign* design = tables.designTable()) {
+    writeDesignBlock(out_, id, *design, tables.warnings);
   } else {
     // The screen shows no id: the line above it names the culvert, as a design block's first does.
-    out_ << "CULVERT " << printableText(id) << '\n' << culvertScreen(rating);
+    out_ << "CULVERT " << printableText(id) << '\n' << culvertScreen(tables.rating);
   }
 }
 

@@ -19,8 +19,7 @@ class ScreenWriter : public RatingWriter {
       : out_(out), table_(table) {}
 
   void beginDocument() override {}
-  void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const CulvertDesign* design) override;
+  void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void writeSkipped(const SkippedLine& row) override;
   // Each skipped row's line is the record: the screens need no more.
   void writeSummary(const InventoryCounts& /*counts*/) override {}

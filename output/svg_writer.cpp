@@ -99,9 +99,8 @@ DesignMarks designMarks(const CulvertDesign* design) {
   return marks;
 }
 
-void SvgWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
-                             const CulvertDesign* design) {
-  writePicture(id, rating, designMarks(design));
+void SvgWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
+  writePicture(id, tables.rating, designMarks(tables.designTable()));
 }
 
 void SvgWriter::writePicture(std::string_view id, const CulvertRating& rating,

@@ -40,8 +40,7 @@ class SvgWriter : public RatingWriter {
   void beginDocument() override;
   // One culvert's picture under its id ("1", "2", ... for entries, the inventory's id), with its
   // design flows marked when there are any.
-  void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const CulvertDesign* design) override;
+  void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void writePicture(std::string_view id, const CulvertRating& rating, const DesignMarks& marks);
   void writeSkipped(const SkippedLine& row) override;
   // The strip of skipped rows, when there are any.

@@ -123,6 +123,13 @@ void writeNameNote(std::ostream& out, std::string_view id, const std::string& ow
   out << '\n';
 }
 
+// The culvert's warnings, a comment line each, over its curve.
+void writeWarningComments(std::ostream& out, const std::vector<std::string>& warnings) {
+  for (const std::string& warning : warnings) {
+    out << "; " << warning << '\n';
+  }
+}
+
 }  // namespace
 
 std::string swmmCurveName(std::string_view id) {
@@ -161,8 +168,8 @@ std::string SwmmWriter::uniqueName(const std::string& own) {
   return name;
 }
 
-void SwmmWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
-                              const CulvertDesign* /*design*/) {
+void SwmmWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
+  const CulvertRating& rating = tables.rating;
   const std::string own = swmmCurveName(id);
   const std::string name = uniqueName(own);
   const CulvertInput& input = rating.input;
@@ -170,6 +177,7 @@ void SwmmWriter::writeCulvert(std::string_view id, const CulvertRating& rating,
        << NumberText(input.length).view() << " ft, inlet invert "
        << NumberText(input.invElevIn).view() << " ft\n";
   writeNameNote(out_, id, own, name);
+  writeWarningComments(out_, tables.warnings);
   if (rating.fault) {
     out_ << "; " << (rating.fault->headwater ? "the rating ended" : "no curve") << ": "
          << rating.fault->fault.what() << '\n';

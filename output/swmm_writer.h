@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "output/rating_writer.h"
 
@@ -21,11 +22,12 @@ inline constexpr std::string_view kSwmmRefusesDesign =
 // curve starts at (0, 0) and takes the rows in rising order; a row that would not rise strictly,
 // or has a negative flow, is left out with a comment saying so; when every row is left out there is
 // no curve, since (0, 0) alone would let no flow through. A comment shows the OUTLET line that
-// uses the curve. Every curve name is given once in a document, in any letter case, as the model
-// compares them: a name given already gets a suffix. A curve whose name is not its id (characters
-// made "_", cut, or with a suffix) has a comment that names the id and says why. A skipped row
-// of an inventory is a ";; skipped line N" comment where its curve would have stood. A design
-// table has no place in the section and is not written (see kSwmmRefusesDesign).
+// uses the curve, and the culvert's warnings are a comment line each. Every curve name is given
+// once in a document, in any letter case, as the model compares them: a name given already gets a
+// suffix. A curve whose name is not its id (characters made "_", cut, or with a suffix) has a
+// comment that names the id and says why. A skipped row of an inventory is a ";; skipped line N"
+// comment where its curve would have stood. A design table has no place in the section and is
+// not written (see kSwmmRefusesDesign).
 //
 // Unlike the other writers it keeps something of each culvert: the name it gave (a few dozen
 // bytes), so that no two curves run together.
@@ -34,8 +36,7 @@ class SwmmWriter : public RatingWriter {
   explicit SwmmWriter(std::ostream& out) : out_(out) {}
 
   void beginDocument() override;
-  void writeCulvert(std::string_view id, const CulvertRating& rating,
-                    const CulvertDesign* design) override;
+  void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void writeSkipped(const SkippedLine& row) override;
   // The skipped rows' comments are the record: the section needs no more.
   void writeSummary(const InventoryCounts& /*counts*/) override {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hydraulics/input_fields.h"
 #include "screen/console_fault.h"
 #include "screen/entry_editor.h"
 #include "screen/fault_line.h"
@@ -13,6 +14,13 @@ namespace {
 
 constexpr int kMessageRow = 25;
 constexpr std::string_view kPressAnyKey = " - press any key";
+
+// "Suspect: LENGTH (FT) is not above 0; enter a value above 0". The input goes by its prompt and
+// the value stands in the entry above, so that the hint always has room for what to enter.
+std::string suspectHint(const SuspectInput& suspect) {
+  return "Suspect: " + std::string(suspect.field->label) + " " + std::string(suspect.rule) +
+         "; enter " + std::string(suspect.advice);
+}
 
 }  // namespace
 
@@ -78,7 +86,10 @@ double Console::inputNumber(std::string_view prompt) {
     const std::string key = readKey();
     if (key == charText(13)) {
       const ParsedEntry parsed = parseEntry(editor.text());
-      if (parsed.problem == EntryProblem::None) {
+      const std::optional<SuspectInput> suspect = parsed.problem == EntryProblem::None
+                                                      ? refusedAsSuspect(prompt, parsed.value)
+                                                      : std::nullopt;
+      if (parsed.problem == EntryProblem::None && !suspect) {
         clearMessage();
         if (taken.empty() || taken.front() != editor.text()) {
           taken.push_front(editor.text());
@@ -86,7 +97,7 @@ double Console::inputNumber(std::string_view prompt) {
         return parsed.value;
       }
       alert();
-      showMessage(entryHint(editor.text(), parsed.problem));
+      showMessage(suspect ? suspectHint(*suspect) : entryHint(editor.text(), parsed.problem));
       editor.moveToEnd();
       last = EntryEditor::Outcome::Refused;
     } else {
@@ -144,6 +155,18 @@ void Console::clearMessage() {
 std::string Console::faultReportLine(const Fault& fault) {
   const std::size_t room = static_cast<std::size_t>(kScreenColumns) - kPressAnyKey.size();
   return fittingFaultReport(fault, room) + std::string(kPressAnyKey);
+}
+
+std::optional<SuspectInput> Console::refusedAsSuspect(std::string_view prompt, double value) const {
+  if (!refusesSuspect_) {
+    return std::nullopt;
+  }
+  for (const InputField& field : kInputFields) {
+    if (field.prompt == prompt) {
+      return judgeInput(field, value);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace culverts

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "hydraulics/fault.h"
+#include "hydraulics/suspect_inputs.h"
 #include "screen/screen.h"
 #include "text/picture.h"
 
@@ -49,8 +51,12 @@ class Console {
   // what was taken at the same prompt before. A refused entry gets an alert and a hint on row 25
   // and stays, with the cursor at its end, to be mended; the hint goes once a number is taken.
   // Every key that does nothing gets an alert, except that a run of characters beyond the longest
-  // entry (a paste) gets one.
+  // entry (a paste) gets one. Once refuseSuspectEntries is called, a number that is suspect for
+  // the prompt's input is refused too, its reason the hint.
   virtual double inputNumber(std::string_view prompt);
+  // From now on, a number entered at a prompt whose input it is suspect for (judgeInput) is
+  // refused, as --strict asks; until then it is taken.
+  void refuseSuspectEntries() { refusesSuspect_ = true; }
   // One key's text: charText(13) for Return, charText(32) for Space, a printable key's character,
   // and a longer text of its own for every other key. Blocks until a key arrives; a message on
   // row 25 goes with the key.
@@ -61,6 +67,13 @@ class Console {
   virtual void chainTo(const std::string& program) = 0;
   // Shows that the run ends with a fault and waits for the user to take note.
   virtual void reportFault(const Fault& fault) = 0;
+  // A line on row 25 (as much of it as 80 columns hold) that goes with the next key, as a
+  // refused entry's hint does; the cursor stays where it was.
+  void showNotice(std::string_view text) { showMessage(text); }
+  // The warnings of the culvert just rated under its id (CulvertTables::warnings), for a console
+  // that tells them somewhere besides the screen; the screen has shown its own by then.
+  virtual void noteWarnings(std::string_view /*id*/, const std::vector<std::string>& /*warnings*/) {
+  }
 
   const Screen& screen() const { return screen_; }
 
@@ -82,6 +95,9 @@ class Console {
   // The row 25 text of a fault report at the wait for a key: the report in as short a form as
   // leaves room (see fittingFaultReport), then " - press any key".
   static std::string faultReportLine(const Fault& fault);
+  // The judgement of a number entered at the prompt when suspect entries are refused; none when
+  // they are not, or when it is not suspect.
+  std::optional<SuspectInput> refusedAsSuspect(std::string_view prompt, double value) const;
 
   Screen screen_;
 
@@ -91,6 +107,7 @@ class Console {
   int entryRow_ = 1;
   int entryColumn_ = 1;
   bool messageShown_ = false;
+  bool refusesSuspect_ = false;
 };
 
 // Key texts of keys other than Return and Space: the editing keys of an entry, as every backend

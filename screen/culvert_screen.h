@@ -13,8 +13,15 @@ namespace culverts {
 // Prepares the screen, writes the title and asks the form's values; returns them as taken.
 CulvertInput showForm(Console& console);
 
-// Writes the results panel and the rows of the table, each on its screen row, then the footer,
-// unless the rating ended in a fault: its report goes where the footer would stand.
+// Writes the results panel and the rows of the table, each on its screen row, then the footer and
+// the culvert's suspect inputs (showSuspectInputs), unless the rating ended in a fault: its report
+// goes where the footer would stand.
 void showRating(Console& console, const CulvertRating& rating);
+
+// The reasons of the culvert's suspect inputs (suspectInputs) on row 25, as a message that goes
+// with the next key: "suspect: " and each reason, separated by "; ", or where that is wider than
+// the row, each input's short name and its rule in signs ("suspect: length <= 0, n <= 0"); the
+// values stand on the form. Nothing for a culvert that has none.
+void showSuspectInputs(Console& console, const CulvertInput& input);
 
 }  // namespace culverts

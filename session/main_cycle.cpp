@@ -12,6 +12,9 @@ CulvertTables runPass(Console& console, TableOutput& output, std::string_view id
   const CulvertInput input = showForm(console);
   CulvertTables tables = computeTables(input, design);
   showRating(console, tables.rating);
+  if (!tables.warnings.empty()) {
+    console.noteWarnings(id, tables.warnings);
+  }
   if (tables.rating.fault && TableFaults(tables).empty()) {
     // The run goes on after a rating that faulted beside a whole design table.
     writeRatingFaultNote(console, tables.rating.fault->fault);

@@ -46,9 +46,15 @@ double StreamConsole::inputNumber(std::string_view prompt) {
     }
     endAtEntry(prompt);
   }
+  if (std::exchange(passStarts_, false)) {
+    passFirstLine_ = input_.lineNumber();
+  }
   const ParsedEntry parsed = parseEntry(*line);
   if (parsed.problem != EntryProblem::None) {
     refuse(*line, parsed.problem, prompt);
+  }
+  if (const std::optional<SuspectInput> suspect = refusedAsSuspect(prompt, parsed.value)) {
+    refuseSuspect(*line, *suspect, prompt);
   }
   showEntry(trimEntry(*line));
   return parsed.value;
@@ -67,6 +73,14 @@ void StreamConsole::refuse(std::string_view line, EntryProblem problem, std::str
                      "; " + std::string(kEntryAdvice));
 }
 
+void StreamConsole::refuseSuspect(std::string_view line, const SuspectInput& suspect,
+                                  std::string_view prompt) {
+  throw RunEnded(1, 0,
+                 linePrefix() + "\"" + printableExcerpt(trimEntry(line)) + "\" " +
+                     std::string(suspect.rule) + " for " + promptLabel(prompt) +
+                     ": suspect, so --strict refuses it; enter " + std::string(suspect.advice));
+}
+
 std::string StreamConsole::pollKey() {
   // Once per key wait: a refused key leaves the screen as it was, and it is not written again.
   if (!written_ || writtenRevision_ != screen_.revision()) {
@@ -80,6 +94,7 @@ std::string StreamConsole::readKey() {
   if (!line) {
     throw RunEnded(endOfInputStatus_, 0, "");
   }
+  passStarts_ = true;
   repeatAsked_ = line->empty();
   if (line->empty()) {
     lastKey_ = charText(13);
@@ -121,6 +136,16 @@ void StreamConsole::chainTo(const std::string& program) {
 
 void StreamConsole::reportFault(const Fault& /*fault*/) {
   writeScreen();
+}
+
+void StreamConsole::noteWarnings(std::string_view id, const std::vector<std::string>& warnings) {
+  std::string line = "culverts: lines " + std::to_string(passFirstLine_) + " to " +
+                     std::to_string(input_.lineNumber()) + " (culvert " + std::string(id) + "): ";
+  for (const std::string& warning : warnings) {
+    line += (&warning == &warnings.front() ? "" : "; ") + warning;
+  }
+  // One write: the error stream is not buffered.
+  errors_ << line + '\n' << std::flush;
 }
 
 void StreamConsole::writeScreen() {

@@ -117,14 +117,11 @@ int writeReport(const std::vector<ReportCulvert>& culverts) {
       findOutputFormat("html")->makeWriter(std::cout, DocumentTable::Rating);
   writer->beginDocument();
   for (const ReportCulvert& culvert : culverts) {
-    const CulvertRating rating = computeRating(culvert.input);
-    if (culvert.designFlows.empty()) {
-      writer->writeCulvert(culvert.id, rating, nullptr);
-    } else {
-      const CulvertDesign design =
-          computeDesign(culvert.input, culvert.designFlows, culvert.roadElev);
-      writer->writeCulvert(culvert.id, rating, &design);
+    std::optional<DesignRequest> design;
+    if (!culvert.designFlows.empty()) {
+      design = DesignRequest{culvert.designFlows, culvert.roadElev};
     }
+    writer->writeCulvert(culvert.id, computeTables(culvert.input, design));
   }
   writer->endDocument();
   return finishReport();
@@ -158,12 +155,12 @@ int writeInventoryReport() {
       findOutputFormat("html")->makeWriter(std::cout, DocumentTable::Rating);
   writer->beginDocument();
   const std::vector<ReportCulvert> culverts = exampleCulverts();
-  writer->writeCulvert("C-1", computeRating(culverts[0].input), nullptr);
+  writer->writeCulvert("C-1", computeTables(culverts[0].input, std::nullopt));
   const std::vector<SkippedLine> skipped = skippedRows();
   for (const SkippedLine& row : skipped) {
     writer->writeSkipped(row);
   }
-  writer->writeCulvert("C-2", computeRating(culverts[0].input), nullptr);
+  writer->writeCulvert("C-2", computeTables(culverts[0].input, std::nullopt));
   writer->writeSummary({2, static_cast<long long>(skipped.size())});
   writer->endDocument();
   return finishReport();

@@ -38,7 +38,7 @@ class HtmlPage : public testing::Test {
   std::vector<PictureCall> calls;
 
   std::string page(std::string_view id, const CulvertInput& input) {
-    writer.writeCulvert(id, computeRating(input), nullptr);
+    writer.writeCulvert(id, computeTables(input));
     return out.str();
   }
 };
@@ -163,7 +163,7 @@ TEST_F(HtmlPage, WhatCouldNotBeWorkedOut) {
   for (const Case& c : cases) {
     std::ostringstream out;
     HtmlWriter writer(out, {});
-    writer.writeCulvert("1", computeRating(c.input), nullptr);
+    writer.writeCulvert("1", computeTables(c.input));
     EXPECT_THAT(out.str(), HasSubstr(c.shown)) << c.input.diameter;
   }
 }
@@ -213,8 +213,7 @@ TEST_F(HtmlPage, FaultBeforeTheFirstRow) {
 
 TEST_F(HtmlPage, DesignOvertoppingMarked) {
   const std::vector<double> flows = {50, 100};
-  const CulvertDesign design = computeDesign(kLevel, flows, 110);
-  writer.writeCulvert("1", computeRating(kLevel), &design);
+  writer.writeCulvert("1", computeTables(kLevel, DesignRequest{flows, 110}));
   const std::string html = out.str();
   EXPECT_THAT(html, HasSubstr("road (allowable headwater) at 110 ft"));
   EXPECT_THAT(html, HasSubstr("<tr><td class=\"num\">50.00</td><td class=\"num\">103.66</td>"
@@ -228,14 +227,12 @@ TEST_F(HtmlPage, DesignOvertoppingMarked) {
 
 TEST_F(HtmlPage, DesignNoRoadOrAFault) {
   const std::vector<double> flows = {50};
-  const CulvertDesign noRoad = computeDesign(kLevel, flows, {});
-  writer.writeCulvert("1", computeRating(kLevel), &noRoad);
+  writer.writeCulvert("1", computeTables(kLevel, DesignRequest{flows, {}}));
   EXPECT_THAT(out.str(), HasSubstr("no road elevation given"));
   EXPECT_THAT(out.str(), HasSubstr("<td class=\"num\">&#8212;</td><td class=\"notes\"></td>"));
 
   const CulvertInput noInlet{36, 100, 0.012, 1, 0, 100, 100, 100, 1};
-  const CulvertDesign faulted = computeDesign(noInlet, flows, 110);
-  writer.writeCulvert("2", computeRating(noInlet), &faulted);
+  writer.writeCulvert("2", computeTables(noInlet, DesignRequest{flows, 110}));
   EXPECT_THAT(out.str(),
               HasSubstr("<p class=\"table-title\">Design flows</p>\n<div class=\"fault\" "
                         "role=\"alert\"><p class=\"fault-head\">No design flow could be "
@@ -246,9 +243,8 @@ TEST_F(HtmlPage, DesignNoRoadOrAFault) {
 
 TEST_F(HtmlPage, PictureInsideThePage) {
   const std::vector<double> flows = {50};
-  writer.writeCulvert("a&b", computeRating(kLevel), nullptr);
-  const CulvertDesign design = computeDesign(kFaultsDownward, flows, {});
-  writer.writeCulvert("2", computeRating(kFaultsDownward), &design);
+  writer.writeCulvert("a&b", computeTables(kLevel));
+  writer.writeCulvert("2", computeTables(kFaultsDownward, DesignRequest{flows, {}}));
   ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].id, "a&b");
   EXPECT_EQ(calls[0].rows, 16u);

@@ -372,6 +372,48 @@ TEST_P(InventoryCase, TinyReads) {
 
 INSTANTIATE_TEST_SUITE_P(Csv, InventoryCase, testing::ValuesIn(kReaderCases));
 
+// Rows with suspect inputs, as --strict reads them: each skipped, told by its first cell (in the
+// file's order) that cannot be read or is suspect; a row with none is read as always.
+const std::string kSuspectRows = withHeader(
+    "L,36,0,0.012,1,0.6,100,100,100,1\n"
+    "N,36,100,-0,1,0.6,100,100,100,1\n"
+    "K,36,100,0.012,0.5,0.6,100,100,100,1\n"
+    "I,36,100,0.012,1,\" 0 \",100,100,100,1\n"
+    "J,36,100,0.012,1,1.01,100,100,100,1\n"
+    "B,36,-5,0.012,0.5,0.6,100,100,100,1\n"
+    "T,36,100,0,1,0.6,x,100,100,1\n"
+    "U,36,100,0.012,1,0.6,x,100,100,-1\n"
+    "C-1," +
+    kLevel + "\n");
+
+TEST(Inventory, StrictSkipsSuspectRows) {
+  InventoryOptions strict;
+  strict.suspectRows = SuspectRows::Skip;
+  const std::string why = ": suspect, so --strict skips the row";
+  EXPECT_EQ(
+      readAll(kSuspectRows, strict),
+      (std::vector<std::string>{
+          "skipped: culverts: inv.csv line 2 (id L): length_ft \"0\" is not above 0" + why,
+          "skipped: culverts: inv.csv line 3 (id N): manning_n \"-0\" is not above 0" + why,
+          "skipped: culverts: inv.csv line 4 (id K): ent_exit_coeff \"0.5\" is below 1" + why,
+          "skipped: culverts: inv.csv line 5 (id I): inlet_coeff \" 0 \" is not above 0" + why,
+          "skipped: culverts: inv.csv line 6 (id J): inlet_coeff \"1.01\" is above 1" + why,
+          "skipped: culverts: inv.csv line 7 (id B): length_ft \"-5\" is not above 0" + why,
+          "skipped: culverts: inv.csv line 8 (id T): manning_n \"0\" is not above 0" + why,
+          "skipped: culverts: inv.csv line 9 (id U): inv_out_ft \"x\" is not a number",
+          "line 10 [C-1] " + kLevelRead,
+      }));
+}
+
+// Without --strict the same rows are read as they are; only the cells that are not numbers skip.
+TEST(Inventory, SuspectRowsRead) {
+  const std::vector<std::string> items = readAll(kSuspectRows);
+  ASSERT_EQ(items.size(), 9u);
+  EXPECT_EQ(items[0], "line 2 [L] 36 0 0.012 1 0.6 100 100 100 1");
+  EXPECT_EQ(items[2], "line 4 [K] 36 100 0.012 0.5 0.6 100 100 100 1");
+  EXPECT_EQ(items[6], "skipped: culverts: inv.csv line 8 (id T): inv_out_ft \"x\" is not a number");
+}
+
 // Design flows that are to be ignored are not read.
 TEST(Inventory, IgnoredFlowsNotRead) {
   FixtureFile file(std::string(kHeader) + ",design_flow_cfs\nC-1," + kLevel + ",abc\n");

@@ -50,13 +50,21 @@ TEST(ScreenWriter, ProgramsOwnScreens) {
     lines += (lines.empty() ? "" : "\n") + culvert.entries;
     culverts.push_back({"C-" + std::to_string(culverts.size() + 1), culvert.input});
   }
-  // The program's screens, each under its culvert's line.
-  const std::string program = programOutput(lines);
-  const std::size_t screenSize = program.size() / culverts.size();
-  ASSERT_EQ(program.size(), screenSize * culverts.size()) << "screens of one size";
+  // The program's screens, each of as many lines (their lengths differ: a suspect input's warning
+  // on row 25), each under its culvert's line.
+  std::vector<std::string> programLines;
+  std::istringstream program(programOutput(lines));
+  for (std::string line; std::getline(program, line);) {
+    programLines.push_back(line);
+  }
+  const std::size_t screenLines = programLines.size() / culverts.size();
+  ASSERT_EQ(programLines.size(), screenLines * culverts.size()) << "screens of one height";
   std::string expected;
-  for (std::size_t i = 0; i < culverts.size(); ++i) {
-    expected += "CULVERT " + culverts[i].id + '\n' + program.substr(i * screenSize, screenSize);
+  for (std::size_t i = 0; i < programLines.size(); ++i) {
+    if (i % screenLines == 0) {
+      expected += "CULVERT " + culverts[i / screenLines].id + '\n';
+    }
+    expected += programLines[i] + '\n';
   }
   EXPECT_EQ(screens(culverts, false), expected);
 }
@@ -142,6 +150,7 @@ CULVERT C-2    ROAD ELEV (FT) 100.13
                                                                inlet-unsubmerged
     20.00     100.84      99.69  IC          100.84    1.32      -0.71  overtops
     40.00     105.75     103.27  IC          105.75    3.77      -5.62  overtops
+WARNING: suspect: entrance plus exit loss coefficient 0.9 is below 1
 
 CULVERT C "7", east\x09    ROAD ELEV (FT) 103.40
      FLOW   INLET HW  OUTLET HW  CONTROL  HEADWATER    HW/D  FREEBOARD  NOTE
@@ -181,7 +190,8 @@ TEST(ScreenWriter, DesignFaultWrapped) {
     std::istringstream lines(block.substr(block.find("\nFAULT") + 1));
     std::string line;
     std::string report;
-    while (std::getline(lines, line) && !line.empty()) {
+    // The report ends at the block's end, or where the culvert's warnings start.
+    while (std::getline(lines, line) && !line.empty() && !line.starts_with("WARNING: ")) {
       EXPECT_LE(line.size(), 80u) << line;
       report += report.empty() ? line : " " + line.substr(line.find_first_not_of(' '));
     }

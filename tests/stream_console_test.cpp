@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "descriptor_files.h"
 #include "session/program.h"
@@ -120,6 +122,92 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedLineCase{"Escape", "\x1b[2J", "\"\\x1B[2J\" is not a number"},
                     RefusedLineCase{"BeyondADouble", "1e400",
                                     "\"1e400\" is out of the range of numbers"}));
+
+struct SuspectLineCase {
+  const char* name;
+  int line;  // of the first culvert's nine, from 1
+  std::string text;
+  std::string warning;  // on the error stream, and on row 25
+  std::string refusal;  // with --strict, after "culverts: line N: "
+};
+
+void PrintTo(const SuspectLineCase& line, std::ostream* out) {
+  *out << line.name;
+}
+
+class Suspect : public testing::TestWithParam<SuspectLineCase> {
+ protected:
+  // The level culvert with the line in its place, then a second culvert after an empty line.
+  static std::string lines() {
+    std::vector<std::string> lines;
+    std::istringstream level(kLevelCulvertLines);
+    for (std::string line; std::getline(level, line);) {
+      lines.push_back(line);
+    }
+    lines[static_cast<std::size_t>(GetParam().line - 1)] = GetParam().text;
+    std::string text;
+    for (const std::string& line : lines) {
+      text += line + "\n";
+    }
+    return text + "\n" + kLevelCulvertLines;
+  }
+};
+
+// Rated as given: a line on the error stream names the culvert and its lines, and row 25 of its
+// screen the reason; the culvert after it has none.
+TEST_P(Suspect, Warned) {
+  const StreamRun run = runWith(lines());
+  EXPECT_EQ(run.outcome.status, 0);
+  EXPECT_EQ(run.errors, "culverts: lines 1 to 9 (culvert 1): " + GetParam().warning + "\n");
+  const std::size_t screen = kLevelCulvertOutput.size();
+  ASSERT_GT(run.output.size(), screen);
+  const std::string first = run.output.substr(0, run.output.size() - screen);
+  EXPECT_NE(first.find("\n" + GetParam().warning + "\n\n"), std::string::npos) << first;
+  EXPECT_EQ(run.output.substr(first.size()), kLevelCulvertOutput);
+}
+
+// With --strict the line is refused as one that is not a number is: the run ends there.
+TEST_P(Suspect, Strict) {
+  const StreamRun run = runWith(lines(), true);
+  EXPECT_EQ(run.outcome.status, 1);
+  EXPECT_EQ(run.outcome.message,
+            "culverts: line " + std::to_string(GetParam().line) + ": " + GetParam().refusal);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Suspect,
+    testing::Values(
+        SuspectLineCase{"Length", 2, " 0 ", "suspect: length 0 is not above 0",
+                        "\"0\" is not above 0 for LENGTH (FT): suspect, so --strict refuses it; "
+                        "enter a value above 0"},
+        SuspectLineCase{"ManningsN", 3, "-.012", "suspect: Manning's n -0.012 is not above 0",
+                        "\"-.012\" is not above 0 for FRICTION COEFF (FT^1/6): suspect, so "
+                        "--strict refuses it; enter a value above 0"},
+        SuspectLineCase{"EntExit", 4, "0.5",
+                        "suspect: entrance plus exit loss coefficient 0.5 is below 1",
+                        "\"0.5\" is below 1 for ENT+EXIT COEFF: suspect, so --strict refuses it; "
+                        "enter 1 or more"},
+        SuspectLineCase{"InletZero", 5, "0e0",
+                        "suspect: inlet control coefficient 0 is not above 0",
+                        "\"0e0\" is not above 0 for INLET CONTROL COEFF: suspect, so --strict "
+                        "refuses it; enter a value above 0 and at most 1"},
+        SuspectLineCase{"InletAboveOne", 5, "1.5",
+                        "suspect: inlet control coefficient 1.5 is above 1",
+                        "\"1.5\" is above 1 for INLET CONTROL COEFF: suspect, so --strict refuses "
+                        "it; enter a value above 0 and at most 1"}));
+
+// Each culvert's line names its own lines and number; one with several suspect inputs has them
+// all on one line.
+TEST(Stream, SuspectLinesPerCulvert) {
+  const StreamRun run =
+      runWith(kLevelCulvertLines + "\n" + "36\n0\n0\n1.0\n0.6\n100\n100\n100\n1\n");
+  EXPECT_EQ(run.outcome.status, 0);
+  EXPECT_EQ(run.errors,
+            "culverts: lines 11 to 19 (culvert 2): suspect: length 0 is not above 0; suspect: "
+            "Manning's n 0 is not above 0\n");
+}
 
 // A huge line is refused at its 19th character, which is as far as it is read: one short message.
 TEST(Stream, HugeLineShortRefusal) {

@@ -20,13 +20,17 @@ struct StreamRun {
   std::string errors;
 };
 
-inline StreamRun runWith(const std::string& lines) {
+// `strict`: suspect entries are refused, as --strict asks.
+inline StreamRun runWith(const std::string& lines, bool strict = false) {
   const TempFile inputFile(lines);
   const TempFile outputFile;
   InputLines input(inputFile.fd(), "standard input");
   OutputFile output(outputFile.fd(), "standard output");
   std::ostringstream errors;
   StreamConsole console(input, output, errors);
+  if (strict) {
+    console.refuseSuspectEntries();
+  }
   StreamRun run;
   run.outcome = runProgram(console);
   run.output = outputFile.contents();

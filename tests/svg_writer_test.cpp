@@ -506,8 +506,8 @@ std::string documentOf(SvgRootHeight rootHeight, std::stringbuf& buffer) {
   std::ostream out(&buffer);
   SvgWriter writer(out, rootHeight);
   writer.beginDocument();
-  writer.writeCulvert("1", computeRating(levelCulvert()), nullptr);
-  writer.writeCulvert("2", computeRating(levelCulvert()), nullptr);
+  writer.writeCulvert("1", computeTables(levelCulvert()));
+  writer.writeCulvert("2", computeTables(levelCulvert()));
   writer.endDocument();
   return buffer.str();
 }
@@ -528,14 +528,14 @@ TEST(SvgDoc, HeightFixedInPlace) {
   SvgWriter writer(out, SvgRootHeight::FixedInPlace);
   writer.beginDocument();
   const std::size_t startTag = out.str().size();
-  writer.writeCulvert("A", computeRating(levelCulvert()), nullptr);
+  writer.writeCulvert("A", computeTables(levelCulvert()));
   const std::string one = out.str();
   const XmlElement first = parsed(one);
   EXPECT_EQ(first.attribute("height"), std::to_string(kSvgPictureHeight));
   expectStacked(first, {"A"});
 
-  writer.writeCulvert("B", computeRating(levelCulvert()), nullptr);
-  writer.writeCulvert("C", computeRating(levelCulvert()), nullptr);
+  writer.writeCulvert("B", computeTables(levelCulvert()));
+  writer.writeCulvert("C", computeTables(levelCulvert()));
   writer.endDocument();
   const std::string three = out.str();
   const XmlElement all = parsed(three);
@@ -606,7 +606,7 @@ TEST(SvgDoc, PictureOverNoCulverts) {
     if (closedEmpty) {
       writer.endDocument();
     }
-    writer.writeCulvert("A", computeRating(levelCulvert()), nullptr);
+    writer.writeCulvert("A", computeTables(levelCulvert()));
     writer.endDocument();
     return out.str();
   };
@@ -650,7 +650,7 @@ void skippedDocument(std::ostream& out, SvgRootHeight rootHeight, long long culv
       writer.writeSkipped({1000000 + i, "C-" + std::to_string(i), "manning_n", "a reason"});
     }
     if (i < culverts) {
-      writer.writeCulvert(std::to_string(i + 1), computeRating(levelCulvert()), nullptr);
+      writer.writeCulvert(std::to_string(i + 1), computeTables(levelCulvert()));
     }
   }
   writer.writeSummary({culverts, skipped});

@@ -9,6 +9,7 @@
 
 #include "hydraulics/culvert_design.h"
 #include "hydraulics/culvert_rating.h"
+#include "hydraulics/culvert_tables.h"
 #include "output/rating_writer.h"
 #include "tests/support/level_culvert.h"
 
@@ -48,13 +49,21 @@ inline CulvertDesign designOf(const DesignedCulvert& culvert) {
   return computeDesign(culvert.input, culvert.flows, culvert.road);
 }
 
+// The culvert's tables, as a run works them out: with its design table when `withDesign`.
+inline CulvertTables tablesOf(const DesignedCulvert& culvert, bool withDesign) {
+  std::optional<DesignRequest> design;
+  if (withDesign) {
+    design = DesignRequest{culvert.flows, culvert.road};
+  }
+  return computeTables(culvert.input, design);
+}
+
 // The whole document of the culverts: with their design tables when `withDesign`.
 inline std::string written(RatingWriter& writer, const std::ostringstream& out,
                            const std::vector<DesignedCulvert>& culverts, bool withDesign) {
   writer.beginDocument();
   for (const DesignedCulvert& culvert : culverts) {
-    const CulvertDesign design = designOf(culvert);
-    writer.writeCulvert(culvert.id, computeRating(culvert.input), withDesign ? &design : nullptr);
+    writer.writeCulvert(culvert.id, tablesOf(culvert, withDesign));
   }
   writer.endDocument();
   return out.str();

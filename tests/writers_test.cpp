@@ -215,9 +215,9 @@ TEST(Csv, DesignTable) {
 1,50,103.65817577896613,104.25577783219175,OC,104.25577783219175,1.4185926107305846,,
 1,100,110.13270311586449,108.02311132876702,IC,110.13270311586449,3.3775677052881625,,
 1,150,120.9235820106951,114.30200048972577,IC,120.9235820106951,6.974527336898366,,
-C-2,5,99.30232245986383,98.57447933578301,IC,99.30232245986383,0.551161229931914,0.8226775401361692,inlet-unsubmerged
-C-2,20,100.83715935782133,99.69166937252825,IC,100.83715935782133,1.318579678910666,-0.712159357821335,overtops
-C-2,40,105.74863743128535,103.266677490113,IC,105.74863743128535,3.7743187156426714,-5.623637431285346,overtops
+C-2,5,99.30232245986383,98.57447933578301,IC,99.30232245986383,0.551161229931914,0.8226775401361692,inlet-unsubmerged;suspect: entrance plus exit loss coefficient 0.9 is below 1
+C-2,20,100.83715935782133,99.69166937252825,IC,100.83715935782133,1.318579678910666,-0.712159357821335,overtops;suspect: entrance plus exit loss coefficient 0.9 is below 1
+C-2,40,105.74863743128535,103.266677490113,IC,105.74863743128535,3.7743187156426714,-5.623637431285346,overtops;suspect: entrance plus exit loss coefficient 0.9 is below 1
 "C ""7"", east\x09",20,101.84530812463458,103.20092445315068,OC,103.20092445315068,1.0669748177168923,0.19907554684932904,inlet-unsubmerged
 "C ""7"", east\x09",30,102.2769432804278,103.45208001958903,OC,103.45208001958903,1.150693339863011,-0.052080019589027415,overtops;inlet-unsubmerged
 "C ""7"", east\x09",1e+200,,,FAULT,,,,arithmetic fault: the inlet-control headwater is too large (result too large for a double)
@@ -239,6 +239,7 @@ TEST(Json, DesignTable) {
             R"out({"culverts": [
   {"id": "C-2",
    "input": {"diameter_in": 24, "length_ft": 80, "manning_n": 0.013, "ent_exit_coeff": 0.9, "inlet_coeff": 0.62, "inv_out_ft": 96.5, "inv_in_ft": 98.2, "tailwater_ft": 97, "step_ft": 0.5},
+   "warnings": ["suspect: entrance plus exit loss coefficient 0.9 is below 1"],
    "road_elev_ft": 100.125,
    "design": [
     {"flow_cfs": 5, "inlet_headwater_ft": 99.30232245986383, "outlet_headwater_ft": 98.57447933578301, "control": "IC", "headwater_ft": 99.30232245986383, "hw_over_d": 0.551161229931914, "freeboard_ft": 0.8226775401361692, "notes": ["inlet-unsubmerged"]},
@@ -344,6 +345,7 @@ C__7___east_               2          15.126696004607066
 ; no curve: arithmetic fault: diameter 0 gives no pipe section (division by zero)
 ;
 ; neg: diameter 24 in, length 100 ft, inlet invert -1e+16 ft
+; suspect: inlet control coefficient -0.6 is not above 0
 ; [OUTLETS] neg  InletNode  OutletNode  0  TABULAR/DEPTH  neg  (InletNode: the node at the inlet invert)
 neg             RATING     0          0
 neg                        10000000000000100 -0
@@ -471,6 +473,7 @@ TEST(Swmm, NoRowKeptNoCurve) {
 ;;Name          Type       Depth_ft   Flow_cfs
 ;
 ; neg: diameter 36 in, length 100 ft, inlet invert 100 ft
+; suspect: inlet control coefficient -0.6 is not above 0
 ; no curve: every row is left out, and the point (0, 0) alone would let no flow through
 ; left out: headwater 103 ft has a negative flow -41.68427254366982 cfs
 ; left out: headwater 113 ft has a negative flow -115.41852433987616 cfs

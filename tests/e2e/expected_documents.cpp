@@ -63,20 +63,21 @@ std::string expectedInventoryDocument(
   return inventoryDocument(format, DocumentTable::Rating, culverts.size(), skipped,
                            [&](RatingWriter& writer, std::size_t i) {
                              writer.writeCulvert(culverts[i].first,
-                                                 computeRating(culverts[i].second), nullptr);
+                                                 computeTables(culverts[i].second));
                            });
 }
 
 std::string expectedInventoryDesignDocument(const std::string& format,
                                             const std::vector<DesignCase>& culverts,
                                             const std::vector<SkippedCase>& skipped) {
-  return inventoryDocument(format, DocumentTable::Design, culverts.size(), skipped,
-                           [&](RatingWriter& writer, std::size_t i) {
-                             const DesignCase& culvert = culverts[i];
-                             const CulvertDesign design =
-                                 computeDesign(culvert.input, culvert.flows, culvert.roadElev);
-                             writer.writeCulvert(culvert.id, computeRating(culvert.input), &design);
-                           });
+  return inventoryDocument(
+      format, DocumentTable::Design, culverts.size(), skipped,
+      [&](RatingWriter& writer, std::size_t i) {
+        const DesignCase& culvert = culverts[i];
+        writer.writeCulvert(
+            culvert.id,
+            computeTables(culvert.input, DesignRequest{culvert.flows, culvert.roadElev}));
+      });
 }
 
 std::string expectedDocument(const std::string& format,
@@ -85,7 +86,7 @@ std::string expectedDocument(const std::string& format,
   const auto writer = formatNamed(format).makeWriter(out, DocumentTable::Rating);
   writer->beginDocument();
   for (const auto& [id, input] : culverts) {
-    writer->writeCulvert(id, computeRating(input), nullptr);
+    writer->writeCulvert(id, computeTables(input));
   }
   writer->endDocument();
   return out.str();
@@ -97,8 +98,8 @@ std::string expectedDesignDocument(const std::string& format,
   const auto writer = formatNamed(format).makeWriter(out, DocumentTable::Design);
   writer->beginDocument();
   for (const DesignCase& culvert : culverts) {
-    const CulvertDesign design = computeDesign(culvert.input, culvert.flows, culvert.roadElev);
-    writer->writeCulvert(culvert.id, computeRating(culvert.input), &design);
+    writer->writeCulvert(
+        culvert.id, computeTables(culvert.input, DesignRequest{culvert.flows, culvert.roadElev}));
   }
   writer->endDocument();
   return out.str();

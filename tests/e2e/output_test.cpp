@@ -433,6 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             expectedDesignDocument("csv", {{"1", noInletFlow(), {10, 20}, std::nullopt}}),
             "",
+            "culverts: lines 1 to 9 (culvert 1): suspect: inlet control coefficient 0 is not "
+            "above 0\n"
             "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is 0 "
             "(division by zero)\n"},
         // Only the design rows' faults count: the rating's fault beside them fails nothing,
@@ -477,6 +479,8 @@ INSTANTIATE_TEST_SUITE_P(
             1,
             expectedDesignDocument("csv", {{"1", negativeInlet(), {10}, std::nullopt}}),
             "",
+            "culverts: lines 1 to 9 (culvert 1): suspect: inlet control coefficient -0.5 is not "
+            "above 0\n"
             "culverts: arithmetic fault: the inlet passes no flow: INLET CONTROL COEFF is -0.5 "
             "(inlet coefficient below 0)\n"},
         Row{"FlowZero",

@@ -62,8 +62,12 @@ inline std::string writtenDocument(const OutputFormat& format, std::string_view 
   std::ostringstream out;
   const std::unique_ptr<RatingWriter> writer = format.makeWriter(out, table);
   writer->beginDocument();
-  writer->writeCulvert(id, tables.rating,
-                       table == DocumentTable::Design ? tables.designTable() : nullptr);
+  // A document of ratings is given no design table, as a run gives it none.
+  CulvertTables written = tables;
+  if (table != DocumentTable::Design) {
+    written.design.reset();
+  }
+  writer->writeCulvert(id, written);
   writer->endDocument();
   require(!out.fail(), "a document is written whole");
   return out.str();

@@ -154,5 +154,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   require(readChecked(file.rewound(), bytes, {DesignFlowColumn::Read, smallBlock}) == whole,
           "the size of the reads changes nothing");
   readChecked(file.rewound(), bytes, {DesignFlowColumn::Ignore});
+  // --strict reads the same rows and skips some more: each item is as before, or a row skipped
+  // for a suspect cell.
+  InventoryOptions strict;
+  strict.suspectRows = culverts::SuspectRows::Skip;
+  const std::vector<std::string> skipping = readChecked(file.rewound(), bytes, strict);
+  require(skipping.size() == whole.size(), "--strict reads as many rows");
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    require(
+        skipping[i] == whole[i] || skipping[i].ends_with(": suspect, so --strict skips the row"),
+        "--strict only skips rows for a suspect cell");
+  }
   return 0;
 }

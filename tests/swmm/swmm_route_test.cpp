@@ -143,7 +143,7 @@ TEST_P(Route, Depth) {
   std::ostringstream curves;
   SwmmWriter writer(curves);
   writer.beginDocument();
-  writer.writeCulvert(route.name, computeRating(route.input), nullptr);
+  writer.writeCulvert(route.name, computeTables(route.input));
   writer.endDocument();
 
   const std::vector<CurvePoint> points = curvePoints(curves.str(), route.name);
@@ -209,7 +209,7 @@ TEST(Inventory, NamesApart) {
     const CulvertInput input = diameter > 0
                                    ? CulvertInput{diameter, 100, 0.012, 1, 0.6, 100, 100, 100, 1}
                                    : CulvertInput{36, 100, 0.012, 1, -0.6, 100, 100, 100, 1};
-    writer.writeCulvert(id, computeRating(input), nullptr);
+    writer.writeCulvert(id, computeTables(input));
   }
   writer.endDocument();
 
