@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace culverts {
@@ -24,8 +25,11 @@ class SeenIds {
   std::optional<long> add(std::string_view id, long line);
 
  private:
+  // The entries are never freed one by one: drawn from one growing pool, each costs a bump of a
+  // pointer, not a call of the allocator.
+  std::pmr::monotonic_buffer_resource pool_;
   // The key is a hash already; the standard library here hashes an integer to itself.
-  std::unordered_map<std::size_t, long> firstLines_;
+  std::pmr::unordered_map<std::size_t, long> firstLines_{&pool_};
 };
 
 }  // namespace culverts
