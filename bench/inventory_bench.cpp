@@ -36,7 +36,7 @@
 #include "hydraulics/culvert_rating.h"
 #include "hydraulics/culvert_tables.h"
 #include "hydraulics/pipe_section.h"
-#include "hydraulics/suspect_inputs.h"
+#include "hydraulics/unphysical_inputs.h"
 #include "inventory/inventory_reader.h"
 #include "output/inventory_run.h"
 #include "output/rating_document.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "hydraulics/suspect_inputs.h"
+#include "hydraulics/unphysical_inputs.h"
 
 namespace culverts {
 

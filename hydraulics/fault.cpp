@@ -61,8 +61,8 @@ Fault::Fault(const std::string& category, std::string cause, std::string kind)
 Fault::Fault(const std::string& category, FaultText cause, std::string kind,
              std::optional<FaultText> terse)
     : std::runtime_error(category + ": " + cause.text() + " (" + kind + ")"),
-      parts_(std::make_shared<const Parts>(
-          Parts{category, std::move(cause), std::move(kind), std::move(terse)})) {}
+      parts_(std::make_shared<const Pieces>(
+          Pieces{category, std::move(cause), std::move(kind), std::move(terse)})) {}
 
 std::string Fault::brief() const {
   return parts_->category + ": " + parts_->cause.text();

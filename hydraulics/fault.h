@@ -25,9 +25,9 @@ class FaultText {
 
   // The parts in reading order, each words or a value:
   // FaultText("diameter ", 0.0, " gives no flow area").
-  template <typename... Parts>
-  explicit FaultText(const Parts&... parts) {
-    static_assert((std::size_t{0} + ... + std::is_floating_point_v<Parts>) <= kMaxValues,
+  template <typename... Pieces>
+  explicit FaultText(const Pieces&... parts) {
+    static_assert((std::size_t{0} + ... + std::is_floating_point_v<Pieces>) <= kMaxValues,
                   "too many values in one fault text");
     (append(parts), ...);
   }
@@ -76,7 +76,7 @@ class Fault : public std::runtime_error {
   const FaultText& terseText() const { return parts_->terse ? *parts_->terse : parts_->cause; }
 
  private:
-  struct Parts {
+  struct Pieces {
     std::string category;
     FaultText cause;
     std::string kind;
@@ -84,7 +84,7 @@ class Fault : public std::runtime_error {
   };
   // Shared by the copies of a fault, so that a fault stays small where a rated headwater may
   // hold one in its place (see ControlFlowRater::rate).
-  std::shared_ptr<const Parts> parts_;
+  std::shared_ptr<const Pieces> parts_;
 };
 
 // An operation of the rating that has no valid result.

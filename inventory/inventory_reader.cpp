@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "hydraulics/input_fields.h"
-#include "hydraulics/suspect_inputs.h"
+#include "hydraulics/unphysical_inputs.h"
 #include "inventory/cell_values.h"
 #include "inventory/inventory_columns.h"
 #include "inventory/row_cells.h"

@@ -18,7 +18,7 @@ enum class DesignFlowColumn { Read, Ignore };
 // for it, and then its cells are not read at all.
 enum class RoadColumn { Read, Ignore };
 
-// What becomes of a row with a suspect input (hydraulics/suspect_inputs.h): it is rated, and its
+// What becomes of a row with a suspect input (hydraulics/unphysical_inputs.h): it is rated, and its
 // culvert carries the warning; or, under --strict, it is skipped, told by its first such cell.
 enum class SuspectRows { Rate, Skip };
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hydraulics/fault.h"
-#include "hydraulics/suspect_inputs.h"
+#include "hydraulics/unphysical_inputs.h"
 #include "screen/screen.h"
 #include "text/picture.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "hydraulics/suspect_inputs.h"
+#include "hydraulics/unphysical_inputs.h"
 #include "screen/input_form.h"
 #include "screen/results_panel.h"
 #include "screen/screen_frame.h"

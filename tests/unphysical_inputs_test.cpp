@@ -1,4 +1,4 @@
-#include "hydraulics/suspect_inputs.h"
+#include "hydraulics/unphysical_inputs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/e2e/suspects.h"
+#include "tests/e2e/unphysical_inputs.h"
 
 #include <sstream>
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/expected_documents.h"
-#include "tests/e2e/suspects.h"
 #include "tests/e2e/tmux_session.h"
+#include "tests/e2e/unphysical_inputs.h"
 
 namespace culverts::e2e {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "tests/e2e/expected_documents.h"
 #include "tests/e2e/process_tools.h"
-#include "tests/e2e/suspects.h"
+#include "tests/e2e/unphysical_inputs.h"
 
 namespace culverts::e2e {
 namespace {
