@@ -26,16 +26,11 @@ CulvertTables computeTables(const CulvertInput& input, const std::optional<Desig
   return tables;
 }
 
-TableFaults::TableFaults(const CulvertTables& tables) {
-  const ArithmeticFault* counted = nullptr;
+const ArithmeticFault* countedFault(const CulvertTables& tables) {
   if (tables.design) {
-    counted = tables.design->fault ? &tables.design->fault->fault : nullptr;
-  } else if (tables.rating.fault) {
-    counted = &tables.rating.fault->fault;
+    return tables.design->fault ? &tables.design->fault->fault : nullptr;
   }
-  if (counted) {
-    faults_[count_++] = counted;
-  }
+  return tables.rating.fault ? &tables.rating.fault->fault : nullptr;
 }
 
 }  // namespace culverts

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -42,24 +40,12 @@ void computeTables(const CulvertInput& input, const std::optional<DesignRequest>
 CulvertTables computeTables(const CulvertInput& input,
                             const std::optional<DesignRequest>& design = std::nullopt);
 
-// The faults of a culvert's tables that count: each one fails the run, and every run tells it;
-// the first one is the report on the screen. With a design table, only its fault counts: its
-// rows are what the run asks for, and the rating beside them may fault at a headwater of its own
-// (a step down below the outlet crown, a headwater too large) that takes nothing from them. A
-// fault of both (the pipe section, the barrel's loss) is the design table's too, and counts.
-// Without a design table, the rating's fault counts.
-class TableFaults {
- public:
-  explicit TableFaults(const CulvertTables& tables);
-
-  bool empty() const { return count_ == 0; }
-  const ArithmeticFault& front() const { return *faults_[0]; }
-  const ArithmeticFault* const* begin() const { return faults_.data(); }
-  const ArithmeticFault* const* end() const { return faults_.data() + count_; }
-
- private:
-  std::array<const ArithmeticFault*, 1> faults_{};
-  std::size_t count_ = 0;
-};
+// The fault of a culvert's tables that counts, or null: it fails the run, and every run tells it.
+// With a design table, only its fault counts: its rows are what the run asks for, and the rating
+// beside them may fault at a headwater of its own (a step down below the outlet crown, a
+// headwater too large) that takes nothing from them. A fault of both (the pipe section, the
+// barrel's loss) is the design table's too, and counts. Without a design table, the rating's
+// fault counts.
+const ArithmeticFault* countedFault(const CulvertTables& tables);
 
 }  // namespace culverts

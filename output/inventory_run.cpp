@@ -47,12 +47,12 @@ bool rateRow(const InventoryRow& row, std::string_view fileName, RatingDocument&
   }
   document.add(row.id, tables);
   tellWarnings(row, fileName, tables.warnings, errors);
-  const TableFaults faults(tables);
-  for (const ArithmeticFault* fault : faults) {
+  const ArithmeticFault* fault = countedFault(tables);
+  if (fault) {
     // One write a message: standard error is not buffered.
     errors << inventoryRowPrefix(fileName, row.line, row.id) + ": " + fault->what() + '\n';
   }
-  return faults.empty();
+  return fault == nullptr;
 }
 
 // The row in the document in its place, and on `errors`, in the same words.

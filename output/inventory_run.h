@@ -24,7 +24,7 @@ struct InventoryDesign {
 // against the row's road_elev_ft. A culvert whose id a row before it has (rated or skipped)
 // carries a warning that names both lines, besides those of its suspect inputs; its warnings go on
 // one line of `errors`, and into the document with its tables. A skipped row and a fault that
-// counts (TableFaults) are told on `errors` with the row's line and id; a fault is written in the
+// counts (countedFault) are told on `errors` with the row's line and id; a fault is written in the
 // document as well, with the rows before it, and a skipped row in its place among the culverts,
 // in the same words. A file that cannot be read on ends the culverts there. The document's summary
 // of the rows read, rated and skipped follows the last of them. Returns the exit status: 0, or 1

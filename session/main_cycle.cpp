@@ -15,7 +15,7 @@ CulvertTables runPass(Console& console, TableOutput& output, std::string_view id
   if (!tables.warnings.empty()) {
     console.noteWarnings(id, tables.warnings);
   }
-  if (tables.rating.fault && TableFaults(tables).empty()) {
+  if (tables.rating.fault && !countedFault(tables)) {
     // The run goes on after a rating that faulted beside a whole design table.
     writeRatingFaultNote(console, tables.rating.fault->fault);
   }
@@ -43,7 +43,7 @@ CulvertTables runMainCycle(Console& console, TableOutput& output,
                            const std::optional<DesignRequest>& design) {
   for (long pass = 1;; ++pass) {
     CulvertTables tables = runPass(console, output, std::to_string(pass), design);
-    if (!TableFaults(tables).empty()) {
+    if (countedFault(tables)) {
       return tables;
     }
     // A hand-over that comes back is a refused key: alert, and wait again.

@@ -18,7 +18,7 @@ inline constexpr std::string_view kMenuProgram = "ZORVAN";
 // design table when `design` asks for one), the panel with each row of the rating, and the
 // footer with the suspect inputs on row 25 (or the note of a rating's fault that does not
 // count); the console is told the culvert's warnings. The tables then go to the output under the
-// id, and are returned: a fault in them that counts (TableFaults) ends the run.
+// id, and are returned: a fault in them that counts (countedFault) ends the run.
 CulvertTables runPass(Console& console, TableOutput& output = noTableOutput(),
                       std::string_view id = "1",
                       const std::optional<DesignRequest>& design = std::nullopt);

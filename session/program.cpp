@@ -27,21 +27,14 @@ RunOutcome reportFault(Console& console, const Fault& shown, const std::string& 
   return {1, 0, report};
 }
 
-RunOutcome reportFaults(Console& console, const TableFaults& faults) {
-  std::string report;
-  for (const ArithmeticFault* fault : faults) {
-    report += (report.empty() ? "" : "\n") + std::string("culverts: ") + fault->what();
-  }
-  return reportFault(console, faults.front(), report);
-}
-
 }  // namespace
 
 RunOutcome runProgram(Console& console, TableOutput& output,
                       const std::optional<DesignRequest>& design) {
   try {
     const CulvertTables faulted = runMainCycle(console, output, design);
-    return reportFaults(console, TableFaults(faulted));
+    const ArithmeticFault& fault = *countedFault(faulted);
+    return reportFault(console, fault, std::string("culverts: ") + fault.what());
   } catch (const Fault& fault) {
     // The console's own: a place off the screen, a key asked of a drawing.
     return reportFault(console, fault, std::string("culverts: ") + fault.what());

@@ -17,8 +17,8 @@ struct RunOutcome {
 };
 
 // Runs the main cycle on the console until it ends. A culvert whose tables have a fault that
-// counts (TableFaults) ends the run with status 1: the first is reported on the console, and
-// every one goes to standard error; so does a fault of the console itself. A failed read or write
+// counts (countedFault) ends the run with status 1: it is reported on the console, then goes to
+// standard error; so does a fault of the console itself. A failed read or write
 // (IoError) ends it with status 1 too; the end of the console's input ends it as the console says.
 // Each culvert's tables go to the output as well (with the design table `design` asks for); a
 // failed write there ends the run as one on the screen.

@@ -103,14 +103,14 @@ TEST_P(Row25, Line) {
     design = DesignRequest{c.flows, std::nullopt};
   }
   const CulvertTables tables = computeTables(c.input, design);
-  const TableFaults faults(tables);
-  ASSERT_FALSE(faults.empty());
+  const ArithmeticFault* fault = countedFault(tables);
+  ASSERT_TRUE(fault);
   ScriptedConsole console;
-  console.reportFault(faults.front());
-  EXPECT_EQ(row25(console), c.atWait) << faults.front().what();
+  console.reportFault(*fault);
+  EXPECT_EQ(row25(console), c.atWait) << fault->what();
   DrawingConsole drawing(c.input);
-  drawing.reportFault(faults.front());
-  EXPECT_EQ(row25(drawing), c.drawn) << faults.front().what();
+  drawing.reportFault(*fault);
+  EXPECT_EQ(row25(drawing), c.drawn) << fault->what();
 }
 
 CulvertInput level(double CulvertInput::*field, double value) {

@@ -200,9 +200,9 @@ TEST(FaultReport, OnRow25RowsStay) {
   ScriptedConsole console;
   console.typeEntries({"0", "100", "0.012", "1", "0.6", "100", "100", "100", "1"});
   const CulvertTables tables = runPass(console);
-  const TableFaults faults(tables);
-  ASSERT_FALSE(faults.empty());
-  console.reportFault(faults.front());
+  const ArithmeticFault* fault = countedFault(tables);
+  ASSERT_TRUE(fault);
+  console.reportFault(*fault);
   EXPECT_EQ(
       console.screen().row(25),
       "arithmetic fault: diameter 0 gives no pipe section - press any key" + std::string(14, ' '));

@@ -16,7 +16,7 @@ using testing_support::levelCulvertWith;
 
 // The faults that count, by their reports: with a design table its own alone, whatever the rating
 // beside it did; without one, the rating's.
-TEST(TableFaults, WhatCounts) {
+TEST(CountedFault, WhatCounts) {
   const char* const kBelowCrown =
       "arithmetic fault: headwater 102 is below the outlet crown 103 (square root of a negative "
       "number)";
@@ -31,19 +31,16 @@ TEST(TableFaults, WhatCounts) {
     const char* name;
     CulvertInput input;
     bool design;
-    std::vector<std::string> counted;
+    std::string counted;  // the report of the fault that counts, or empty
   } cases[] = {
-      {"RatingWhole", kLevelCulvert, false, {}},
-      {"RatingFaulted", levelCulvertWith(&CulvertInput::elevIncrement, -1), false, {kBelowCrown}},
+      {"RatingWhole", kLevelCulvert, false, ""},
+      {"RatingFaulted", levelCulvertWith(&CulvertInput::elevIncrement, -1), false, kBelowCrown},
       // A step down faults the rating below the outlet crown; the design rows are whole.
-      {"RatingFaultedBesideDesign", levelCulvertWith(&CulvertInput::elevIncrement, -1), true, {}},
-      {"BothFromTheSection", levelCulvertWith(&CulvertInput::diameter, 0), true, {kNoSection}},
-      {"DesignFaulted",
-       levelCulvertWith(&CulvertInput::inletControlCoeff, 0),
-       true,
-       {kNoInletFlow}},
-      {"BothApart", downAndNoInlet, true, {kNoInletFlow}},
-      {"BothApartNoDesign", downAndNoInlet, false, {kBelowCrown}},
+      {"RatingFaultedBesideDesign", levelCulvertWith(&CulvertInput::elevIncrement, -1), true, ""},
+      {"BothFromTheSection", levelCulvertWith(&CulvertInput::diameter, 0), true, kNoSection},
+      {"DesignFaulted", levelCulvertWith(&CulvertInput::inletControlCoeff, 0), true, kNoInletFlow},
+      {"BothApart", downAndNoInlet, true, kNoInletFlow},
+      {"BothApartNoDesign", downAndNoInlet, false, kBelowCrown},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,12 +49,8 @@ TEST(TableFaults, WhatCounts) {
       design = DesignRequest{flows, std::nullopt};
     }
     const CulvertTables tables = computeTables(c.input, design);
-    std::vector<std::string> counted;
-    for (const ArithmeticFault* fault : TableFaults(tables)) {
-      counted.push_back(fault->what());
-    }
-    EXPECT_EQ(counted, c.counted);
-    EXPECT_EQ(TableFaults(tables).empty(), c.counted.empty());
+    const ArithmeticFault* fault = countedFault(tables);
+    EXPECT_EQ(fault ? std::string(fault->what()) : std::string(), c.counted) << c.name;
   }
 }
 
