@@ -1,4 +1,5 @@
 #include "terminal/character_keys.h"
+#include "tests/support/in_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,7 @@ void PrintTo(const BytesCase& bytes, std::ostream* out) {
   *out << bytes.name;
 }
 
-class CharKeys : public testing::TestWithParam<BytesCase> {
- protected:
-  void SetUp() override {
-    saved_ = std::setlocale(LC_CTYPE, nullptr);
-    ASSERT_NE(std::setlocale(LC_CTYPE, GetParam().locale), nullptr) << GetParam().locale;
-  }
-  void TearDown() override { std::setlocale(LC_CTYPE, saved_.c_str()); }
-
- private:
-  std::string saved_;
-};
+class CharKeys : public testing_support::InLocale<BytesCase> {};
 
 // Each key is one text, and no byte is lost.
 TEST_P(CharKeys, Texts) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/console.h"
+#include "tests/support/in_locale.h"
 
 namespace culverts {
 namespace {
@@ -95,17 +96,7 @@ void PrintTo(const BytesCase& bytes, std::ostream* out) {
   *out << bytes.name;
 }
 
-class Bytes : public testing::TestWithParam<BytesCase> {
- protected:
-  void SetUp() override {
-    saved_ = std::setlocale(LC_CTYPE, nullptr);
-    ASSERT_NE(std::setlocale(LC_CTYPE, GetParam().locale), nullptr) << GetParam().locale;
-  }
-  void TearDown() override { std::setlocale(LC_CTYPE, saved_.c_str()); }
-
- private:
-  std::string saved_;
-};
+class Bytes : public testing_support::InLocale<BytesCase> {};
 
 // Each key is one text, and no code is lost.
 TEST_P(Bytes, Texts) {
