@@ -17,3 +17,8 @@ find_package(nlohmann_json QUIET)
 if(NOT nlohmann_json_FOUND)
   message(FATAL_ERROR "nlohmann-json was not found: install the Debian package nlohmann-json3-dev")
 endif()
+
+find_path(CULVERTS_BOOST_MATH_INCLUDE_DIR boost/math/tools/toms748_solve.hpp)
+if(NOT CULVERTS_BOOST_MATH_INCLUDE_DIR)
+  message(FATAL_ERROR "Boost.Math was not found: install the Debian package libboost-math-dev")
+endif()

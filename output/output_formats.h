@@ -9,9 +9,9 @@
 
 namespace culverts {
 
-// Which table every culvert of a document shows: its rating, or its design table when design
-// flows are given.
-enum class DocumentTable { Rating, Design };
+// Which table every culvert of a document shows: its rating, its design table when design flows
+// are given, or its performance at the flows by the published method (hds5/).
+enum class DocumentTable { Rating, Design, Performance };
 
 // A format of the -f option: its name, its line in the help, and the writer that draws a
 // culvert's table in it.

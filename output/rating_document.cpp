@@ -49,6 +49,10 @@ void RatingDocument::add(std::string_view id, const CulvertTables& tables) {
   write([&] { writer_->writeCulvert(id, tables); });
 }
 
+void RatingDocument::add(std::string_view id, const hds5::PerformanceTable& table) {
+  write([&] { writer_->writePerformance(id, table); });
+}
+
 void RatingDocument::skip(const SkippedLine& row) {
   write([&] { writer_->writeSkipped(row); });
 }

@@ -36,6 +36,8 @@ class RatingDocument {
   // Writes one culvert's tables under its id: its rating, and its design table in a document of
   // design tables.
   void add(std::string_view id, const CulvertTables& tables);
+  // Writes one culvert's performance table, in a document of performance tables.
+  void add(std::string_view id, const hds5::PerformanceTable& table);
   // Writes a skipped row of an inventory in its place among the culverts.
   void skip(const SkippedLine& row);
   // Writes what the document holds of an inventory's rows, after its last row and before close().

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "hds5/performance.h"
 #include "hydraulics/culvert_tables.h"
 
 namespace culverts {
@@ -40,6 +41,9 @@ class RatingWriter {
   // from the same input, and its warnings. A table format writes the design table in place of
   // the rating when there is one; a picture may draw both.
   virtual void writeCulvert(std::string_view id, const CulvertTables& tables) = 0;
+  // One culvert rated by the published method, in a document of performance tables
+  // (DocumentTable::Performance). A writer made for another table throws std::logic_error.
+  virtual void writePerformance(std::string_view id, const hds5::PerformanceTable& table);
   // A row of an inventory that was skipped, in the file's order among the culverts. A format
   // that writes each culvert where it comes writes the row in its place.
   virtual void writeSkipped(const SkippedLine& row) = 0;

@@ -12,13 +12,14 @@ cd "$source_dir"
 declare -A uses=(
   [text]=""
   [hydraulics]="text"
+  [hds5]="hydraulics text"
   [io]=""
-  [inventory]="hydraulics text"
+  [inventory]="hds5 hydraulics text"
   [screen]="hydraulics text"
   [session]="screen hydraulics io text"
   [terminal]="screen io text"
-  [output]="session screen inventory hydraulics io text"
-  [cli]="output session terminal inventory hydraulics io text"
+  [output]="session screen inventory hds5 hydraulics io text"
+  [cli]="output session terminal inventory hds5 hydraulics io text"
 )
 failures=0
 fail() {

@@ -4,7 +4,7 @@
 # to run.
 
 # The packages that building the program needs.
-CULVERTS_BUILD_PACKAGES=(cmake make g++ libncurses-dev nlohmann-json3-dev libcsv-dev)
+CULVERTS_BUILD_PACKAGES=(cmake make g++ libncurses-dev nlohmann-json3-dev libcsv-dev libboost-math-dev)
 # And running the tests: GoogleTest, tmux for the end-to-end tests, groff for the manual page,
 # dpkg-dev (dpkg-shlibdeps) for the Debian package, binutils (objdump) for the core's check,
 # libxml2 to read the svg pictures back, xmllint and rsvg-convert for the svg files, chromium,
