@@ -8,6 +8,7 @@
 
 #include "text/escaped_text.h"
 #include "text/flow_list.h"
+#include "text/flow_range.h"
 #include "text/number_entry.h"
 
 namespace culverts {
@@ -54,8 +55,12 @@ std::string addFlows(CommandLine& line, const char* argument) {
   }
   auto flows = parseFlowList(argument, ',');
   if (const auto* problem = std::get_if<std::string>(&flows)) {
-    return invalidArgument(argument, "flow",
-                           *problem + "; give flows in cfs, such as --flow 50,100,180");
+    // A range's slip gets the range's example too.
+    const std::string_view example = isFlowRange(argument)
+                                         ? "; give flows in cfs, such as --flow 50,100,180 or a "
+                                           "range, such as --flow 25:300:25"
+                                         : "; give flows in cfs, such as --flow 50,100,180";
+    return invalidArgument(argument, "flow", *problem + std::string(example));
   }
   const auto& given = std::get<std::vector<double>>(flows);
   // A list out of order is most likely a typing slip or a decimal comma: it is not taken as given.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "text/escaped_text.h"
+#include "text/flow_range.h"
 #include "text/number_entry.h"
 #include "text/number_text.h"
 
@@ -21,6 +22,30 @@ std::optional<std::string> flowProblem(std::string_view item, const ParsedEntry&
   }
   if (!(parsed.value > 0)) {
     return "\"" + printableExcerpt(item) + "\" is not above 0";
+  }
+  return std::nullopt;
+}
+
+// Adds the item's flows, one or a range's, to `flows`; why it has none, or why the list grew
+// past kMaxListedFlows.
+std::optional<std::string> appendItem(std::string_view item, FlowLength length,
+                                      std::vector<double>& flows) {
+  if (isFlowRange(item)) {
+    auto range = parseFlowRange(item, length);
+    if (auto* problem = std::get_if<std::string>(&range)) {
+      return std::move(*problem);
+    }
+    const auto& more = std::get<std::vector<double>>(range);
+    flows.insert(flows.end(), more.begin(), more.end());
+  } else {
+    const ParsedEntry parsed = length == FlowLength::Entry ? parseEntry(item) : parseNumber(item);
+    if (std::optional<std::string> problem = flowProblem(item, parsed)) {
+      return problem;
+    }
+    flows.push_back(parsed.value);
+  }
+  if (flows.size() > kMaxListedFlows) {
+    return "the list holds more than " + std::to_string(kMaxListedFlows) + " flows";
   }
   return std::nullopt;
 }
@@ -75,11 +100,9 @@ std::variant<std::vector<double>, std::string> parseFlowList(std::string_view te
   for (std::size_t start = 0;;) {
     const std::size_t end = std::min(text.find(separator, start), text.size());
     const std::string_view item = text.substr(start, end - start);
-    const ParsedEntry parsed = length == FlowLength::Entry ? parseEntry(item) : parseNumber(item);
-    if (std::optional<std::string> problem = flowProblem(item, parsed)) {
+    if (std::optional<std::string> problem = appendItem(item, length, flows)) {
       return *std::move(problem);
     }
-    flows.push_back(parsed.value);
     if (end == text.size()) {
       return flows;
     }

@@ -13,9 +13,10 @@ namespace culverts {
 enum class FlowLength { Entry, Any };
 
 // Design flows (cfs) written as a list, such as "50,100,180": each by the rules of an entry and
-// above 0. The flows in order, or the words that say why the list is not one, for a message
-// ("one of them is empty", "\"abc\" is not a number", "\"0\" is not above 0"); quoted text is
-// printable (\xNN).
+// above 0, or a range FROM:TO:STEP of them (text/flow_range.h), such as "10,25:300:25". The flows
+// in order, or the words that say why the list is not one, for a message ("one of them is empty",
+// "\"abc\" is not a number", "\"0\" is not above 0", a range's refusal, more than
+// kMaxListedFlows in all); quoted text is printable (\xNN).
 std::variant<std::vector<double>, std::string> parseFlowList(std::string_view text, char separator,
                                                              FlowLength length = FlowLength::Entry);
 
