@@ -1,13 +1,13 @@
 #include "inventory/inventory_reader.h"
 
 #include <array>
-#include <cstring>
 #include <utility>
 
 #include "hydraulics/input_fields.h"
 #include "hydraulics/unphysical_inputs.h"
 #include "inventory/cell_values.h"
 #include "inventory/inventory_columns.h"
+#include "inventory/record_problems.h"
 #include "inventory/row_cells.h"
 #include "text/escaped_text.h"
 #include "text/number_entry.h"
@@ -16,13 +16,12 @@ namespace culverts {
 
 namespace {
 
-std::string columnList(const std::vector<InventoryColumn>& columns) {
-  std::string list;
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    list += i == 0 ? "" : i + 1 == columns.size() ? " and " : ", ";
-    list += columnName(columns[i]);
+std::string listOf(const std::vector<InventoryColumn>& columns) {
+  std::vector<std::string_view> names;
+  for (const InventoryColumn column : columns) {
+    names.push_back(columnName(column));
   }
-  return list;
+  return columnList(names);
 }
 
 std::vector<InventoryColumn> requiredColumns() {
@@ -33,75 +32,20 @@ std::vector<InventoryColumn> requiredColumns() {
   return columns;
 }
 
-InventoryError streamError(const CsvStep& step, std::string_view fileName) {
-  const std::string name = printableText(fileName);
-  if (const auto* failed = std::get_if<CsvReadFailed>(&step)) {
-    return {InventoryError::Kind::ReadFailed,
-            "culverts: cannot read " + name + ": " + std::strerror(failed->error)};
-  }
-  const long line = std::get<CsvFieldTooLong>(step).line;
-  return {InventoryError::Kind::FieldTooLong,
-          "culverts: " + name + " line " + std::to_string(line) +
-              ": the header has a cell longer than " + std::to_string(kMaxCsvFieldBytes) +
-              " bytes, the most a cell may hold: shorten it"};
-}
-
-// A cell too long to keep, the row's `number`th (counting from 1), in any column.
-std::string cellTooLongProblem(std::size_t number) {
-  return "has a cell longer than " + std::to_string(kMaxCsvFieldBytes) + " bytes (cell " +
-         std::to_string(number) + "), the most a cell may hold: shorten it";
-}
-
-// What to do about a quote that breaks the rules, for the row's or the header's message.
-constexpr std::string_view kQuoteAdvice =
-    "quote the whole cell and double each quote inside it (\"24\"\" pipe\" for 24\" pipe)";
-
-std::string textAfterQuoteProblem(const CsvTextAfterQuote& quote) {
-  std::string problem = "has a quoted cell with text after its closing quote";
-  if (quote.quoteLine != quote.line) {
-    problem += " (the quote closes on line " + std::to_string(quote.quoteLine) + ", so lines " +
-               std::to_string(quote.line) + " to " + std::to_string(quote.quoteLine) +
-               " were read as this one row)";
-  }
-  return problem + ": " + std::string(kQuoteAdvice);
-}
-
-std::string quoteNotClosedProblem() {
-  return "has a quote that is never closed, so the rest of the file was read as one cell: close "
-         "the quote, or " +
-         std::string(kQuoteAdvice);
-}
-
 std::optional<InventoryError> headerError(const CsvStep& step, const HeaderColumns& header,
                                           std::string_view fileName) {
-  const std::string name = printableText(fileName);
-  const auto malformed = [&](long line, const std::string& problem) {
-    return InventoryError{
-        InventoryError::Kind::MalformedHeader,
-        "culverts: " + name + " line " + std::to_string(line) + ": the header " + problem};
-  };
-  if (const auto* quote = std::get_if<CsvTextAfterQuote>(&step)) {
-    return malformed(quote->line, textAfterQuoteProblem(*quote));
+  if (std::optional<InventoryError> error =
+          headerStepError(step, fileName, listOf(requiredColumns()))) {
+    return error;
   }
-  if (const auto* quote = std::get_if<CsvQuoteNotClosed>(&step)) {
-    return malformed(quote->line, quoteNotClosedProblem());
-  }
-  if (std::holds_alternative<CsvEnded>(step)) {
-    return InventoryError{InventoryError::Kind::MissingColumn,
-                          "culverts: " + name + " is empty: its first line names the columns " +
-                              columnList(requiredColumns())};
-  }
-  if (!std::holds_alternative<CsvRecordRead>(step)) {
-    return streamError(step, fileName);
-  }
-  const std::string where =
-      "culverts: " + name + " line " + std::to_string(std::get<CsvRecordRead>(step).line);
+  const std::string where = "culverts: " + printableText(fileName) + " line " +
+                            std::to_string(std::get<CsvRecordRead>(step).line);
   const std::vector<InventoryColumn> missing = header.missingRequired();
   if (!missing.empty()) {
     return InventoryError{InventoryError::Kind::MissingColumn,
-                          where + ": no column " + columnList(missing) +
-                              " in the header; an inventory names " +
-                              columnList(requiredColumns()) + ", in any order"};
+                          where + ": no column " + listOf(missing) +
+                              " in the header; an inventory names " + listOf(requiredColumns()) +
+                              ", in any order"};
   }
   if (const std::optional<InventoryColumn> duplicate = header.duplicate()) {
     return InventoryError{
@@ -172,7 +116,6 @@ struct InventoryReader::State {
       : fileName(std::move(name)), stream(fd, blockBytes), cells({}) {}
 
   InventoryItem readRow(long line) const;
-  SkippedRow malformedRow(long line, std::string problem) const;
 
   std::string fileName;
   CsvRecordStream stream;
@@ -182,12 +125,6 @@ struct InventoryReader::State {
   RowCells cells;
 };
 
-// A row the quotes broke: the id is known when its cell came before the broken one.
-SkippedRow InventoryReader::State::malformedRow(long line, std::string problem) const {
-  return SkippedRow{line, std::string(cells.cell(InventoryColumn::Id).value_or("")),
-                    std::string(kWholeRowColumn), "", std::move(problem)};
-}
-
 InventoryItem InventoryReader::State::readRow(long line) const {
   InventoryRow row;
   row.line = line;
@@ -196,17 +133,13 @@ InventoryItem InventoryReader::State::readRow(long line) const {
   // More cells than the header names: an unquoted comma (a decimal comma, a comma in a name) has
   // moved every cell after it, and the known columns would be read from the wrong cells.
   if (cells.count() > headerCount) {
-    return SkippedRow{line, id(), std::string(kWholeRowColumn), "",
-                      "has " + std::to_string(cells.count()) + " cells, the header " +
-                          std::to_string(headerCount) + ": quote a value that holds a comma"};
+    return tooManyCells(line, id(), cells.count(), headerCount);
   }
   for (std::size_t i = 0; i < cells.places().size(); ++i) {
     const InventoryColumn column = cells.places()[i].column;
     const std::optional<std::string_view> cell = cells.cell(i);
     if (!cell) {
-      return SkippedRow{line, id(), std::string(columnName(column)), "",
-                        "is missing: the row has " + std::to_string(cells.count()) +
-                            " cells, the header " + std::to_string(headerCount)};
+      return missingCell(line, id(), columnName(column), cells.count(), headerCount);
     }
     if (std::optional<CellProblem> problem = readCell(column, *cell, suspectRows, row)) {
       return SkippedRow{line, id(), std::string(columnName(column)), std::string(*cell),
@@ -250,17 +183,11 @@ std::optional<InventoryItem> InventoryReader::next() {
   if (std::holds_alternative<CsvEnded>(step)) {
     return std::nullopt;
   }
-  if (const auto* quote = std::get_if<CsvTextAfterQuote>(&step)) {
-    return state_->malformedRow(quote->line, textAfterQuoteProblem(*quote));
-  }
-  if (const auto* quote = std::get_if<CsvQuoteNotClosed>(&step)) {
-    return state_->malformedRow(quote->line, quoteNotClosedProblem());
-  }
-  if (const auto* tooLong = std::get_if<CsvFieldTooLong>(&step)) {
-    // The cells before it were handed over; the row's id is known if it was among them.
-    return state_->malformedRow(tooLong->line, cellTooLongProblem(state_->cells.count() + 1));
-  }
-  return streamError(step, state_->fileName);
+  // The cells before a fault were handed over; the row's id is known if it was among them.
+  auto broken =
+      brokenRecord(step, state_->fileName, state_->cells.cell(InventoryColumn::Id).value_or(""),
+                   state_->cells.count());
+  return std::visit([](auto& item) { return InventoryItem(std::move(item)); }, broken);
 }
 
 bool InventoryReader::hasDesignFlowColumn() const {

@@ -2,42 +2,27 @@
 
 #include <cstddef>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "inventory/csv_record_stream.h"
 #include "inventory/inventory_columns.h"
+#include "inventory/kept_cells.h"
 
 namespace culverts {
 
-// The cells of one row in the known columns, read as the stream hands them over; the cells of
-// other columns are passed over unkept, so a row costs the same whatever else the file carries.
-class RowCells : public CsvFieldSink {
+// The cells of one row of an inventory in the known columns (KeptCells), each known by its
+// column.
+class RowCells : public KeptCells {
  public:
   explicit RowCells(std::vector<ColumnPlace> places);
 
-  // Forgets the row read before, keeping the memory for the next.
-  void clear();
-  void field(std::string_view text) override;
-
   const std::vector<ColumnPlace>& places() const { return places_; }
   // The cell in places()[i], or nothing when the row ended before it.
-  std::optional<std::string_view> cell(std::size_t i) const;
+  using KeptCells::cell;
   std::optional<std::string_view> cell(InventoryColumn column) const;
-  // How many cells the row has, known or not.
-  std::size_t count() const { return count_; }
-  // Whether every cell of the row is empty, known or not (",,,," as a spreadsheet writes a row
-  // it has no values for).
-  bool allEmpty() const { return !anyText_; }
 
  private:
   std::vector<ColumnPlace> places_;
-  std::string text_;               // the kept cells one after another
-  std::vector<std::size_t> ends_;  // where each kept cell ends in text_
-  std::size_t kept_ = 0;
-  std::size_t count_ = 0;
-  bool anyText_ = false;
 };
 
 }  // namespace culverts

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string_view>
-#include <memory_resource>
 #include <unordered_map>
 
 namespace culverts {
