@@ -23,13 +23,13 @@ char lowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+}  // namespace
+
 bool namesColumn(std::string_view name, std::string_view columnName) {
   return name.size() == columnName.size() &&
          std::equal(name.begin(), name.end(), columnName.begin(),
                     [](char a, char b) { return lowerCase(a) == b; });
 }
-
-}  // namespace
 
 std::string_view columnName(InventoryColumn column) {
   return kColumnNames[static_cast<std::size_t>(column)];

@@ -30,6 +30,9 @@ inline constexpr std::size_t kInventoryColumns = 12;
 static_assert(static_cast<std::size_t>(InventoryColumn::DesignFlows) == 10);
 inline constexpr std::size_t kRequiredInventoryColumns = 10;
 
+// Whether a header's cell names the column of that name (in lower case), in any case.
+bool namesColumn(std::string_view name, std::string_view columnName);
+
 // The column's name in a header, in lower case: "manning_n".
 std::string_view columnName(InventoryColumn column);
 

@@ -11,6 +11,7 @@
 
 #include "inventory/header_line.h"
 #include "inventory/inventory_messages.h"
+#include "tests/support/fixture_file.h"
 
 namespace culverts {
 namespace {
@@ -53,24 +54,7 @@ std::string describe(const InventoryItem& item) {
   return "error: " + std::get<InventoryError>(item).message;
 }
 
-// The file as a real file descriptor, the way the program is given it.
-class FixtureFile {
- public:
-  explicit FixtureFile(std::string_view text) : file_(std::tmpfile()) {
-    EXPECT_NE(file_, nullptr);
-    EXPECT_EQ(std::fwrite(text.data(), 1, text.size(), file_), text.size());
-    EXPECT_EQ(std::fflush(file_), 0);
-    std::rewind(file_);
-  }
-  ~FixtureFile() { std::fclose(file_); }
-  FixtureFile(const FixtureFile&) = delete;
-  FixtureFile& operator=(const FixtureFile&) = delete;
-
-  int fd() const { return fileno(file_); }
-
- private:
-  std::FILE* file_;
-};
+using testing_support::FixtureFile;
 
 // Everything the reader gives for the file, the header's error included.
 std::vector<std::string> readAll(int fd, InventoryOptions options = {}) {
