@@ -26,13 +26,35 @@ struct Option {
 };
 
 // GNU's words for an argument that is none of an option's choices, then the choices.
-std::string invalidFormat(const char* argument) {
-  std::string reason =
-      "invalid argument '" + printableText(argument) + "' for '--format'\nValid arguments are:";
-  for (const OutputFormat& format : outputFormats()) {
-    reason += "\n  - '" + std::string(format.name) + "'";
+std::string invalidChoice(const char* argument, std::string_view option,
+                          const std::vector<std::string_view>& choices) {
+  std::string reason = "invalid argument '" + printableText(argument) + "' for '--" +
+                       std::string(option) + "'\nValid arguments are:";
+  for (const std::string_view choice : choices) {
+    reason += "\n  - '" + std::string(choice) + "'";
   }
   return reason;
+}
+
+std::string invalidFormat(const char* argument) {
+  std::vector<std::string_view> names;
+  for (const OutputFormat& format : outputFormats()) {
+    names.push_back(format.name);
+  }
+  return invalidChoice(argument, "format", names);
+}
+
+// The names of the methods, as --method takes them, in the order of RatingMethod.
+constexpr std::string_view kMethodNames[] = {"orifice", "hds5"};
+
+std::string setMethod(CommandLine& line, const char* argument) {
+  for (std::size_t i = 0; i < std::size(kMethodNames); ++i) {
+    if (kMethodNames[i] == argument) {
+      line.method = static_cast<RatingMethod>(i);
+      return std::string();
+    }
+  }
+  return invalidChoice(argument, "method", {std::begin(kMethodNames), std::end(kMethodNames)});
 }
 
 // GNU's words for an argument an option cannot take, then why.
@@ -96,7 +118,8 @@ constexpr Option kOptions[] = {
        line.inventoryFile = argument;
        return noEmptyName(argument, "inventory");
      }},
-    {"flow", '\0', "Q", "a design flow in cfs; repeatable, or a list: 50,100,180", addFlows},
+    {"method", '\0', "METHOD", "rate by METHOD: orifice (the default) or hds5", setMethod},
+    {"flow", '\0', "Q", "design flows in cfs: 50,100,180 or 25:300:25; repeatable", addFlows},
     {"road", '\0', "ELEV", "the road elevation (ft) against the design flows", setRoad},
     {"rating", '\0', nullptr, "the rating alone, without an inventory's design columns",
      [](CommandLine& line, const char*) {
@@ -144,6 +167,17 @@ constexpr const char* kWaysItRuns[] = {
     "columns. The flows of a --flow list rise, and --flow is used for every row of\n"
     "an inventory. At the keyboard the screen shows the rating and the design\n"
     "tables go to the -o file, which --flow needs there.\n",
+    "A range FROM:TO:STEP among the flows, such as 25:300:25, stands for FROM,\n"
+    "FROM+STEP, ... up to the last not above TO (give or take 1e-9 STEP): FROM and\n"
+    "STEP are above 0, FROM is not above TO, and a range holds 100000 flows at most.\n",
+    "With --method=hds5, each culvert of the inventory is rated at the flows by the\n"
+    "published inlet- and outlet-control method (HDS-5), a pipe or a box of one or\n"
+    "more barrels under a road that may overtop: its columns are id, inlet_type,\n"
+    "length_ft, manning_n, inv_out_ft, inv_in_ft, tailwater_ft, diameter_in (a pipe)\n"
+    "or span_ft and rise_ft (a box), and may be barrels, entrance_loss,\n"
+    "road_elev_ft, road_length_ft, weir_coeff and design_flow_cfs. It needs\n"
+    "--inventory and flows; entries, the form, --rating and --strict are the\n"
+    "orifice method's.\n",
     "Suspect inputs (a length or Manning's n at or below 0, an ent+exit coefficient\n"
     "below 1, an inlet coefficient at or below 0 or above 1) are rated with a\n"
     "warning: on row 25 of the screen, on standard error from FILE or an inventory,\n"
@@ -280,6 +314,21 @@ std::string ratingRefusal(const CommandLine& line) {
              : "";
 }
 
+// What the published method has no use for: the orifice method's rating alone and its suspect
+// inputs.
+std::string methodRefusal(const CommandLine& line) {
+  if (line.method != RatingMethod::Hds5) {
+    return "";
+  }
+  if (line.ratingOnly) {
+    return "option '--rating' is the orifice method's: --method=hds5 rates flows, and has no "
+           "rating of headwaters";
+  }
+  return line.strict ? "option '--strict' is the orifice method's: with --method=hds5 a cell "
+                       "that does not fit its column always skips its row"
+                     : "";
+}
+
 // A road stands against design flows of entries: an inventory's roads are its own.
 std::string roadRefusal(const CommandLine& line) {
   if (!line.roadElev) {
@@ -319,6 +368,9 @@ ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
       return line;  // --help and --version answer at once, whatever follows
     }
   }
+  if (std::string refused = methodRefusal(line); !refused.empty()) {
+    return CommandLineRefusal{refused};
+  }
   if (std::string refused = ratingRefusal(line); !refused.empty()) {
     return CommandLineRefusal{refused};
   }
@@ -344,7 +396,8 @@ std::string helpText() {
   std::string text =
       "Usage: culverts [OPTION]... [FILE]\n"
       "Rate a circular culvert barrel: the inlet-control and the outlet-control flow at\n"
-      "sixteen headwater elevations, and which of the two controls.\n"
+      "sixteen headwater elevations, and which of the two controls; or, with\n"
+      "--method=hds5, an inventory of pipes and boxes at given flows.\n"
       "\n"
       "Options:\n" +
       optionsHelp() + "\n" + formatsHelp() + "\n";

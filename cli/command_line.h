@@ -9,6 +9,10 @@
 
 namespace culverts {
 
+// How a culvert is rated (--method): the orifice at the inlet and the full barrel at the outlet,
+// or the published inlet- and outlet-control method (hds5/), from an inventory at given flows.
+enum class RatingMethod { Orifice, Hds5 };
+
 // What the command line asks for.
 struct CommandLine {
   enum class Action { Rate, ShowHelp, ShowVersion };
@@ -30,6 +34,8 @@ struct CommandLine {
   // Whether a suspect input is refused (--strict) rather than rated with a warning: an entry
   // refused, an inventory row skipped.
   bool strict = false;
+  // The method (--method); hds5 rates an inventory at its flows (--flow, or design_flow_cfs).
+  RatingMethod method = RatingMethod::Orifice;
   // The rating alone (--rating): an inventory's design_flow_cfs and road_elev_ft columns are
   // passed over, so that every culvert is rated as from entries without design flows.
   bool ratingOnly = false;

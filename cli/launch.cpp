@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "cli/entries_file.h"
+#include "inventory/hds5_inventory_reader.h"
 #include "inventory/header_line.h"
 #include "inventory/inventory_reader.h"
 #include "io/input_lines.h"
 #include "io/io_error.h"
 #include "io/output_file.h"
 #include "output/hand_over_output.h"
+#include "output/hds5_inventory_run.h"
 #include "output/inventory_run.h"
 #include "output/rating_document.h"
 #include "output/session_documents.h"
@@ -254,6 +256,66 @@ int rateInventoryFile(const CommandLine& line) {
       });
 }
 
+// The published method's flows are the command line's or the inventory's: without either, it has
+// nothing to rate.
+std::string hds5WithoutFlows(const CommandLine& line, const Hds5InventoryReader& reader) {
+  if (!line.designFlows.empty() || reader.hasDesignFlowColumn()) {
+    return "";
+  }
+  return "--method=hds5 needs flows: give them with --flow, such as --flow 25:300:25, or in a "
+         "design_flow_cfs column of " +
+         (*line.inventoryFile == "-" ? std::string("the inventory")
+                                     : "'" + printableText(*line.inventoryFile) + "'");
+}
+
+int rateHds5InventoryFile(const CommandLine& line) {
+  const std::string& path = *line.inventoryFile;
+  if (path != "-") {
+    if (const std::string refused = takeInputFrom(path); !refused.empty()) {
+      return refuse(refused);
+    }
+  }
+  // Flows on the command line are every row's: the column's cells are not read.
+  Hds5InventoryOptions options;
+  options.designFlows =
+      line.designFlows.empty() ? DesignFlowColumn::Read : DesignFlowColumn::Ignore;
+  auto opened =
+      Hds5InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path, options);
+  if (const auto* error = std::get_if<InventoryError>(&opened)) {
+    std::cerr << error->message << '\n';
+    return inventoryRefusalStatus(*error);
+  }
+  Hds5InventoryReader& reader = std::get<Hds5InventoryReader>(opened);
+  if (const std::string refused = hds5WithoutFlows(line, reader); !refused.empty()) {
+    return refuse(refused);
+  }
+  std::optional<OutputFile> output;
+  // Only once the header is taken: a refusal writes nothing.
+  if (const std::string refused = openOutput(line, output, OutputFile::createWhole);
+      !refused.empty()) {
+    return refuseOutput(refused);
+  }
+  return runIntoDocument(
+      line, *output, DocumentClosing::AtEnd, DocumentTable::Performance,
+      [&](RatingDocument& document) {
+        return RunOutcome{rateHds5Inventory(reader, document, std::cerr, line.designFlows), 0, ""};
+      });
+}
+
+// The published method rates an inventory's columns: entries and the form have none of them.
+std::string hds5WithoutInventory(const CommandLine& line) {
+  if (!line.entriesFile.empty()) {
+    return "--method=hds5 rates an inventory, not the entries of '" +
+           printableText(line.entriesFile) + "': give an inventory with --inventory FILE";
+  }
+  if (isatty(STDIN_FILENO) != 0) {
+    return "--method=hds5 has no form at the keyboard: it rates an inventory, given with "
+           "--inventory FILE";
+  }
+  return "--method=hds5 rates an inventory, not entries on standard input: read it with "
+         "--inventory -";
+}
+
 // Entries that are an inventory would be refused at their first line, as not a number: the file
 // was meant for --inventory.
 std::string inventoryAsEntries(const CommandLine& line) {
@@ -277,6 +339,9 @@ std::string designWithoutRecord(const CommandLine& line) {
 }
 
 int rate(const CommandLine& line) {
+  if (line.method == RatingMethod::Hds5) {
+    return line.inventoryFile ? rateHds5InventoryFile(line) : refuse(hds5WithoutInventory(line));
+  }
   if (!line.designFlows.empty() && !line.format->refusesDesign.empty()) {
     return refuseDesign(*line.format);
   }

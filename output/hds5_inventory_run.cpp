@@ -1,0 +1,44 @@
+#include "output/hds5_inventory_run.h"
+
+#include <optional>
+#include <string_view>
+
+#include "hds5/performance.h"
+#include "inventory/inventory_messages.h"
+#include "inventory/seen_ids.h"
+#include "output/inventory_rows.h"
+
+namespace culverts {
+
+namespace {
+
+// The row's table goes into the document, its warnings and its fault are told on `errors`;
+// whether it was worked out without a fault. `table` is worked out anew, in the memory of the
+// row before.
+bool rateRow(const Hds5Row& row, std::string_view fileName, RatingDocument& document,
+             std::ostream& errors, std::span<const double> flows, SeenIds& seenIds,
+             hds5::PerformanceTable& table) {
+  hds5::computePerformance(row.culvert,
+                           flows.empty() ? std::span<const double>(row.designFlows) : flows, table);
+  if (const std::optional<long> firstLine = seenIds.add(row.id, row.line)) {
+    table.warnings.push_back(duplicateIdWarning(*firstLine, row.line));
+  }
+  document.add(row.id, table);
+  tellRowWarnings(fileName, row.line, row.id, table.warnings, errors);
+  if (table.fault) {
+    tellRowFault(fileName, row.line, row.id, table.fault->fault, errors);
+  }
+  return !table.fault;
+}
+
+}  // namespace
+
+int rateHds5Inventory(Hds5InventoryReader& reader, RatingDocument& document, std::ostream& errors,
+                      std::span<const double> flows) {
+  hds5::PerformanceTable table;
+  return rateRows(reader, document, errors, [&](const Hds5Row& row, SeenIds& seenIds) {
+    return rateRow(row, reader.fileName(), document, errors, flows, seenIds, table);
+  });
+}
+
+}  // namespace culverts

@@ -1,0 +1,37 @@
+#include "output/inventory_rows.h"
+
+#include "inventory/inventory_messages.h"
+
+namespace culverts {
+
+void tellRowWarnings(std::string_view fileName, long line, std::string_view id,
+                     const std::vector<std::string>& warnings, std::ostream& errors) {
+  if (warnings.empty()) {
+    return;
+  }
+  std::string text = inventoryRowPrefix(fileName, line, id) + ": ";
+  for (const std::string& warning : warnings) {
+    text += (&warning == &warnings.front() ? "" : "; ") + warning;
+  }
+  // One write a message: standard error is not buffered.
+  errors << text + '\n';
+}
+
+void tellRowFault(std::string_view fileName, long line, std::string_view id, const Fault& fault,
+                  std::ostream& errors) {
+  // One write a message: standard error is not buffered.
+  errors << inventoryRowPrefix(fileName, line, id) + ": " + fault.what() + '\n';
+}
+
+void skipRow(const SkippedRow& row, std::string_view fileName, RatingDocument& document,
+             std::ostream& errors) {
+  errors << skippedRowMessage(fileName, row) + '\n';
+  const std::string reason = skippedRowReason(row);
+  std::string_view column = row.column;
+  if (column == kWholeRowColumn) {
+    column = {};
+  }
+  document.skip({row.line, row.id, column, reason});
+}
+
+}  // namespace culverts
