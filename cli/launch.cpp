@@ -41,6 +41,12 @@ int refuseOutput(const std::string& reason) {
   return 2;
 }
 
+// The published method's run without what it rates: one line, which says what to give.
+int refuseHds5(const std::string& reason) {
+  std::cerr << "culverts: " << reason << '\n';
+  return 2;
+}
+
 // The help and the version: a failed write is named, and the status says so.
 int show(const std::string& text) {
   try {
@@ -287,7 +293,7 @@ int rateHds5InventoryFile(const CommandLine& line) {
   }
   Hds5InventoryReader& reader = std::get<Hds5InventoryReader>(opened);
   if (const std::string refused = hds5WithoutFlows(line, reader); !refused.empty()) {
-    return refuse(refused);
+    return refuseHds5(refused);
   }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
@@ -340,7 +346,8 @@ std::string designWithoutRecord(const CommandLine& line) {
 
 int rate(const CommandLine& line) {
   if (line.method == RatingMethod::Hds5) {
-    return line.inventoryFile ? rateHds5InventoryFile(line) : refuse(hds5WithoutInventory(line));
+    return line.inventoryFile ? rateHds5InventoryFile(line)
+                              : refuseHds5(hds5WithoutInventory(line));
   }
   if (!line.designFlows.empty() && !line.format->refusesDesign.empty()) {
     return refuseDesign(*line.format);

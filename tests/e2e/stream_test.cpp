@@ -177,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                         {"", "--flow 50 2> errors.txt"},
                         "culverts: at the keyboard, the design tables of --flow are written to "
                         "the -o file only: add -o FILE, such as -o design.csv"},
+        // The published method has no form: it rates an inventory.
+        RefusedTerminal{"Hds5",
+                        {"", "--method=hds5 --flow 50 2> errors.txt"},
+                        "culverts: --method=hds5 has no form at the keyboard: it rates an "
+                        "inventory, given with --inventory FILE"},
         RefusedTerminal{"Empty", {"env TERM=", "2> errors.txt"}, "culverts: TERM is not set"},
         RefusedTerminal{"Unknown",
                         {"env TERM=no-such-terminal", "2> errors.txt"},
