@@ -37,14 +37,14 @@ constexpr const char* kOrifice =
     "id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
     "tailwater_ft,step_ft\nC-1,36,100,0.012,1.5,0.6,100,100,100,1\n";
 
-struct Refused {
+struct RefusedRun {
   const char* name;
   std::vector<std::string> arguments;  // DIR stands for the test's folder
   const char* input;                   // a file of DIR for standard input, or none
   std::string err;                     // DIR stands for the test's folder
 };
 
-void PrintTo(const Refused& row, std::ostream* out) {
+void PrintTo(const RefusedRun& row, std::ostream* out) {
   *out << row.name;
 }
 
@@ -55,11 +55,11 @@ std::string inFolder(std::string text, const std::filesystem::path& dir) {
   return text;
 }
 
-class MethodRefused : public ::testing::TestWithParam<Refused> {};
+class Refused : public ::testing::TestWithParam<RefusedRun> {};
 
 // Each refusal ends with status 2, writes nothing to the -o file, and says why in its words.
-TEST_P(MethodRefused, Is2) {
-  const Refused& row = GetParam();
+TEST_P(Refused, Is2) {
+  const RefusedRun& row = GetParam();
   TempDir dir;
   writeFile(dir.path() / "pipes.csv", kPipes);
   writeFile(dir.path() / "orifice.csv", kOrifice);
@@ -84,104 +84,105 @@ const std::string kNoFlows =
     "design_flow_cfs column of ";
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, MethodRefused,
+    M, Refused,
     ::testing::Values(
-        Refused{"UnknownMethod",
-                {"--method=pipe", "DIR/level.txt"},
-                nullptr,
-                refusal("invalid argument 'pipe' for '--method'\nValid arguments are:\n"
-                        "  - 'orifice'\n  - 'hds5'")},
-        Refused{"MethodInCapitals",
-                {"--method", "HDS5", "DIR/level.txt"},
-                nullptr,
-                refusal("invalid argument 'HDS5' for '--method'\nValid arguments are:\n"
-                        "  - 'orifice'\n  - 'hds5'")},
-        Refused{"MethodWithoutName",
-                {"DIR/level.txt", "--method"},
-                nullptr,
-                refusal("option '--method' requires an argument")},
-        Refused{"EntriesFile",
-                {"--method=hds5", "--flow", "25", "DIR/level.txt"},
-                nullptr,
-                oneLine("--method=hds5 rates an inventory, not the entries of 'DIR/level.txt': "
-                        "give an inventory with --inventory FILE")},
-        Refused{"EntriesOnInput",
-                {"--method=hds5", "--flow", "25", "-"},
-                "level.txt",
-                oneLine("--method=hds5 rates an inventory, not entries on standard input: read "
-                        "it with --inventory -")},
-        Refused{"NoFlows",
-                {"--method=hds5", "--inventory", "DIR/pipes.csv"},
-                nullptr,
-                oneLine(kNoFlows + "'DIR/pipes.csv'")},
-        Refused{"NoFlowsOnInput",
-                {"--inventory", "-", "--method=hds5"},
-                "pipes.csv",
-                oneLine(kNoFlows + "the inventory")},
+        RefusedRun{"UnknownMethod",
+                   {"--method=pipe", "DIR/level.txt"},
+                   nullptr,
+                   refusal("invalid argument 'pipe' for '--method'\nValid arguments are:\n"
+                           "  - 'orifice'\n  - 'hds5'")},
+        RefusedRun{"MethodInCapitals",
+                   {"--method", "HDS5", "DIR/level.txt"},
+                   nullptr,
+                   refusal("invalid argument 'HDS5' for '--method'\nValid arguments are:\n"
+                           "  - 'orifice'\n  - 'hds5'")},
+        RefusedRun{"MethodWithoutName",
+                   {"DIR/level.txt", "--method"},
+                   nullptr,
+                   refusal("option '--method' requires an argument")},
+        RefusedRun{"EntriesFile",
+                   {"--method=hds5", "--flow", "25", "DIR/level.txt"},
+                   nullptr,
+                   oneLine("--method=hds5 rates an inventory, not the entries of 'DIR/level.txt': "
+                           "give an inventory with --inventory FILE")},
+        RefusedRun{"EntriesOnInput",
+                   {"--method=hds5", "--flow", "25", "-"},
+                   "level.txt",
+                   oneLine("--method=hds5 rates an inventory, not entries on standard input: read "
+                           "it with --inventory -")},
+        RefusedRun{"NoFlows",
+                   {"--method=hds5", "--inventory", "DIR/pipes.csv"},
+                   nullptr,
+                   oneLine(kNoFlows + "'DIR/pipes.csv'")},
+        RefusedRun{"NoFlowsOnInput",
+                   {"--inventory", "-", "--method=hds5"},
+                   "pipes.csv",
+                   oneLine(kNoFlows + "the inventory")},
         // The columns are checked first: an orifice inventory is named for what it lacks.
-        Refused{"OrificeInventory",
-                {"--method=hds5", "--inventory", "DIR/orifice.csv"},
-                nullptr,
-                oneLine("DIR/orifice.csv line 1: no column inlet_type in the header; an "
-                        "inventory rated by hds5 names id, inlet_type, length_ft, manning_n, "
-                        "inv_out_ft, inv_in_ft and tailwater_ft, in any order, and diameter_in "
-                        "for a pipe or span_ft and rise_ft for a box")},
-        Refused{"MissingInventory",
-                {"--method=hds5", "--flow", "25", "--inventory", "DIR/none.csv"},
-                nullptr,
-                refusal("cannot open 'DIR/none.csv': No such file or directory")},
-        Refused{"Rating",
-                {"--method=hds5", "--rating", "--inventory", "DIR/pipes.csv"},
-                nullptr,
-                refusal("option '--rating' is the orifice method's: --method=hds5 rates flows, "
-                        "and has no rating of headwaters")},
-        Refused{"Strict",
-                {"--strict", "--method=hds5", "--flow", "25", "--inventory", "DIR/pipes.csv"},
-                nullptr,
-                refusal("option '--strict' is the orifice method's: with --method=hds5 a cell "
-                        "that does not fit its column always skips its row")},
-        Refused{"Road",
-                {"--method=hds5", "--flow", "25", "--road", "345", "--inventory", "DIR/pipes.csv"},
-                nullptr,
-                refusal("option '--road' is for entries: an inventory's roads are in its "
-                        "road_elev_ft column")},
+        RefusedRun{"OrificeInventory",
+                   {"--method=hds5", "--inventory", "DIR/orifice.csv"},
+                   nullptr,
+                   oneLine("DIR/orifice.csv line 1: no column inlet_type in the header; an "
+                           "inventory rated by hds5 names id, inlet_type, length_ft, manning_n, "
+                           "inv_out_ft, inv_in_ft and tailwater_ft, in any order, and diameter_in "
+                           "for a pipe or span_ft and rise_ft for a box")},
+        RefusedRun{"MissingInventory",
+                   {"--method=hds5", "--flow", "25", "--inventory", "DIR/none.csv"},
+                   nullptr,
+                   refusal("cannot open 'DIR/none.csv': No such file or directory")},
+        RefusedRun{"Rating",
+                   {"--method=hds5", "--rating", "--inventory", "DIR/pipes.csv"},
+                   nullptr,
+                   refusal("option '--rating' is the orifice method's: --method=hds5 rates flows, "
+                           "and has no rating of headwaters")},
+        RefusedRun{"Strict",
+                   {"--strict", "--method=hds5", "--flow", "25", "--inventory", "DIR/pipes.csv"},
+                   nullptr,
+                   refusal("option '--strict' is the orifice method's: with --method=hds5 a cell "
+                           "that does not fit its column always skips its row")},
+        RefusedRun{
+            "Road",
+            {"--method=hds5", "--flow", "25", "--road", "345", "--inventory", "DIR/pipes.csv"},
+            nullptr,
+            refusal("option '--road' is for entries: an inventory's roads are in its "
+                    "road_elev_ft column")},
         // The last --method counts, as the last -f does.
-        Refused{"LastMethodCounts",
-                {"--method=orifice", "--method=hds5", "--flow", "25", "DIR/level.txt"},
-                nullptr,
-                oneLine("--method=hds5 rates an inventory, not the entries of 'DIR/level.txt': "
-                        "give an inventory with --inventory FILE")},
-        Refused{
+        RefusedRun{"LastMethodCounts",
+                   {"--method=orifice", "--method=hds5", "--flow", "25", "DIR/level.txt"},
+                   nullptr,
+                   oneLine("--method=hds5 rates an inventory, not the entries of 'DIR/level.txt': "
+                           "give an inventory with --inventory FILE")},
+        RefusedRun{
             "StepZero",
             {"--flow", "25:300:0", "DIR/level.txt"},
             nullptr,
             flowRangeRefusal("25:300:0", "the range \"25:300:0\" has a step of 0, not above 0")},
-        Refused{"Falling",
-                {"--method=hds5", "--flow", "300:25:25", "--inventory", "DIR/pipes.csv"},
-                nullptr,
-                flowRangeRefusal("300:25:25",
-                                 "the range \"300:25:25\" starts above its end (300, then 25)")},
-        Refused{"FromZero",
-                {"--flow", "0:300:25", "DIR/level.txt"},
-                nullptr,
-                flowRangeRefusal("0:300:25", "the range \"0:300:25\" starts at 0, not above 0")},
-        Refused{"TooMany",
-                {"--flow=1:100001:1", "DIR/level.txt"},
-                nullptr,
-                flowRangeRefusal("1:100001:1",
-                                 "the range \"1:100001:1\" holds more than 100000 flows")},
-        Refused{"NotARange",
-                {"--flow=25:300", "DIR/level.txt"},
-                nullptr,
-                flowRangeRefusal("25:300",
-                                 "\"25:300\" is not a range FROM:TO:STEP, such as 25:300:25")},
+        RefusedRun{"Falling",
+                   {"--method=hds5", "--flow", "300:25:25", "--inventory", "DIR/pipes.csv"},
+                   nullptr,
+                   flowRangeRefusal("300:25:25",
+                                    "the range \"300:25:25\" starts above its end (300, then 25)")},
+        RefusedRun{"FromZero",
+                   {"--flow", "0:300:25", "DIR/level.txt"},
+                   nullptr,
+                   flowRangeRefusal("0:300:25", "the range \"0:300:25\" starts at 0, not above 0")},
+        RefusedRun{"TooMany",
+                   {"--flow=1:100001:1", "DIR/level.txt"},
+                   nullptr,
+                   flowRangeRefusal("1:100001:1",
+                                    "the range \"1:100001:1\" holds more than 100000 flows")},
+        RefusedRun{"NotARange",
+                   {"--flow=25:300", "DIR/level.txt"},
+                   nullptr,
+                   flowRangeRefusal("25:300",
+                                    "\"25:300\" is not a range FROM:TO:STEP, such as 25:300:25")},
         // A list with a range in it rises as a list does.
-        Refused{"MixedFalling",
-                {"--flow=400,25:300:25", "DIR/level.txt"},
-                nullptr,
-                refusal("invalid argument '400,25:300:25' for '--flow': the flows do not rise "
-                        "(400, then 25): list them from the lowest up, such as 12.5,50,100")}),
-    [](const ::testing::TestParamInfo<Refused>& info) { return info.param.name; });
+        RefusedRun{"MixedFalling",
+                   {"--flow=400,25:300:25", "DIR/level.txt"},
+                   nullptr,
+                   refusal("invalid argument '400,25:300:25' for '--flow': the flows do not rise "
+                           "(400, then 25): list them from the lowest up, such as 12.5,50,100")}),
+    [](const ::testing::TestParamInfo<RefusedRun>& info) { return info.param.name; });
 
 // The orifice method is the default, and --method=orifice names it: the same screen.
 TEST(Method, OrificeIsTheDefault) {
