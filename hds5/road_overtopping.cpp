@@ -7,13 +7,21 @@
 
 namespace culverts::hds5 {
 
-double barrelFlowAt(const BarrelRating& rating, double depth, double mostFlow, double totalFlow) {
+namespace {
+
+// qb at `depth` among flows known to bound it.
+double barrelFlowBetween(const BarrelRating& rating, double depth, double least, double most,
+                         double totalFlow) {
   const auto excess = [&rating, depth](double q) { return rating.controllingDepth(q) - depth; };
-  const RootBracket bracket{0, mostFlow, excess(0), excess(mostFlow)};
-  const double barrels = static_cast<double>(rating.culvert().barrels);
-  // The root is one barrel's flow; its tolerance is of the whole flow, shared by the barrels.
-  const RootTolerance tolerance{0, kRootTolerance * totalFlow / barrels};
-  return findRisingRoot(excess, bracket, tolerance, "barrels' flow");
+  const RootBracket bracket{least, most, excess(least), excess(most)};
+  return findRisingRoot(excess, bracket, flowTolerance(totalFlow, rating.culvert().barrels),
+                        "barrels' flow");
+}
+
+}  // namespace
+
+double barrelFlowAt(const BarrelRating& rating, double depth, double mostFlow, double totalFlow) {
+  return barrelFlowBetween(rating, depth, 0, mostFlow, totalFlow);
 }
 
 double roadFlowAt(const BarrelCulvert& culvert, double depthAboveRoad) {
@@ -27,9 +35,16 @@ RoadOvertopping overtopRoad(const BarrelRating& rating, double flow, double barr
   const double barrels = static_cast<double>(culvert.barrels);
   const double barrelFlow = flow / barrels;
   const double roadDepth = *culvert.roadElevFt - culvert.invInFt;
+  // qb rises with the headwater, so the flows at the headwaters tried below and above the root
+  // bound qb at every headwater tried between them: each search for qb starts from the narrower
+  // interval the search for the headwater has left.
+  double least = 0;
+  double most = barrelFlow;
   const auto excess = [&](double depth) {
-    const double barrelsFlow = barrels * barrelFlowAt(rating, depth, barrelFlow, flow);
-    return barrelsFlow + roadFlowAt(culvert, depth - roadDepth) - flow;
+    const double q = barrelFlowBetween(rating, depth, least, most, flow);
+    const double value = barrels * q + roadFlowAt(culvert, depth - roadDepth) - flow;
+    (value < 0 ? least : most) = q;
+    return value;
   };
   // At the road the barrels alone carry less than the flow; at the headwater of the barrels
   // alone they carry all of it, exactly, and the road adds its own.

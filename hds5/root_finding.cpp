@@ -14,7 +14,7 @@ namespace {
 // 1e-12 of its scale takes far fewer than this.
 constexpr std::uintmax_t kMostEvaluations = 400;
 
-constexpr const char* kNotSettled = "root not narrowed to 1e-12";
+constexpr const char* kNotSettled = "root not narrowed to a few units in the last place";
 
 [[noreturn, gnu::cold, gnu::noinline]] void notSettledFault(const char* quantity) {
   raiseFault(FaultText("the ", quantity, " does not settle"), kNotSettled);

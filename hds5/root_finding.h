@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace culverts::hds5 {
 
 // Every root the method solves for is found to within this fraction of its scale: a headwater of
 // its depth above the inlet invert, a depth of itself, a flow of the total flow.
 inline constexpr double kRootTolerance = 1e-12;
+// What the solver narrows each root's interval to, well inside kRootTolerance: a few units in the
+// last place. The road's balance of flows needs it: a critical depth or a headwater only within
+// 1e-12 of itself leaves the barrels' and the road's flows off their total by up to some 1e-10
+// of it where the road's flow climbs steeply with the headwater.
+inline constexpr double kNarrowedTo = 4 * std::numeric_limits<double>::epsilon();
 
 // f(x), called through a reference to any callable without copying it or allocating.
 class RootEquation {
@@ -36,7 +42,12 @@ struct RootTolerance {
   double relative = 0;
   double absolute = 0;
 };
-inline constexpr RootTolerance kDepthTolerance{kRootTolerance, 0};
+// A depth, or a headwater's depth above the inlet invert, to a fraction of itself.
+inline constexpr RootTolerance kDepthTolerance{kNarrowedTo, 0};
+// One barrel's flow, to a fraction of the whole flow that the barrels share.
+inline RootTolerance flowTolerance(double totalFlow, long barrels) {
+  return {0, kNarrowedTo * totalFlow / static_cast<double>(barrels)};
+}
 
 // The interval the solver ended on, and how many values of f it took.
 struct RootInterval {
