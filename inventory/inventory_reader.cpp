@@ -32,8 +32,22 @@ std::vector<InventoryColumn> requiredColumns() {
   return columns;
 }
 
-std::optional<InventoryError> headerError(const CsvStep& step, const HeaderColumns& header,
+// The header's names as HeaderColumns reads them, and whether one of them is the published
+// method's inlet_type: an inventory for --method=hds5 rated without it is told so.
+class OrificeHeader : public CsvFieldSink {
+ public:
+  void field(std::string_view name) override {
+    columns.field(name);
+    namesInletType = namesInletType || namesColumn(name, "inlet_type");
+  }
+
+  HeaderColumns columns;
+  bool namesInletType = false;
+};
+
+std::optional<InventoryError> headerError(const CsvStep& step, const OrificeHeader& read,
                                           std::string_view fileName) {
+  const HeaderColumns& header = read.columns;
   if (std::optional<InventoryError> error =
           headerStepError(step, fileName, listOf(requiredColumns()))) {
     return error;
@@ -45,7 +59,10 @@ std::optional<InventoryError> headerError(const CsvStep& step, const HeaderColum
     return InventoryError{InventoryError::Kind::MissingColumn,
                           where + ": no column " + listOf(missing) +
                               " in the header; an inventory names " + listOf(requiredColumns()) +
-                              ", in any order"};
+                              ", in any order" +
+                              (read.namesInletType ? "; its inlet_type column is the published "
+                                                     "method's: rate it with --method=hds5"
+                                                   : "")};
   }
   if (const std::optional<InventoryColumn> duplicate = header.duplicate()) {
     return InventoryError{
@@ -152,11 +169,12 @@ InventoryItem InventoryReader::State::readRow(long line) const {
 std::variant<InventoryReader, InventoryError> InventoryReader::open(int fd, std::string fileName,
                                                                     InventoryOptions options) {
   auto state = std::make_unique<State>(fd, std::move(fileName), options.readBlockBytes);
-  HeaderColumns header;
-  const CsvStep step = state->stream.next(header);
-  if (std::optional<InventoryError> error = headerError(step, header, state->fileName)) {
+  OrificeHeader read;
+  const CsvStep step = state->stream.next(read);
+  if (std::optional<InventoryError> error = headerError(step, read, state->fileName)) {
     return *std::move(error);
   }
+  const HeaderColumns& header = read.columns;
   state->headerCount = header.count();
   state->hasDesignFlowColumn = header.has(InventoryColumn::DesignFlows);
   state->suspectRows = options.suspectRows;

@@ -234,6 +234,14 @@ const ReaderCase kReaderCases[] = {
       "ent_exit_coeff, inlet_coeff, inv_out_ft, inv_in_ft, tailwater_ft and step_ft in the "
       "header; an inventory names id, diameter_in, length_ft, manning_n, ent_exit_coeff, "
       "inlet_coeff, inv_out_ft, inv_in_ft, tailwater_ft and step_ft, in any order"}},
+    // An inventory for the published method, rated without --method=hds5.
+    {"Hds5Inventory",
+     "id,Inlet_Type,diameter_in,length_ft,manning_n,inv_out_ft,inv_in_ft,tailwater_ft\n"
+     "P-1,cmp-headwall,36,100,0.012,100,100,100\n",
+     {"error: culverts: inv.csv line 1: no column ent_exit_coeff, inlet_coeff and step_ft in the "
+      "header; an inventory names id, diameter_in, length_ft, manning_n, ent_exit_coeff, "
+      "inlet_coeff, inv_out_ft, inv_in_ft, tailwater_ft and step_ft, in any order; its "
+      "inlet_type column is the published method's: rate it with --method=hds5"}},
     {"DuplicateColumn",
      std::string(kHeader) + ",ID\n",
      {"error: culverts: inv.csv line 1: two columns are named id; keep one"}},
