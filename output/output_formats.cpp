@@ -5,6 +5,7 @@
 #include "output/csv_writer.h"
 #include "output/html_writer.h"
 #include "output/json_writer.h"
+#include "output/performance_csv_writer.h"
 #include "output/screen_writer.h"
 #include "output/svg_picture.h"
 #include "output/svg_writer.h"
@@ -20,6 +21,9 @@ std::unique_ptr<RatingWriter> makeWriter(std::ostream& out, DocumentTable /*tabl
 }
 
 std::unique_ptr<RatingWriter> makeCsvWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceCsvWriter>(out);
+  }
   return std::make_unique<CsvWriter>(
       out, table == DocumentTable::Design ? CsvTable::Design : CsvTable::Rating);
 }
