@@ -6,6 +6,7 @@
 #include "output/html_writer.h"
 #include "output/json_writer.h"
 #include "output/performance_csv_writer.h"
+#include "output/performance_json_writer.h"
 #include "output/screen_writer.h"
 #include "output/svg_picture.h"
 #include "output/svg_writer.h"
@@ -32,6 +33,13 @@ std::unique_ptr<RatingWriter> makeScreenWriter(std::ostream& out, DocumentTable 
   return std::make_unique<ScreenWriter>(out, table);
 }
 
+std::unique_ptr<RatingWriter> makeJsonWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceJsonWriter>(out);
+  }
+  return std::make_unique<JsonWriter>(out);
+}
+
 // The root's height is written in place; on a stream that cannot seek (a pipe) the writer leaves
 // it to the renderer by itself.
 std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable /*table*/) {
@@ -52,7 +60,7 @@ constexpr std::array kFormats{
                  makeScreenWriter, true},
     OutputFormat{"csv", "one line per rated headwater or design flow, for spreadsheets",
                  makeCsvWriter},
-    OutputFormat{"json", "one document of every culvert's inputs and rows", makeWriter<JsonWriter>},
+    OutputFormat{"json", "one document of every culvert's inputs and rows", makeJsonWriter},
     OutputFormat{"swmm", "a [CURVES] section of storm-water model rating curves",
                  makeWriter<SwmmWriter>, false, kSwmmRefusesDesign},
     OutputFormat{"svg", "each culvert's rating curve, one picture each", makeSvgWriter},
