@@ -7,6 +7,7 @@
 #include "output/json_writer.h"
 #include "output/performance_csv_writer.h"
 #include "output/performance_json_writer.h"
+#include "output/performance_screen_writer.h"
 #include "output/screen_writer.h"
 #include "output/svg_picture.h"
 #include "output/svg_writer.h"
@@ -30,6 +31,9 @@ std::unique_ptr<RatingWriter> makeCsvWriter(std::ostream& out, DocumentTable tab
 }
 
 std::unique_ptr<RatingWriter> makeScreenWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceScreenWriter>(out);
+  }
   return std::make_unique<ScreenWriter>(out, table);
 }
 

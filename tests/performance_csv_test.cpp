@@ -29,7 +29,7 @@ TEST(PerformanceCsv, WholeDocument) {
       writtenPerformance(),
       R"out(culvert,flow_cfs,barrel_flow_cfs,road_flow_cfs,inlet_headwater_ft,outlet_headwater_ft,control,headwater_ft,hw_over_d,critical_depth_ft,outlet_depth_ft,outlet_velocity_fps,freeboard_ft,note
 P-1,25,25,0,343.625118624583,343.4010325774219,IC,343.625118624583,0.7917062082,1.6130912784327744,1.3107226190118417,6.341628291947465,,unsubmerged
-P-1,62.5,62.5,0,346.8012,347.0000000000001,OC,347.0000000000001,1.9166666666667,2.5421,3,8.841941282883074,,transition
+P-1,62.5,62.5,0,346.8012,347.0000000000001,OC,347.0000000000001,1.9166666666667,2.5421,3,8.841941282883074,,transition;outlet-approximate
 P-1,100,100,0,349.9,351.13,OC,351.13,3.2933333333333334,2.83,3,14.147106052612918,,submerged
 X-9,,,,,,SKIPPED,,,,,,,"line 3: inlet_type ""round"" is not an inlet type"
 B-2,100,100,0,103.1484375,102.87,IC,103.1484375,0.6871093750000001,1.5625,1.0000000000000002,8.333333333333332,2.8515625,"unsubmerged;suspect: n 0.012, ""smooth"" for a box;suspect: weir 2.9"

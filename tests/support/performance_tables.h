@@ -38,7 +38,7 @@ inline hds5::PerformanceTable pipePerformance() {
        1.6130912784327745, 1.3107226190118417, 6.3416282919474655, std::nullopt, Unsubmerged, false,
        false},
       {62.5, 62.5, 0, 346.8012, 347.0000000000001, Outlet, 347.0000000000001, 1.9166666666667,
-       2.5421, 3, 8.841941282883074, std::nullopt, Transition, false, false},
+       2.5421, 3, 8.841941282883074, std::nullopt, Transition, true, false},
       {100, 100, 0, 349.9, 351.13, Outlet, 351.13, 3.2933333333333334, 2.83, 3, 14.147106052612918,
        std::nullopt, Submerged, false, false},
   };
