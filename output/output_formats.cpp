@@ -8,6 +8,7 @@
 #include "output/performance_csv_writer.h"
 #include "output/performance_json_writer.h"
 #include "output/performance_screen_writer.h"
+#include "output/performance_swmm_writer.h"
 #include "output/screen_writer.h"
 #include "output/svg_picture.h"
 #include "output/svg_writer.h"
@@ -16,11 +17,6 @@
 namespace culverts {
 
 namespace {
-
-template <typename Writer>
-std::unique_ptr<RatingWriter> makeWriter(std::ostream& out, DocumentTable /*table*/) {
-  return std::make_unique<Writer>(out);
-}
 
 std::unique_ptr<RatingWriter> makeCsvWriter(std::ostream& out, DocumentTable table) {
   if (table == DocumentTable::Performance) {
@@ -44,6 +40,13 @@ std::unique_ptr<RatingWriter> makeJsonWriter(std::ostream& out, DocumentTable ta
   return std::make_unique<JsonWriter>(out);
 }
 
+std::unique_ptr<RatingWriter> makeSwmmWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceSwmmWriter>(out);
+  }
+  return std::make_unique<SwmmWriter>(out);
+}
+
 // The root's height is written in place; on a stream that cannot seek (a pipe) the writer leaves
 // it to the renderer by itself.
 std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable /*table*/) {
@@ -65,8 +68,8 @@ constexpr std::array kFormats{
     OutputFormat{"csv", "one line per rated headwater or design flow, for spreadsheets",
                  makeCsvWriter},
     OutputFormat{"json", "one document of every culvert's inputs and rows", makeJsonWriter},
-    OutputFormat{"swmm", "a [CURVES] section of storm-water model rating curves",
-                 makeWriter<SwmmWriter>, false, kSwmmRefusesDesign},
+    OutputFormat{"swmm", "a [CURVES] section of storm-water model rating curves", makeSwmmWriter,
+                 false, kSwmmRefusesDesign},
     OutputFormat{"svg", "each culvert's rating curve, one picture each", makeSvgWriter},
     OutputFormat{"html", "a printable report, each culvert from a new page", makeHtmlWriter},
 };
