@@ -24,7 +24,7 @@ std::string writtenPerformance() {
 
 // A pipe's block has no columns of the road's flow; the box's road has a length, and its block
 // has them. Notes that do not fit after the numbers end the next line at column 80.
-TEST(PerformanceScreen, WholeDocument) {
+TEST(Hds5Screen, WholeDocument) {
   EXPECT_EQ(writtenPerformance(), R"out(CULVERT P-1    36 IN PIPE, concrete-square-headwall
 NO ROAD ELEV
    FLOW   IC HW   OC HW CTL      HW HW/D   DC OUT D OUT V FREEBD NOTE
@@ -63,14 +63,14 @@ FAULT AT FLOW (CFS) 1e+300: arithmetic fault: flow 1e+300 cfs gives a velocity
 )out");
 }
 
-TEST(PerformanceScreen, LinesFitATerminal) {
+TEST(Hds5Screen, LinesFitATerminal) {
   std::istringstream lines(writtenPerformance());
   for (std::string line; std::getline(lines, line);) {
     EXPECT_LE(line.size(), 80u) << line;
   }
 }
 
-TEST(PerformanceScreen, OnlyPerformanceTables) {
+TEST(Hds5Screen, OnlyItsTables) {
   std::ostringstream out;
   PerformanceScreenWriter writer(out);
   EXPECT_THROW(writer.writeCulvert("1", computeTables(testing_support::kLevel)), std::logic_error);

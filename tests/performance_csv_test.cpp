@@ -24,7 +24,7 @@ std::string writtenPerformance() {
   return out.str();
 }
 
-TEST(PerformanceCsv, WholeDocument) {
+TEST(Hds5Csv, WholeDocument) {
   EXPECT_EQ(
       writtenPerformance(),
       R"out(culvert,flow_cfs,barrel_flow_cfs,road_flow_cfs,inlet_headwater_ft,outlet_headwater_ft,control,headwater_ft,hw_over_d,critical_depth_ft,outlet_depth_ft,outlet_velocity_fps,freeboard_ft,note
@@ -48,7 +48,7 @@ double numberOf(const std::string& cell) {
 }
 
 // Each record has the header's fields, and each number of a row reads back as its double.
-TEST(PerformanceCsv, ReadsBack) {
+TEST(Hds5Csv, ReadsBack) {
   using testing_support::sameBits;
   const testing_support::Records records = testing_support::csvRecords(writtenPerformance());
   ASSERT_EQ(records.size(), 10u);
@@ -78,7 +78,7 @@ TEST(PerformanceCsv, ReadsBack) {
 
 // The csv format makes this writer for a document of performance tables, and the writer takes
 // no other table.
-TEST(PerformanceCsv, OnlyPerformanceTables) {
+TEST(Hds5Csv, OnlyItsTables) {
   std::ostringstream out;
   const auto writer = findOutputFormat("csv")->makeWriter(out, DocumentTable::Performance);
   writer->beginDocument();

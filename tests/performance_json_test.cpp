@@ -93,7 +93,7 @@ void expectRow(const nlohmann::json& read, const hds5::PerformanceRow& row) {
   EXPECT_EQ(read.size(), 13u);
 }
 
-TEST(PerformanceJson, EveryValue) {
+TEST(Hds5Json, EveryValue) {
   const nlohmann::json document = writtenPerformance();
   const std::vector<testing_support::NamedPerformance> culverts =
       testing_support::performanceCulverts();
@@ -133,7 +133,7 @@ TEST(PerformanceJson, EveryValue) {
 }
 
 // The text of one culvert's object, as a reader sees it before parsing.
-TEST(PerformanceJson, OneCulvertsText) {
+TEST(Hds5Json, OneCulvertsText) {
   std::ostringstream out;
   PerformanceJsonWriter writer(out);
   writer.beginDocument();
@@ -157,7 +157,7 @@ TEST(PerformanceJson, OneCulvertsText) {
 
 // The json format makes this writer for a document of performance tables, and the writer takes
 // no other table.
-TEST(PerformanceJson, OnlyPerformanceTables) {
+TEST(Hds5Json, OnlyItsTables) {
   std::ostringstream out;
   const auto writer = findOutputFormat("json")->makeWriter(out, DocumentTable::Performance);
   writer->beginDocument();

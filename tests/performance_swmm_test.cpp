@@ -27,7 +27,7 @@ std::string written(const std::vector<testing_support::NamedPerformance>& culver
   return out.str();
 }
 
-TEST(PerformanceSwmm, WholeDocument) {
+TEST(Hds5Swmm, WholeDocument) {
   std::ostringstream out;
   PerformanceSwmmWriter writer(out);
   testing_support::writePerformanceDocument(writer);
@@ -66,7 +66,7 @@ F__3___west                3.501829999999998 12.4
 
 // A flow given twice, and a smaller flow after a larger one, do not rise above the point before
 // them: they are left out, and the curve goes on from the last point kept.
-TEST(PerformanceSwmm, LeavesOutWhatDoesNotRise) {
+TEST(Hds5Swmm, DropsWhatDoesNotRise) {
   hds5::PerformanceTable table = testing_support::pipePerformance();
   const std::vector<hds5::PerformanceRow> rows = table.rows;
   table.rows = {rows[1], rows[1], rows[0], rows[2]};
@@ -87,7 +87,7 @@ twice                      9.879999999999995 100
 }
 
 // A table whose every headwater is at the inlet invert has no curve: (0, 0) alone passes nothing.
-TEST(PerformanceSwmm, NoCurveWithoutARisingRow) {
+TEST(Hds5Swmm, NoCurveWithoutARise) {
   hds5::PerformanceTable table = testing_support::pipePerformance();
   table.rows.resize(1);
   table.rows[0].headwater = table.culvert.invInFt;
@@ -103,7 +103,7 @@ TEST(PerformanceSwmm, NoCurveWithoutARisingRow) {
 )out");
 }
 
-TEST(PerformanceSwmm, OnlyPerformanceTables) {
+TEST(Hds5Swmm, OnlyItsTables) {
   std::ostringstream out;
   PerformanceSwmmWriter writer(out);
   EXPECT_THROW(writer.writeCulvert("1", computeTables(testing_support::kLevel)), std::logic_error);

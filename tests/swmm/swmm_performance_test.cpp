@@ -26,7 +26,7 @@ struct Segment {
   std::size_t leftOut = 0;  // rows that are no point of the curve
 };
 
-TEST(Performance, PondsStandOnTheirCurves) {
+TEST(Hds5, PondsStandOnTheirCurves) {
   std::vector<Segment> segments{
       {"pipe-from-0", testing_support::pipePerformance(), 0, 0.5},
       {"pipe-outlet", testing_support::pipePerformance(), 2, 0.25, 1},
