@@ -8,6 +8,7 @@
 #include "output/performance_csv_writer.h"
 #include "output/performance_json_writer.h"
 #include "output/performance_screen_writer.h"
+#include "output/performance_svg_writer.h"
 #include "output/performance_swmm_writer.h"
 #include "output/screen_writer.h"
 #include "output/svg_picture.h"
@@ -49,7 +50,10 @@ std::unique_ptr<RatingWriter> makeSwmmWriter(std::ostream& out, DocumentTable ta
 
 // The root's height is written in place; on a stream that cannot seek (a pipe) the writer leaves
 // it to the renderer by itself.
-std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable /*table*/) {
+std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceSvgWriter>(out, SvgRootHeight::FixedInPlace);
+  }
   return std::make_unique<SvgWriter>(out, SvgRootHeight::FixedInPlace);
 }
 
