@@ -6,7 +6,9 @@
 #include "output/html_writer.h"
 #include "output/json_writer.h"
 #include "output/performance_csv_writer.h"
+#include "output/performance_html_writer.h"
 #include "output/performance_json_writer.h"
+#include "output/performance_picture.h"
 #include "output/performance_screen_writer.h"
 #include "output/performance_svg_writer.h"
 #include "output/performance_swmm_writer.h"
@@ -58,7 +60,13 @@ std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable tab
 }
 
 // The report's picture is the svg format's chart, inline, drawn for a printed page.
-std::unique_ptr<RatingWriter> makeHtmlWriter(std::ostream& out, DocumentTable /*table*/) {
+std::unique_ptr<RatingWriter> makeHtmlWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceHtmlWriter>(
+        out, [](std::ostream& page, std::string_view id, const hds5::PerformanceTable& curve) {
+          writePerformancePagePicture(page, id, curve);
+        });
+  }
   return std::make_unique<HtmlWriter>(
       out,
       [](std::ostream& page, std::string_view id, const CulvertRating& rating,

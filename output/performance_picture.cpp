@@ -142,7 +142,7 @@ void writeEmptyChart(std::ostream& out, const hds5::PerformanceTable& table, con
   const double middle = (kPlotLeft + kPlotRight) / 2;
   // Over the middle when the fault's note goes under it, on the middle when it is left out.
   const double y = (layout.plotTop + layout.plotBottom) / 2 + (layout.faultNote ? -12 : 5);
-  writeText(out, middle, y, "No flow could be worked out.",
+  writeText(out, middle, y, "No flow could be rated.",
             "text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\"");
   if (table.fault && layout.faultNote) {
     writeNote(out, middle, y + 26, table.fault->fault.what(), "middle");

@@ -139,7 +139,7 @@ TEST(Hds5Svg, Faults) {
   none.rows.clear();
   const SvgChart empty = chartOf("F", none);
   EXPECT_FALSE(empty.hasCurve);
-  EXPECT_NE(std::find(empty.texts.begin(), empty.texts.end(), "No flow could be worked out."),
+  EXPECT_NE(std::find(empty.texts.begin(), empty.texts.end(), "No flow could be rated."),
             empty.texts.end());
   ASSERT_FALSE(empty.note.empty());
   EXPECT_EQ(empty.note[0].rfind("arithmetic fault: flow 1e+300", 0), 0u) << empty.note[0];

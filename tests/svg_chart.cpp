@@ -285,7 +285,7 @@ void readNote(const Items& items, SvgChart& chart) {
   if (!at) {
     at = findText(items, "No headwater could be rated.");
     if (!at) {
-      at = findText(items, "No flow could be worked out.");
+      at = findText(items, "No flow could be rated.");
     }
     if (!at) {
       return;

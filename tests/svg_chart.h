@@ -130,7 +130,7 @@ struct SvgChart {
   std::vector<LevelLabel> levelLabels;  // from the top down
   std::vector<LevelLine> levelLines;
   // The lines of the note under the chart or in it (a fault, or a table with no rows); a
-  // performance curve's "The table stopped ..." or "No flow could be worked out." as well.
+  // performance curve's "The table stopped ..." or "No flow could be rated." as well.
   std::vector<std::string> note;
   // What could not be read as the chart it should be: a mark like neither of the legend's, a
   // number that is not one.
