@@ -1,7 +1,7 @@
 // The storm-water model's engine routes steady inflows through outlets rated by the curves of
 // performance tables: it takes every curve without an error or a warning, and each pond stands
 // at the depth its curve gives for its inflow, among the points of a pipe's curve and a box's
-// whose road overtops.
+// whose road overtops, and of a pipe's curve as the method works it out.
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,20 @@ struct Segment {
 };
 
 TEST(Hds5, PondsStandOnTheirCurves) {
+  // The worked example's 36 in pipe as the method rates it, from 5 cfs to 100 cfs.
+  hds5::BarrelCulvert example = testing_support::pipePerformance().culvert;
+  std::vector<double> flows;
+  for (int flow = 5; flow <= 100; flow += 5) {
+    flows.push_back(flow);
+  }
   std::vector<Segment> segments{
+      {"worked-pipe", hds5::computePerformance(example, flows), 7, 0.5},
       {"pipe-from-0", testing_support::pipePerformance(), 0, 0.5},
       {"pipe-outlet", testing_support::pipePerformance(), 2, 0.25, 1},
       {"box-overtops", testing_support::boxPerformance(), 2, 0.5},
   };
   // A flow given twice is left out of the curve, which the engine would refuse otherwise.
-  segments[1].table.rows.push_back(segments[1].table.rows.back());
+  segments[2].table.rows.push_back(segments[2].table.rows.back());
   std::ostringstream curves;
   PerformanceSwmmWriter writer(curves);
   writer.beginDocument();
