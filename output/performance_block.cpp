@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "output/barrel_text.h"
 #include "output/row_notes.h"
 #include "output/text_table.h"
 #include "text/escaped_text.h"
@@ -74,13 +75,15 @@ std::string rowLines(const hds5::PerformanceRow& row, bool withRoad) {
   return textRowLines(withRoad ? kRoadTable : kBarrelTable, cells, hds5::rowNotes(row));
 }
 
-// "36 IN PIPE", "2 BARRELS 6 X 4 FT BOX": sizes as given, to every digit.
-std::string barrelsText(const hds5::BarrelCulvert& culvert) {
-  std::string text = culvert.barrels == 1 ? "" : integerText(culvert.barrels) + " BARRELS ";
-  if (culvert.inlet->shape == hds5::BarrelShape::Circle) {
-    return text + numberText(culvert.diameterIn) + " IN PIPE";
+// "36 IN PIPE", "2 BARRELS, 6 X 4 FT BOX", in the block's upper-case labels.
+std::string upperBarrelsText(const hds5::BarrelCulvert& culvert) {
+  std::string text = barrelsText(culvert);
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
   }
-  return text + numberText(culvert.spanFt) + " X " + numberText(culvert.riseFt) + " FT BOX";
+  return text;
 }
 
 std::string roadText(const hds5::BarrelCulvert& culvert) {
@@ -96,8 +99,8 @@ std::string roadText(const hds5::BarrelCulvert& culvert) {
 
 // The title, then the road on a line of its own.
 void writeCulvertLines(std::ostream& out, std::string_view id, const hds5::BarrelCulvert& culvert) {
-  writeWrappedLines(out, "CULVERT " + printableText(id) + "    " + barrelsText(culvert) + ", " +
-                             std::string(culvert.inlet->name));
+  writeWrappedLines(out, "CULVERT " + printableText(id) + "    " + upperBarrelsText(culvert) +
+                             ", " + std::string(culvert.inlet->name));
   out << roadText(culvert) << '\n';
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "output/barrel_text.h"
 #include "output/performance_report.h"
 #include "text/number_text.h"
 
@@ -40,20 +41,9 @@ full flow profiles along the barrel, and submergence of the road weir by the tai
 </div>
 )html";
 
-// "Circular barrel, 36 in diameter", "2 box barrels, 6 ft span by 4 ft rise", then the length
-// and the inlet.
+// "2 barrels, 6 x 4 ft box, 80 ft long; inlet box-wingwall-30-75".
 std::string barrelLine(const hds5::BarrelCulvert& culvert) {
-  const bool one = culvert.barrels == 1;
-  std::string line = one ? "" : integerText(culvert.barrels) + ' ';
-  if (culvert.inlet->shape == hds5::BarrelShape::Circle) {
-    line += std::string(one ? "Circular barrel" : "circular barrels") + ", " +
-            std::string(NumberText(culvert.diameterIn).view()) + " in diameter";
-  } else {
-    line += std::string(one ? "Box barrel" : "box barrels") + ", " +
-            std::string(NumberText(culvert.spanFt).view()) + " ft span by " +
-            std::string(NumberText(culvert.riseFt).view()) + " ft rise";
-  }
-  return line + ", " + std::string(NumberText(culvert.lengthFt).view()) + " ft long; inlet " +
+  return barrelsText(culvert) + ", " + numberText(culvert.lengthFt) + " ft long; inlet " +
          std::string(culvert.inlet->name);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "output/barrel_text.h"
 #include "output/svg_chart_parts.h"
 #include "text/number_text.h"
 
@@ -50,15 +51,6 @@ PlotAxis flowAxis(const hds5::PerformanceTable& table) {
     span.take(row.flow);
   }
   return span.most == 0 ? makePlotAxis(0, 1) : span.axis();
-}
-
-// "2 barrels, 6 x 4 ft box", "36 in pipe".
-std::string barrelsText(const hds5::BarrelCulvert& culvert) {
-  std::string text = culvert.barrels == 1 ? "" : integerText(culvert.barrels) + " barrels, ";
-  if (culvert.inlet->shape == hds5::BarrelShape::Circle) {
-    return text + numberText(culvert.diameterIn) + " in pipe";
-  }
-  return text + numberText(culvert.spanFt) + " x " + numberText(culvert.riseFt) + " ft box";
 }
 
 void writeHeading(std::ostream& out, std::string_view id, const hds5::BarrelCulvert& culvert) {

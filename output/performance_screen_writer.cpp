@@ -13,7 +13,7 @@ void PerformanceScreenWriter::writeCulvert(std::string_view /*id*/,
 
 void PerformanceScreenWriter::writePerformance(std::string_view id,
                                                const hds5::PerformanceTable& table) {
-  writePerformanceBlock(out_, id, table);
+  writePerformanceBlock(out(), id, table);
 }
 
 }  // namespace culverts

@@ -13,14 +13,11 @@ namespace culverts {
 class PerformanceScreenWriter : public ScreenWriter {
  public:
   explicit PerformanceScreenWriter(std::ostream& out)
-      : ScreenWriter(out, DocumentTable::Performance), out_(out) {}
+      : ScreenWriter(out, DocumentTable::Performance) {}
 
   // Throws std::logic_error: a document holds one kind of table.
   void writeCulvert(std::string_view id, const CulvertTables& tables) override;
   void writePerformance(std::string_view id, const hds5::PerformanceTable& table) override;
-
- private:
-  std::ostream& out_;
 };
 
 }  // namespace culverts

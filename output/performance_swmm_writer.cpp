@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "output/barrel_text.h"
 #include "text/number_text.h"
 
 namespace culverts {
@@ -29,17 +30,9 @@ std::vector<bool> risingRows(const hds5::PerformanceTable& table) {
   return kept;
 }
 
-// "36 in pipe", "2 barrels 6 x 4 ft box", with the inlet type, the length and the inlet invert.
+// The barrels, the inlet type, the length and the inlet invert.
 std::string description(const hds5::BarrelCulvert& culvert) {
-  std::string text =
-      culvert.barrels == 1 ? "" : std::string(integerText(culvert.barrels)) + " barrels ";
-  if (culvert.inlet->shape == hds5::BarrelShape::Circle) {
-    text += std::string(NumberText(culvert.diameterIn).view()) + " in pipe";
-  } else {
-    text += std::string(NumberText(culvert.spanFt).view()) + " x " +
-            std::string(NumberText(culvert.riseFt).view()) + " ft box";
-  }
-  return text + ", " + std::string(culvert.inlet->name) + ", length " +
+  return barrelsText(culvert) + ", " + std::string(culvert.inlet->name) + ", length " +
          std::string(NumberText(culvert.lengthFt).view()) + " ft, inlet invert " +
          std::string(NumberText(culvert.invInFt).view()) + " ft";
 }

@@ -26,6 +26,9 @@ class ScreenWriter : public RatingWriter {
   void writeSummary(const InventoryCounts& /*counts*/) override {}
   void endDocument() override {}
 
+ protected:
+  std::ostream& out() { return out_; }
+
  private:
   std::ostream& out_;
   DocumentTable table_;

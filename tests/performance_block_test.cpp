@@ -37,7 +37,7 @@ NO ROAD ELEV
 
 SKIPPED LINE 3 (ID X-9): inlet_type "round" is not an inlet type
 
-CULVERT B-2    2 BARRELS 6 X 4 FT BOX, box-wingwall-30-75
+CULVERT B-2    2 BARRELS, 6 X 4 FT BOX, box-wingwall-30-75
 ROAD ELEV (FT) 106.00, LENGTH (FT) 50.00
    FLOW  BARREL    ROAD   IC HW   OC HW CTL      HW HW/D   DC OUT D OUT V FREEBD
   (CFS)   (CFS)   (CFS)    (FT)    (FT)        (FT)      (FT)  (FT) (FPS)   (FT)

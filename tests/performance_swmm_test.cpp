@@ -46,7 +46,7 @@ P-1                        9.879999999999995 100
 ;
 ;; skipped line 3 (id X-9): inlet_type "round" is not an inlet type
 ;
-; B-2: 2 barrels 6 x 4 ft box, box-wingwall-30-75, length 80 ft, inlet invert 100.4 ft
+; B-2: 2 barrels, 6 x 4 ft box, box-wingwall-30-75, length 80 ft, inlet invert 100.4 ft
 ; suspect: n 0.012, "smooth" for a box
 ; suspect: weir 2.9
 ; [OUTLETS] B-2  InletNode  OutletNode  0  TABULAR/DEPTH  B-2  (InletNode: the node at the inlet invert)
