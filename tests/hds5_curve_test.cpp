@@ -38,7 +38,7 @@ double flowAt(const BarrelSection& section, double x) {
 // The inlet's headwater meets the transition's straight line at X = 3.5 and at X = 4.0, for every
 // inlet type and for slopes that move the slope term: the band changes there, the headwater does
 // not step. Halfway along, the line stands halfway between its ends.
-TEST(PerformanceCurve, TransitionIsContinuousAndStraight) {
+TEST(Hds5Curve, TransitionContinuous) {
   constexpr double kApart = 1e-9;  // either side of each end, in X
   for (const InletType& inlet : inletTypes()) {
     for (const double slope : {-0.05, 0.0, 0.2}) {
@@ -139,7 +139,7 @@ std::vector<double> risingFlows(const BarrelCulvert& culvert) {
 
 // For every generated culvert the headwater rises with the flow, and so do the barrels' flow and
 // the road's; the two add up to the flow.
-TEST(PerformanceCurve, HeadwaterRisesWithFlow) {
+TEST(Hds5Curve, RisesWithFlow) {
   int overtopping = 0;
   for (const GeneratedCulvert& each : generatedCulverts()) {
     SCOPED_TRACE(each.name);

@@ -74,7 +74,7 @@ BarrelCulvert projectingMetalPipe() {
 // Published: HWi 2.37 ft, dc 1.61 ft, HWo 2.20 ft, inlet control; worked to more digits from the
 // equations: HWi 2.3751, HWo 2.201, dc 1.613. By hand: X = 25 / (7.0686 x 3^0.5) = 2.042, so
 // unsubmerged; dc/D = 0.5376 gives Hc = 2.1227 ft and HWi = 3 (0.7076 + 0.0098 x 2.042^2 - 0.0025).
-TEST(PerformanceWorked, SquareEdgedPipe) {
+TEST(Hds5Worked, SquareEdgedPipe) {
   const BarrelCulvert culvert = squareEdgedPipe();
   const PerformanceRow row = onlyRow(culvert, 25);
   const double hwi = row.inletHeadwater - culvert.invInFt;
@@ -92,7 +92,7 @@ TEST(PerformanceWorked, SquareEdgedPipe) {
 
 // Published on a design printout: HWi 3.53 ft, HWo 2.43 ft, dc 1.33 ft, normal depth 1.21 ft,
 // outlet velocity 8.14 ft/s, inlet control. The equations give 3.50, 2.41, 1.33, 1.20 and 8.20.
-TEST(PerformanceWorked, ProjectingMetalPipe) {
+TEST(Hds5Worked, ProjectingMetalPipe) {
   const BarrelCulvert culvert = projectingMetalPipe();
   const PerformanceRow row = onlyRow(culvert, 12.4);
   const double hwi = row.inletHeadwater - culvert.invInFt;
@@ -415,7 +415,7 @@ const std::vector<WorkedCase> kWorkedCases = {
          << actual << " differs from " << worked << " by " << actual - worked;
 }
 
-TEST(PerformanceWorked, Cases) {
+TEST(Hds5Worked, Cases) {
   for (const WorkedCase& worked : kWorkedCases) {
     SCOPED_TRACE(worked.name);
     const PerformanceRow row = onlyRow(worked.culvert, worked.flow);
@@ -444,7 +444,7 @@ TEST(PerformanceWorked, Cases) {
 
 // A flow too large for a double ends the table at its row with the value it overflowed, and the
 // rows before it stay; the flows after it are not worked.
-TEST(PerformanceFaults, FlowTooLargeKeepsRowsBefore) {
+TEST(Hds5Faults, KeepsRowsBefore) {
   const std::vector<double> flows{10, 20, 1e300, 30};
   const PerformanceTable table = computePerformance(squareEdgedPipe(), flows);
   ASSERT_EQ(table.rows.size(), 2u);
@@ -458,7 +458,7 @@ TEST(PerformanceFaults, FlowTooLargeKeepsRowsBefore) {
 }
 
 // Sizes or a road too large for a double: each fault names its value, at the flow it came.
-TEST(PerformanceFaults, InputsTooLarge) {
+TEST(Hds5Faults, InputsTooLarge) {
   struct Case {
     const char* name;
     BarrelCulvert culvert;
@@ -495,7 +495,7 @@ TEST(PerformanceFaults, InputsTooLarge) {
 }
 
 // A table worked again for another culvert holds only that culvert's rows and fault.
-TEST(PerformanceFaults, ReusedTableStartsAfresh) {
+TEST(Hds5Faults, ReusedTable) {
   PerformanceTable table;
   const std::vector<double> faulting{10, 1e300};
   computePerformance(squareEdgedPipe(), faulting, table);

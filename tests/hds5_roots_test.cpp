@@ -47,7 +47,7 @@ std::vector<double> eitherSide(double root) {
 
 // q^2 / g = a^3 / t: the critical depth of pipes from 1 to 12 ft at flows from almost none to
 // almost full (dc from 0.03 D to 0.99 D).
-TEST(PerformanceRoots, CriticalDepthOfCircle) {
+TEST(Hds5Roots, CriticalDepthOfCircle) {
   for (const double diameter : {1.0, 3.0, 12.0}) {
     const BarrelSection section = circle(diameter);
     for (const double share : {0.001, 0.01, 0.1, 0.3, 0.6, 1.0, 2.0, 5.0}) {
@@ -68,7 +68,7 @@ TEST(PerformanceRoots, CriticalDepthOfCircle) {
 }
 
 // A box's critical depth is closed: (q^2 / (g B^2))^(1/3), and the full box above its top.
-TEST(PerformanceRoots, CriticalDepthOfBox) {
+TEST(Hds5Roots, CriticalDepthOfBox) {
   BarrelSection box;
   box.shape = BarrelShape::Box;
   box.span = 6;
@@ -81,7 +81,7 @@ TEST(PerformanceRoots, CriticalDepthOfBox) {
 
 // Manning's q = 1.486 / n a r^(2/3) S^0.5: the normal depth of pipes and a box on slopes from
 // flat to steep, for flows up to the full-flow capacity; D at and above it.
-TEST(PerformanceRoots, NormalDepth) {
+TEST(Hds5Roots, NormalDepth) {
   BarrelCulvert culvert;
   culvert.inlet = findInletType("concrete-square-headwall");
   culvert.manningN = 0.013;
@@ -137,7 +137,7 @@ double exactBarrelFlow(const BarrelRating& rating, double depth, double most) {
 // The road's balance, barrels x qb(HW) + Cd Lr (HW - road)^1.5 = Q, holds to 1e-12 of Q at the
 // headwater found, and changes sign across it moved 1e-12 of its depth either way. Pipes and
 // boxes, one to three barrels, roads below and above the inlet invert.
-TEST(PerformanceRoots, OvertoppingBalance) {
+TEST(Hds5Roots, OvertoppingBalance) {
   struct Case {
     const char* inlet;
     double size;  // diameter, in, or the span and rise of a square box, ft
@@ -197,7 +197,7 @@ TEST(PerformanceRoots, OvertoppingBalance) {
 }
 
 // The solver's own contract, on x^3 = 2.
-TEST(PerformanceRoots, Solver) {
+TEST(Hds5Roots, Solver) {
   const auto cube = [](double x) { return x * x * x - 2; };
   const RootInterval interval =
       findRisingRootInterval(cube, {1, 2, cube(1), cube(2)}, kDepthTolerance, "cube root");
