@@ -164,5 +164,36 @@ TEST(Hds5Curve, RisesWithFlow) {
   EXPECT_GT(overtopping, 1000);
 }
 
+// A road a unit in the last place above the barrels' headwater at a vanishing flow, itself the
+// tailwater, 6,000 ft above the inlet invert of a long adverse barrel: the smallest flows already
+// overtop the road, every root is still bracketed, and the headwater never falls, though it is
+// found as a depth whose last place is larger than the road's.
+TEST(Hds5Curve, RoadAtVanishingHeadwater) {
+  BarrelCulvert culvert = culvertOf(*findInletType("box-headwall-chamfer"), 0);
+  culvert.spanFt = 6;
+  culvert.riseFt = 0.25;
+  culvert.lengthFt = 9300;
+  culvert.manningN = 0.1;
+  culvert.invOutFt = 899.2;
+  culvert.invInFt = 899.2 - 0.66 * 9300;
+  culvert.tailwaterFt = 930.7;
+  culvert.barrels = 4;
+  const double dry = vanishingFlowHeadwater(culvert, deriveBarrelSection(culvert));
+  ASSERT_EQ(dry, culvert.tailwaterFt);
+  culvert.roadElevFt = std::nextafter(dry, HUGE_VAL);
+  culvert.roadLengthFt = 9;
+  std::vector<double> flows;
+  for (double flow = 1e-9; flow < 1e3; flow *= 1.5) {
+    flows.push_back(flow);
+  }
+  const PerformanceTable table = computePerformance(culvert, flows);
+  ASSERT_FALSE(table.fault) << table.fault->fault.what();
+  ASSERT_EQ(table.rows.size(), flows.size());
+  for (std::size_t i = 1; i < table.rows.size(); ++i) {
+    EXPECT_GE(table.rows[i].headwater, table.rows[i - 1].headwater) << "row " << i;
+  }
+  EXPECT_GT(table.rows.back().roadFlow, 0);
+}
+
 }  // namespace
 }  // namespace culverts::hds5
