@@ -66,7 +66,9 @@ PerformanceRow performanceRow(const BarrelRating& rating, double flow) {
     row.barrelFlow = std::max(0.0, flow - road.roadFlow);
     state = rating.at(row.barrelFlow / barrels);
     depth = road.headwaterDepth;
-    row.headwater = culvert.invInFt + depth;
+    // The road's own elevation at least: the depth, found above the inlet invert, can come back
+    // a unit in the last place below it, under the headwater of a smaller flow.
+    row.headwater = std::max(culvert.invInFt + depth, *culvert.roadElevFt);
   }
   fillBarrel(row, state);
   fillHeadwater(row, culvert, rating.section(), depth);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "output/csv_lines.h"
 #include "output/row_notes.h"
 #include "text/escaped_text.h"
 #include "text/number_text.h"
@@ -137,26 +138,6 @@ WarningsField warningsFieldOf(std::string_view warnings) {
   return {"\"", quoted, "\""};
 }
 
-// The culvert's warnings as one note, separated by ";" as a row's notes are; empty for none.
-std::string joinedWarnings(const std::vector<std::string>& warnings) {
-  std::string joined;
-  for (const std::string& warning : warnings) {
-    joined += joined.empty() ? "" : ";";
-    joined += warning;
-  }
-  return joined;
-}
-
-// A line's note followed by the culvert's warnings.
-std::string withWarnings(std::string_view note, std::string_view warnings) {
-  std::string text(note);
-  if (!warnings.empty()) {
-    text += text.empty() ? "" : ";";
-    text += warnings;
-  }
-  return text;
-}
-
 // Quotes the field written from `start` to the end of the line when it holds a comma or a quote,
 // its quotes doubled. It holds no line end: those are written as \xNN.
 void quoteFrom(std::string& line, std::size_t start) {
@@ -234,7 +215,7 @@ void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& ratin
   }
   out_.write(lines_.data(), end - lines_.data());
   if (rating.fault) {
-    writeFault(id, rating.fault->headwater, rating.fault->fault, ",", warnings);
+    writeFault(id, rating.fault->headwater, rating.fault->fault, warnings);
   }
 }
 
@@ -246,7 +227,7 @@ void CsvWriter::writeDesignTable(std::string_view id, const CulvertDesign& desig
     writeRow(idField, row, warnings);
   }
   if (design.fault) {
-    writeFault(id, design.fault->flow, design.fault->fault, ",,,", warnings);
+    writeFault(id, design.fault->flow, design.fault->fault, warnings);
   }
 }
 
@@ -289,31 +270,20 @@ void CsvWriter::writeLine() {
 }
 
 void CsvWriter::writeFault(std::string_view id, const std::optional<double>& where,
-                           const Fault& fault, std::string_view emptyFields,
-                           std::string_view warnings) {
-  // The two fields before the control are empty in both tables.
+                           const Fault& fault, std::string_view warnings) {
   line_.clear();
-  appendCsvField(line_, id);
-  line_ += ',';
-  if (where) {
-    appendNumber(line_, *where);
-  }
-  line_ += ",,,FAULT";
-  line_ += emptyFields;
-  line_ += ',';
-  appendCsvField(line_, withWarnings(fault.what(), warnings));
+  appendStatusLine(line_, id, where, columns(), "FAULT", withWarnings(fault.what(), warnings));
   writeLine();
 }
 
 void CsvWriter::writeSkipped(const SkippedLine& row) {
-  // The fields between the control and the note, as in a fault's line.
-  const std::string_view emptyFields = table_ == CsvTable::Design ? ",,,," : ",,";
   line_.clear();
-  appendCsvField(line_, row.id);
-  line_ += ",,,,SKIPPED";
-  line_ += emptyFields;
-  appendCsvField(line_, "line " + std::to_string(row.line) + ": " + std::string(row.reason));
+  appendStatusLine(line_, row.id, std::nullopt, columns(), "SKIPPED", skippedNote(row));
   writeLine();
+}
+
+CsvColumns CsvWriter::columns() const {
+  return table_ == CsvTable::Design ? CsvColumns{4, 8} : CsvColumns{4, 6};
 }
 
 }  // namespace culverts

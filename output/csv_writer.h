@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/csv_lines.h"
 #include "output/rating_writer.h"
 
 namespace culverts {
@@ -49,9 +50,10 @@ class CsvWriter : public RatingWriter {
   // idField: the id as its field is written.
   void writeRow(std::string_view idField, const DesignRow& row, std::string_view warnings);
   void writeLine();
-  // emptyFields: the commas of the empty fields between the control and the note.
   void writeFault(std::string_view id, const std::optional<double>& where, const Fault& fault,
-                  std::string_view emptyFields, std::string_view warnings = {});
+                  std::string_view warnings);
+  // Where the table's control and note stand.
+  CsvColumns columns() const;
 
   std::ostream& out_;
   CsvTable table_;

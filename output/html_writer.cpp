@@ -42,12 +42,17 @@ one the culvert alone cannot pass below it.</p>
 </div>
 )html";
 
-void writePageHead(std::ostream& out, std::string_view id, const CulvertInput& input) {
+// barrel: the line under the id, as HTML.
+void writePageHead(std::ostream& out, std::string_view id, std::string_view barrel) {
   out << "<header class=\"page-head\">\n<p class=\"report-name\">" << kReportName
       << "</p>\n<h2>Culvert ";
   writeHtmlText(out, id);
-  out << "</h2>\n<p class=\"barrel\">Circular barrel, " << NumberText(input.diameter).view()
-      << " in diameter, " << NumberText(input.length).view() << " ft long</p>\n</header>\n";
+  out << "</h2>\n<p class=\"barrel\">" << barrel << "</p>\n</header>\n";
+}
+
+std::string circularBarrel(const CulvertInput& input) {
+  return "Circular barrel, " + std::string(NumberText(input.diameter).view()) + " in diameter, " +
+         std::string(NumberText(input.length).view()) + " ft long";
 }
 
 // Each warning on a highlighted line of its own under the page's heading, where a reviewer sees it
@@ -121,15 +126,19 @@ void writeRowsPage(std::ostream& out, const InventoryCounts& counts, std::string
 }  // namespace
 
 HtmlWriter::HtmlWriter(std::ostream& out, CurvePicture picture)
-    : out_(out), picture_(std::move(picture)) {}
+    : HtmlWriter(out, std::move(picture),
+                 "the inputs, the quantities worked out on the way, the rating, the design flows "
+                 "when given, and the rating curve") {}
+
+HtmlWriter::HtmlWriter(std::ostream& out, CurvePicture picture, std::string_view pageContents)
+    : out_(out), picture_(std::move(picture)), pageContents_(pageContents) {}
 
 void HtmlWriter::beginDocument() {
   out_ << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"
        << kReportName << "</title>\n<style>" << kReportStyle << "</style>\n</head>\n<body>\n"
        << "<header class=\"report-head\">\n<h1>" << kReportName
-       << "</h1>\n<p>One page per culvert: the inputs, the quantities worked out on the way, the "
-          "rating, the design flows when given, and the rating curve.</p>\n</header>\n<main>\n";
+       << "</h1>\n<p>One page per culvert: " << pageContents_ << ".</p>\n</header>\n<main>\n";
 }
 
 void HtmlWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
@@ -157,10 +166,7 @@ void HtmlWriter::endDocument() {
 
 void HtmlWriter::writePage(std::string_view id, const CulvertRating& rating,
                            const CulvertDesign* design, const std::vector<std::string>& warnings) {
-  anyCulvert_ = true;
-  out_ << "<section class=\"culvert\">\n";
-  writePageHead(out_, id, rating.input);
-  writeWarnings(out_, warnings);
+  beginPage(id, circularBarrel(rating.input), warnings);
   out_ << (hasLongNumbers(rating) ? "<div class=\"tables wide\">" : "<div class=\"tables\">")
        << "\n<div class=\"given\">\n";
   writeInputsTable(out_, rating.input);
@@ -177,7 +183,19 @@ void HtmlWriter::writePage(std::string_view id, const CulvertRating& rating,
     out_ << "\n<figcaption>Rating curve: headwater elevation against flow</figcaption>\n"
             "</figure>\n";
   }
-  out_ << kMethod << "</section>\n";
+  endPage(kMethod);
+}
+
+void HtmlWriter::beginPage(std::string_view id, std::string_view barrel,
+                           const std::vector<std::string>& warnings) {
+  anyCulvert_ = true;
+  out_ << "<section class=\"culvert\">\n";
+  writePageHead(out_, id, barrel);
+  writeWarnings(out_, warnings);
+}
+
+void HtmlWriter::endPage(std::string_view method) {
+  out_ << method << "</section>\n";
 }
 
 }  // namespace culverts

@@ -36,12 +36,25 @@ class HtmlWriter : public RatingWriter {
   void writeSummary(const InventoryCounts& counts) override;
   void endDocument() override;
 
+ protected:
+  // pageContents: what the report's head says each page holds.
+  HtmlWriter(std::ostream& out, CurvePicture picture, std::string_view pageContents);
+
+  std::ostream& out() { return out_; }
+  // A culvert's page up to its tables: the page's head (the id, and the barrel's line, as HTML)
+  // and the culvert's warnings.
+  void beginPage(std::string_view id, std::string_view barrel,
+                 const std::vector<std::string>& warnings);
+  // The method and its limits (as HTML), and the page's end.
+  void endPage(std::string_view method);
+
  private:
   void writePage(std::string_view id, const CulvertRating& rating, const CulvertDesign* design,
                  const std::vector<std::string>& warnings);
 
   std::ostream& out_;
   CurvePicture picture_;
+  std::string_view pageContents_;
   bool anyCulvert_ = false;
   std::string skippedRows_;  // the skipped rows' table rows so far
   bool summarized_ = false;  // the page of the inventory's rows is written

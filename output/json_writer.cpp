@@ -1,56 +1,14 @@
 #include "output/json_writer.h"
 
-#include <nlohmann/json.hpp>
-
-#include <array>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "hydraulics/input_fields.h"
+#include "output/json_values.h"
 #include "output/row_notes.h"
-#include "text/escaped_text.h"
-#include "text/number_text.h"
 
 namespace culverts {
 
 namespace {
-
-// A JSON string by the library's escapes. A JSON string holds only UTF-8: each byte that is not
-// part of it is written as the text \xNN first, so that ids that differ there stay distinct.
-std::string jsonString(std::string_view text) {
-  std::string wellFormed;
-  appendUtf8Text(wellFormed, text);
-  return nlohmann::json(std::move(wellFormed)).dump();
-}
-
-// A string, or null for an empty one.
-std::string optionalString(std::string_view text) {
-  return text.empty() ? "null" : jsonString(text);
-}
-
-// The number as std::to_chars writes it, but -0 as -0.0: many JSON readers take "-0" for the
-// integer 0 and lose its sign.
-void writeNumber(std::ostream& out, double value) {
-  const NumberText text(value);
-  out << text.view();
-  if (text.view() == "-0") {
-    out << ".0";
-  }
-}
-
-void writeMember(std::ostream& out, std::string_view key, double value) {
-  out << '"' << key << "\": ";
-  writeNumber(out, value);
-}
-
-void writeOptionalMember(std::ostream& out, std::string_view key, std::optional<double> value) {
-  if (value) {
-    writeMember(out, key, *value);
-  } else {
-    out << '"' << key << "\": null";
-  }
-}
 
 void writeNotes(std::ostream& out, const std::vector<std::string_view>& notes) {
   out << "\"notes\": [";
@@ -69,13 +27,13 @@ void JsonWriter::beginDocument() {
 void JsonWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
   const CulvertRating& rating = tables.rating;
   const CulvertDesign* design = tables.designTable();
-  out_ << (first_ ? "\n" : ",\n") << "  {\"id\": " << jsonString(id) << ",\n   \"input\": ";
-  first_ = false;
+  beginCulvertObject(id);
+  out_ << ",\n   \"input\": ";
   if (design) {
     writeInput(design->input);
     writeWarnings(tables.warnings);
     out_ << ",\n   ";
-    writeOptionalMember(out_, "road_elev_ft", design->roadElev);
+    writeOptionalJsonMember(out_, "road_elev_ft", design->roadElev);
     writeRows("design", design->rows);
     writeFault(design->fault ? &design->fault->fault : nullptr);
   } else {
@@ -85,6 +43,11 @@ void JsonWriter::writeCulvert(std::string_view id, const CulvertTables& tables) 
     writeFault(rating.fault ? &rating.fault->fault : nullptr);
   }
   out_ << '}';
+}
+
+void JsonWriter::beginCulvertObject(std::string_view id) {
+  out_ << (first_ ? "\n" : ",\n") << "  {\"id\": " << jsonString(id);
+  first_ = false;
 }
 
 void JsonWriter::endDocument() {
@@ -99,7 +62,7 @@ void JsonWriter::writeInput(const CulvertInput& input) {
   out_ << '{';
   for (const InputField& field : kInputFields) {
     out_ << (&field == kInputFields.data() ? "" : ", ");
-    writeMember(out_, field.jsonKey, input.*field.field);
+    writeJsonMember(out_, field.jsonKey, input.*field.field);
   }
   out_ << '}';
 }
@@ -107,8 +70,8 @@ void JsonWriter::writeInput(const CulvertInput& input) {
 // The culverts' array is open still: the skipped rows wait for its end.
 void JsonWriter::writeSkipped(const SkippedLine& row) {
   skipped_ += skipped_.empty() ? "\n  " : ",\n  ";
-  skipped_ += "{\"line\": " + std::to_string(row.line) + ", \"id\": " + optionalString(row.id) +
-              ", \"column\": " + optionalString(row.column) +
+  skipped_ += "{\"line\": " + std::to_string(row.line) + ", \"id\": " + optionalJsonString(row.id) +
+              ", \"column\": " + optionalJsonString(row.column) +
               ", \"reason\": " + jsonString(row.reason) + '}';
 }
 
@@ -132,13 +95,13 @@ void JsonWriter::writeRows(std::string_view key, const std::vector<Row>& rows) {
 
 void JsonWriter::writeRow(const RatedHeadwater& row) {
   out_ << '{';
-  writeMember(out_, "headwater_ft", row.headwater);
+  writeJsonMember(out_, "headwater_ft", row.headwater);
   out_ << ", ";
-  writeMember(out_, "inlet_flow_cfs", row.inletFlow);
+  writeJsonMember(out_, "inlet_flow_cfs", row.inletFlow);
   out_ << ", ";
-  writeMember(out_, "outlet_flow_cfs", row.outletFlow);
+  writeJsonMember(out_, "outlet_flow_cfs", row.outletFlow);
   out_ << ", \"control\": \"" << controlCode(row.control) << "\", ";
-  writeMember(out_, "flow_cfs", row.flowrate);
+  writeJsonMember(out_, "flow_cfs", row.flowrate);
   out_ << ", ";
   writeNotes(out_, rowNotes(row));
   out_ << '}';
@@ -147,17 +110,17 @@ void JsonWriter::writeRow(const RatedHeadwater& row) {
 void JsonWriter::writeRow(const DesignRow& row) {
   const ControlHeadwaters& headwaters = row.headwaters;
   out_ << '{';
-  writeMember(out_, "flow_cfs", row.flow);
+  writeJsonMember(out_, "flow_cfs", row.flow);
   out_ << ", ";
-  writeMember(out_, "inlet_headwater_ft", headwaters.inletHeadwater);
+  writeJsonMember(out_, "inlet_headwater_ft", headwaters.inletHeadwater);
   out_ << ", ";
-  writeMember(out_, "outlet_headwater_ft", headwaters.outletHeadwater);
+  writeJsonMember(out_, "outlet_headwater_ft", headwaters.outletHeadwater);
   out_ << ", \"control\": \"" << controlCode(headwaters.control) << "\", ";
-  writeMember(out_, "headwater_ft", headwaters.headwater);
+  writeJsonMember(out_, "headwater_ft", headwaters.headwater);
   out_ << ", ";
-  writeMember(out_, "hw_over_d", row.hwOverD);
+  writeJsonMember(out_, "hw_over_d", row.hwOverD);
   out_ << ", ";
-  writeOptionalMember(out_, "freeboard_ft", row.freeboard);
+  writeOptionalJsonMember(out_, "freeboard_ft", row.freeboard);
   out_ << ", ";
   writeNotes(out_, designRowNotes(row));
   out_ << '}';

@@ -30,14 +30,21 @@ class JsonWriter : public RatingWriter {
   void writeSummary(const InventoryCounts& counts) override;
   void endDocument() override;
 
+ protected:
+  std::ostream& out() { return out_; }
+  // The culvert's object up to its id, after a comma when it is not the first.
+  void beginCulvertObject(std::string_view id);
+  // "warnings" (after a comma), only for a culvert that has some.
+  void writeWarnings(const std::vector<std::string>& warnings);
+  // "fault" (after a comma): the report, or null.
+  void writeFault(const Fault* fault);
+
  private:
   void writeInput(const CulvertInput& input);
   template <typename Row>
   void writeRows(std::string_view key, const std::vector<Row>& rows);
   void writeRow(const RatedHeadwater& row);
   void writeRow(const DesignRow& row);
-  void writeWarnings(const std::vector<std::string>& warnings);
-  void writeFault(const Fault* fault);
 
   std::ostream& out_;
   bool first_ = true;

@@ -5,6 +5,13 @@
 #include "output/csv_writer.h"
 #include "output/html_writer.h"
 #include "output/json_writer.h"
+#include "output/performance_csv_writer.h"
+#include "output/performance_html_writer.h"
+#include "output/performance_json_writer.h"
+#include "output/performance_picture.h"
+#include "output/performance_screen_writer.h"
+#include "output/performance_svg_writer.h"
+#include "output/performance_swmm_writer.h"
 #include "output/screen_writer.h"
 #include "output/svg_picture.h"
 #include "output/svg_writer.h"
@@ -14,28 +21,52 @@ namespace culverts {
 
 namespace {
 
-template <typename Writer>
-std::unique_ptr<RatingWriter> makeWriter(std::ostream& out, DocumentTable /*table*/) {
-  return std::make_unique<Writer>(out);
-}
-
 std::unique_ptr<RatingWriter> makeCsvWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceCsvWriter>(out);
+  }
   return std::make_unique<CsvWriter>(
       out, table == DocumentTable::Design ? CsvTable::Design : CsvTable::Rating);
 }
 
 std::unique_ptr<RatingWriter> makeScreenWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceScreenWriter>(out);
+  }
   return std::make_unique<ScreenWriter>(out, table);
+}
+
+std::unique_ptr<RatingWriter> makeJsonWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceJsonWriter>(out);
+  }
+  return std::make_unique<JsonWriter>(out);
+}
+
+std::unique_ptr<RatingWriter> makeSwmmWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceSwmmWriter>(out);
+  }
+  return std::make_unique<SwmmWriter>(out);
 }
 
 // The root's height is written in place; on a stream that cannot seek (a pipe) the writer leaves
 // it to the renderer by itself.
-std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable /*table*/) {
+std::unique_ptr<RatingWriter> makeSvgWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceSvgWriter>(out, SvgRootHeight::FixedInPlace);
+  }
   return std::make_unique<SvgWriter>(out, SvgRootHeight::FixedInPlace);
 }
 
 // The report's picture is the svg format's chart, inline, drawn for a printed page.
-std::unique_ptr<RatingWriter> makeHtmlWriter(std::ostream& out, DocumentTable /*table*/) {
+std::unique_ptr<RatingWriter> makeHtmlWriter(std::ostream& out, DocumentTable table) {
+  if (table == DocumentTable::Performance) {
+    return std::make_unique<PerformanceHtmlWriter>(
+        out, [](std::ostream& page, std::string_view id, const hds5::PerformanceTable& curve) {
+          writePerformancePagePicture(page, id, curve);
+        });
+  }
   return std::make_unique<HtmlWriter>(
       out,
       [](std::ostream& page, std::string_view id, const CulvertRating& rating,
@@ -48,9 +79,9 @@ constexpr std::array kFormats{
                  makeScreenWriter, true},
     OutputFormat{"csv", "one line per rated headwater or design flow, for spreadsheets",
                  makeCsvWriter},
-    OutputFormat{"json", "one document of every culvert's inputs and rows", makeWriter<JsonWriter>},
-    OutputFormat{"swmm", "a [CURVES] section of storm-water model rating curves",
-                 makeWriter<SwmmWriter>, false, kSwmmRefusesDesign},
+    OutputFormat{"json", "one document of every culvert's inputs and rows", makeJsonWriter},
+    OutputFormat{"swmm", "a [CURVES] section of storm-water model rating curves", makeSwmmWriter,
+                 false, kSwmmRefusesDesign},
     OutputFormat{"svg", "each culvert's rating curve, one picture each", makeSvgWriter},
     OutputFormat{"html", "a printable report, each culvert from a new page", makeHtmlWriter},
 };

@@ -9,6 +9,7 @@
 #include "hydraulics/control_flows.h"
 #include "hydraulics/input_fields.h"
 #include "output/html_text.h"
+#include "output/report_cells.h"
 #include "output/row_notes.h"
 #include "text/number_text.h"
 
@@ -16,24 +17,7 @@ namespace culverts {
 
 namespace {
 
-// One quantity of the method: what it is, its symbol and unit (as HTML), and its value.
-struct Quantity {
-  std::string_view name;
-  std::string_view symbol;
-  std::string_view unit;
-  std::optional<double> value;   // none when the culvert gives it no value
-  std::string_view source = {};  // which level it is, for Xi and Xo
-};
-
-void writeQuantity(std::ostream& out, const Quantity& quantity) {
-  out << "<tr><th scope=\"row\">" << quantity.name << " <i>" << quantity.symbol << "</i>";
-  if (!quantity.source.empty()) {
-    out << "<span class=\"source\">" << quantity.source << "</span>";
-  }
-  out << "</th><td class=\"num\">";
-  out << (quantity.value ? NumberText(*quantity.value).view() : "&#8212;");
-  out << "</td><td class=\"unit\">" << quantity.unit << "</td></tr>\n";
-}
+using namespace report;
 
 void writeUnworked(std::ostream& out, std::string_view what, const Fault& fault) {
   out << "<tr class=\"unworked\"><td colspan=\"3\">" << what << " could not be worked out: ";
@@ -81,42 +65,6 @@ void writeBarrelQuantities(std::ostream& out, const CulvertInput& input,
   writeQuantity(out, y);
 }
 
-// The table's text of the control, as an abbreviation the caption explains.
-std::string_view controlAbbreviation(FlowControl control) {
-  return control == FlowControl::Inlet ? "<abbr title=\"inlet control\">IC</abbr>"
-                                       : "<abbr title=\"outlet control\">OC</abbr>";
-}
-
-void writeNotes(std::ostream& out, const std::vector<std::string_view>& notes) {
-  out << "<td class=\"notes\">";
-  for (std::size_t i = 0; i < notes.size(); ++i) {
-    out << (i == 0 ? "" : "; ") << notes[i];
-  }
-  out << "</td>";
-}
-
-// The screen's ######.## fields: a longer number may break across lines on the page.
-constexpr std::size_t kScreenFieldWidth = 9;
-
-bool isLong(double value) {
-  return twoDecimals(value).size() > kScreenFieldWidth;
-}
-
-// A number cell, in bold when it is the one that controls.
-void writeNumber(std::ostream& out, double value, bool controls = false) {
-  const std::string text = twoDecimals(value);
-  out << "<td class=\"num" << (controls ? " controls" : "")
-      << (text.size() > kScreenFieldWidth ? " long" : "") << "\">" << text << "</td>";
-}
-
-void writeHeadings(std::ostream& out, std::initializer_list<std::string_view> headings) {
-  out << "<thead><tr>";
-  for (const std::string_view heading : headings) {
-    out << "<th scope=\"col\">" << heading << "</th>";
-  }
-  out << "</tr></thead>\n<tbody>\n";
-}
-
 void writeRatingRow(std::ostream& out, const RatedHeadwater& row) {
   const bool inlet = row.control == FlowControl::Inlet;
   out << "<tr>";
@@ -145,19 +93,6 @@ void writeDesignRow(std::ostream& out, const DesignRow& row) {
   }
   writeNotes(out, designRowNotes(row));
   out << "</tr>\n";
-}
-
-// A fault that ended a table: where it came (the headwater or flow, to every digit) and its
-// report, in a block of its own after the rows.
-void writeFault(std::ostream& out, std::string_view ended, std::string_view where,
-                std::optional<double> at, std::string_view unit, const Fault& fault) {
-  out << "<div class=\"fault\" role=\"alert\"><p class=\"fault-head\">" << ended;
-  if (at) {
-    out << ' ' << where << ' ' << NumberText(*at).view() << ' ' << unit;
-  }
-  out << "</p>\n<p class=\"fault-report\">";
-  writeHtmlText(out, fault.what());
-  out << "</p></div>\n";
 }
 
 }  // namespace

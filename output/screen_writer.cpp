@@ -20,7 +20,7 @@ void ScreenWriter::writeSkipped(const SkippedLine& row) {
   if (!row.id.empty()) {
     out_ << " (ID " << printableText(row.id) << ')';
   }
-  out_ << ": " << row.reason << '\n' << (table_ == DocumentTable::Design ? "\n" : "");
+  out_ << ": " << row.reason << '\n' << (table_ == DocumentTable::Rating ? "" : "\n");
 }
 
 }  // namespace culverts

@@ -12,7 +12,8 @@ namespace culverts {
 // culvert's id on a line ("CULVERT C-17"), then its 25-line screen as the program writes it where
 // there is no terminal (culvertScreen); with one, its design table as a plain-text block
 // (writeDesignBlock), which names the culvert itself. A skipped row of an inventory is a line in
-// its place ("SKIPPED LINE 4 (ID C-17): ..."), with an empty line after it among design blocks.
+// its place ("SKIPPED LINE 4 (ID C-17): ..."), with an empty line after it among design blocks (and
+// performance blocks).
 class ScreenWriter : public RatingWriter {
  public:
   explicit ScreenWriter(std::ostream& out, DocumentTable table = DocumentTable::Rating)
@@ -24,6 +25,9 @@ class ScreenWriter : public RatingWriter {
   // Each skipped row's line is the record: the screens need no more.
   void writeSummary(const InventoryCounts& /*counts*/) override {}
   void endDocument() override {}
+
+ protected:
+  std::ostream& out() { return out_; }
 
  private:
   std::ostream& out_;

@@ -105,11 +105,16 @@ void SvgWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
 
 void SvgWriter::writePicture(std::string_view id, const CulvertRating& rating,
                              const DesignMarks& marks) {
+  placePicture(
+      [&](std::ostream& out, long long top) { writeSvgPicture(out, id, rating, marks, top); });
+}
+
+void SvgWriter::placePicture(const std::function<void(std::ostream&, long long)>& draw) {
   if (closingTag_) {
     out_.seekp(*closingTag_);  // the new picture goes over the closing tag
   }
   const long long top = pictures_ * kSvgPictureHeight;
-  writeSvgPicture(out_, id, rating, marks, top);
+  draw(out_, top);
   if (pictures_ > 0) {
     writeSeparator(out_, top);
   }

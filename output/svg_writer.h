@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -47,6 +48,11 @@ class SvgWriter : public RatingWriter {
   void writeSummary(const InventoryCounts& counts) override;
   // The root element's end.
   void endDocument() override;
+
+ protected:
+  // Draws one picture of kSvgPictureHeight (by `draw`, given the stream and the picture's top)
+  // under the ones before it, and closes the document again where the stream seeks.
+  void placePicture(const std::function<void(std::ostream&, long long top)>& draw);
 
  private:
   // Writes the closing tag and the root's height; the next picture goes over what follows

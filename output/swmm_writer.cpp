@@ -168,16 +168,36 @@ std::string SwmmWriter::uniqueName(const std::string& own) {
   return name;
 }
 
-void SwmmWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
-  const CulvertRating& rating = tables.rating;
+std::string SwmmWriter::beginCurve(std::string_view id, std::string_view description,
+                                   const std::vector<std::string>& warnings) {
   const std::string own = swmmCurveName(id);
   const std::string name = uniqueName(own);
-  const CulvertInput& input = rating.input;
-  out_ << ";\n; " << name << ": diameter " << NumberText(input.diameter).view() << " in, length "
-       << NumberText(input.length).view() << " ft, inlet invert "
-       << NumberText(input.invElevIn).view() << " ft\n";
+  out_ << ";\n; " << name << ": " << description << '\n';
   writeNameNote(out_, id, own, name);
-  writeWarningComments(out_, tables.warnings);
+  writeWarningComments(out_, warnings);
+  return name;
+}
+
+void SwmmWriter::writeCurveStart(const std::string& name) {
+  out_ << "; [OUTLETS] " << name << "  InletNode  OutletNode  0  TABULAR/DEPTH  " << name
+       << "  (InletNode: the node at the inlet invert)\n";
+  writePoint(name, "RATING", 0, 0);
+}
+
+void SwmmWriter::writeNoCurve() {
+  out_ << "; no curve: every row is left out, and the point (0, 0) alone would let no flow "
+          "through\n";
+}
+
+void SwmmWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
+  const CulvertRating& rating = tables.rating;
+  const CulvertInput& input = rating.input;
+  const std::string name =
+      beginCurve(id,
+                 "diameter " + std::string(NumberText(input.diameter).view()) + " in, length " +
+                     std::string(NumberText(input.length).view()) + " ft, inlet invert " +
+                     std::string(NumberText(input.invElevIn).view()) + " ft",
+                 tables.warnings);
   if (rating.fault) {
     out_ << "; " << (rating.fault->headwater ? "the rating ended" : "no curve") << ": "
          << rating.fault->fault.what() << '\n';
@@ -186,12 +206,9 @@ void SwmmWriter::writeCulvert(std::string_view id, const CulvertTables& tables) 
     return;
   }
   if (keepsARow(rating)) {
-    out_ << "; [OUTLETS] " << name << "  InletNode  OutletNode  0  TABULAR/DEPTH  " << name
-         << "  (InletNode: the node at the inlet invert)\n";
-    writePoint(name, "RATING", 0, 0);
+    writeCurveStart(name);
   } else {
-    out_ << "; no curve: every row is left out, and the point (0, 0) alone would let no flow "
-            "through\n";
+    writeNoCurve();
   }
   writeRows(name, rating);
 }

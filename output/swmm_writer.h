@@ -42,10 +42,22 @@ class SwmmWriter : public RatingWriter {
   void writeSummary(const InventoryCounts& /*counts*/) override {}
   void endDocument() override;
 
+ protected:
+  std::ostream& out() { return out_; }
+  // The comments over a culvert's curve: its name and the description, why the name is not the
+  // id when it is not, and the warnings. Returns the name, given once in the document.
+  std::string beginCurve(std::string_view id, std::string_view description,
+                         const std::vector<std::string>& warnings);
+  // The comment of the OUTLET line that uses the curve, and its first point, (0, 0).
+  void writeCurveStart(const std::string& name);
+  // The comment in place of a curve whose every row is left out.
+  void writeNoCurve();
+  // A point of the curve: its type ("RATING") on the first line, empty on the others.
+  void writePoint(const std::string& name, std::string_view type, double depth, double flow);
+
  private:
   std::string uniqueName(const std::string& own);
   void writeRows(const std::string& name, const CulvertRating& rating);
-  void writePoint(const std::string& name, std::string_view type, double depth, double flow);
 
   std::ostream& out_;
   // Every name given in this document, in lower case, with the suffix to try next when it is

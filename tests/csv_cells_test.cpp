@@ -1,7 +1,6 @@
 // The csv's text cells read back through libcsv: no cell a spreadsheet takes for a formula, no
 // byte that drives a terminal, and every id back by the rule the README gives.
 
-#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "csv_records.h"
 #include "exact_double.h"
 #include "output/csv_writer.h"
 #include "text/escaped_text.h"
@@ -19,41 +19,8 @@
 namespace culverts {
 namespace {
 
-using Records = std::vector<std::vector<std::string>>;
-
-struct Reading {
-  Records records;
-  std::vector<std::string> fields;
-};
-
-void onField(void* text, std::size_t size, void* reading) {
-  static_cast<Reading*>(reading)->fields.emplace_back(static_cast<const char*>(text), size);
-}
-
-void onRecordEnd(int, void* data) {
-  auto* reading = static_cast<Reading*>(data);
-  reading->records.push_back(std::move(reading->fields));
-  reading->fields.clear();
-}
-
-// Spaces are part of a field in RFC 4180: libcsv is told none is to be trimmed.
-int noSpace(unsigned char) {
-  return 0;
-}
-
-// The records of a CSV text as libcsv reads them, strictly.
-Records csvRecords(std::string_view text) {
-  csv_parser parser;
-  EXPECT_EQ(csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI), 0);
-  csv_set_space_func(&parser, noSpace);
-  Reading reading;
-  EXPECT_EQ(csv_parse(&parser, text.data(), text.size(), onField, onRecordEnd, &reading),
-            text.size())
-      << csv_strerror(csv_error(&parser));
-  EXPECT_EQ(csv_fini(&parser, onField, onRecordEnd, &reading), 0);
-  csv_free(&parser);
-  return reading.records;
-}
+using testing_support::csvRecords;
+using testing_support::Records;
 
 // An id from its cell, as the README tells a reader: one leading ' dropped, then each \xNN, left
 // to right, made the byte it names.

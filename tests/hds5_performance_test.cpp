@@ -74,7 +74,7 @@ BarrelCulvert projectingMetalPipe() {
 // Published: HWi 2.37 ft, dc 1.61 ft, HWo 2.20 ft, inlet control; worked to more digits from the
 // equations: HWi 2.3751, HWo 2.201, dc 1.613. By hand: X = 25 / (7.0686 x 3^0.5) = 2.042, so
 // unsubmerged; dc/D = 0.5376 gives Hc = 2.1227 ft and HWi = 3 (0.7076 + 0.0098 x 2.042^2 - 0.0025).
-TEST(PerformanceWorked, SquareEdgedPipe) {
+TEST(Hds5Worked, SquareEdgedPipe) {
   const BarrelCulvert culvert = squareEdgedPipe();
   const PerformanceRow row = onlyRow(culvert, 25);
   const double hwi = row.inletHeadwater - culvert.invInFt;
@@ -92,7 +92,7 @@ TEST(PerformanceWorked, SquareEdgedPipe) {
 
 // Published on a design printout: HWi 3.53 ft, HWo 2.43 ft, dc 1.33 ft, normal depth 1.21 ft,
 // outlet velocity 8.14 ft/s, inlet control. The equations give 3.50, 2.41, 1.33, 1.20 and 8.20.
-TEST(PerformanceWorked, ProjectingMetalPipe) {
+TEST(Hds5Worked, ProjectingMetalPipe) {
   const BarrelCulvert culvert = projectingMetalPipe();
   const PerformanceRow row = onlyRow(culvert, 12.4);
   const double hwi = row.inletHeadwater - culvert.invInFt;
@@ -415,7 +415,7 @@ const std::vector<WorkedCase> kWorkedCases = {
          << actual << " differs from " << worked << " by " << actual - worked;
 }
 
-TEST(PerformanceWorked, Cases) {
+TEST(Hds5Worked, Cases) {
   for (const WorkedCase& worked : kWorkedCases) {
     SCOPED_TRACE(worked.name);
     const PerformanceRow row = onlyRow(worked.culvert, worked.flow);
@@ -424,7 +424,7 @@ TEST(PerformanceWorked, Cases) {
     EXPECT_EQ(row.flow, worked.flow);
     EXPECT_TRUE(agrees(row.barrelFlow, expected.barrelFlow));
     EXPECT_TRUE(agrees(row.roadFlow, expected.roadFlow));
-    EXPECT_EQ(row.barrelFlow + row.roadFlow, worked.flow);
+    EXPECT_DOUBLE_EQ(row.barrelFlow + row.roadFlow, worked.flow);
     EXPECT_TRUE(agrees(row.inletHeadwater, expected.inletHeadwater, invIn));
     EXPECT_TRUE(agrees(row.outletHeadwater, expected.outletHeadwater, invIn));
     EXPECT_EQ(row.control, expected.control);
@@ -440,6 +440,73 @@ TEST(PerformanceWorked, Cases) {
     }
     EXPECT_EQ(rowNotes(row), expected.notes);
   }
+}
+
+// A flow too large for a double ends the table at its row with the value it overflowed, and the
+// rows before it stay; the flows after it are not worked.
+TEST(Hds5Faults, KeepsRowsBefore) {
+  const std::vector<double> flows{10, 20, 1e300, 30};
+  const PerformanceTable table = computePerformance(squareEdgedPipe(), flows);
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.rows[0].flow, 10);
+  EXPECT_EQ(table.rows[1].flow, 20);
+  ASSERT_TRUE(table.fault);
+  EXPECT_EQ(table.fault->flow, 1e300);
+  EXPECT_STREQ(table.fault->fault.what(),
+               "arithmetic fault: the inlet-control headwater is too large (result too large for "
+               "a double)");
+}
+
+// Sizes or a road too large for a double: each fault names its value, at the flow it came.
+TEST(Hds5Faults, InputsTooLarge) {
+  struct Case {
+    const char* name;
+    BarrelCulvert culvert;
+    std::size_t rowsKept;
+    double faultFlow;
+    const char* what;
+  };
+  BarrelCulvert huge = squareEdgedPipe();
+  huge.diameterIn = 1e200;
+  BarrelCulvert wideRoad = projectingMetalPipe();
+  wideRoad.roadElevFt = 106;
+  wideRoad.roadLengthFt = 1e308;
+  BarrelCulvert steepFall = projectingMetalPipe();
+  steepFall.invInFt = 1e308;
+  steepFall.invOutFt = -1e308;
+  steepFall.lengthFt = 1;
+  const std::vector<Case> cases = {
+      {"a barrel too large for its area", huge, 0, 5,
+       "arithmetic fault: the barrel's flow area is too large (result too large for a double)"},
+      {"a road too long for its flow: its first flow is below it", wideRoad, 1, 20,
+       "arithmetic fault: the road's flow is too large (result too large for a double)"},
+      {"inverts too far apart for the slope", steepFall, 0, 5,
+       "arithmetic fault: the barrel's slope is too large (result too large for a double)"},
+  };
+  const std::vector<double> flows{5, 20, 40};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const PerformanceTable table = computePerformance(each.culvert, flows);
+    EXPECT_EQ(table.rows.size(), each.rowsKept);
+    ASSERT_TRUE(table.fault);
+    EXPECT_EQ(table.fault->flow, each.faultFlow);
+    EXPECT_STREQ(table.fault->fault.what(), each.what);
+  }
+}
+
+// A table worked again for another culvert holds only that culvert's rows and fault.
+TEST(Hds5Faults, ReusedTable) {
+  PerformanceTable table;
+  const std::vector<double> faulting{10, 1e300};
+  computePerformance(squareEdgedPipe(), faulting, table);
+  ASSERT_TRUE(table.fault);
+  const std::vector<double> flows{12.4};
+  computePerformance(projectingMetalPipe(), flows, table);
+  EXPECT_FALSE(table.fault);
+  ASSERT_EQ(table.rows.size(), 1u);
+  EXPECT_EQ(table.rows[0].flow, 12.4);
+  EXPECT_EQ(table.culvert.diameterIn, 18);
+  EXPECT_EQ(table.section.rise, 1.5);
 }
 
 }  // namespace

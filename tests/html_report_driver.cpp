@@ -4,7 +4,9 @@
 // `paper` culverts as an inventory holds them, `example` the README's example page, `inventory` two
 // culverts of an inventory and more skipped rows than a page holds (line numbers from 10001 up,
 // long reasons and ids among them). The pages are the html format's own, rating curve and all.
-// `geometry` and `flows` tell the test what to find in the printed charts.
+// `hds5` writes performance tables of the published method: a pipe, twin boxes under a road that
+// overtops, a fault part way and one before the first flow, on the same pages. `geometry` and
+// `flows` tell the test what to find in the printed charts.
 
 #include <iostream>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "output/rating_writer.h"
 #include "output/svg_picture.h"
 #include "tests/support/level_culvert.h"
+#include "tests/support/performance_tables.h"
 #include "text/number_text.h"
 
 namespace culverts {
@@ -169,6 +172,37 @@ int writeInventoryReport() {
 }  // namespace
 }  // namespace culverts
 
+namespace culverts {
+namespace {
+
+std::vector<testing_support::NamedPerformance> hds5Tables() {
+  std::vector<testing_support::NamedPerformance> tables = testing_support::performanceCulverts();
+  tables.push_back({"no flow", testing_support::faultedPerformance()});
+  tables.back().table.rows.clear();
+  return tables;
+}
+
+int writeHds5Report() {
+  const std::unique_ptr<RatingWriter> writer =
+      findOutputFormat("html")->makeWriter(std::cout, DocumentTable::Performance);
+  writer->beginDocument();
+  for (const auto& [id, table] : hds5Tables()) {
+    writer->writePerformance(id, table);
+  }
+  writer->endDocument();
+  return finishReport();
+}
+
+// A performance curve labels no flows: an empty line for each culvert.
+void writeHds5Flows() {
+  for (std::size_t i = 0; i < hds5Tables().size(); ++i) {
+    std::cout << '\n';
+  }
+}
+
+}  // namespace
+}  // namespace culverts
+
 int main(int argc, char** argv) {
   using culverts::documentCulverts;
   const std::string_view command = argc >= 2 ? argv[1] : "";
@@ -180,12 +214,20 @@ int main(int argc, char** argv) {
     culverts::writeFlows(*documentCulverts(argv[2]));
     return 0;
   }
+  if (argc == 2 && command == "hds5") {
+    return culverts::writeHds5Report();
+  }
+  if (argc == 3 && command == "flows" && std::string_view(argv[2]) == "hds5") {
+    culverts::writeHds5Flows();
+    return 0;
+  }
   if (argc == 2 && command == "inventory") {
     return culverts::writeInventoryReport();
   }
   if (argc == 2 && documentCulverts(command) != nullptr) {
     return culverts::writeReport(*documentCulverts(command));
   }
-  std::cerr << "usage: html_report_driver fixture|paper|example|inventory|geometry|flows DOCUMENT\n";
+  std::cerr
+      << "usage: html_report_driver fixture|paper|example|hds5|inventory|geometry|flows DOCUMENT\n";
   return 2;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The HTML report in a real browser. The driver writes two small reports: `fixture`, culverts
-# that try every part of a page, and `paper`, culverts as an inventory holds them. tidy finds no
+# The HTML report in a real browser. The driver writes three small reports: `fixture`, culverts
+# that try every part of a page, `paper`, culverts as an inventory holds them, and `hds5`,
+# performance tables of the published method. tidy finds no
 # error in them; they are UTF-8 throughout and hold no direction control of an id; they fetch
 # nothing; headless Chromium takes a screenshot and prints each to PDF on A4 and on US Letter.
 # The PDFs are read back with pdftotext (report_pages.awk): each culvert starts a page and ends
@@ -23,7 +24,7 @@ fail() {
   exit 1
 }
 
-documents=(fixture paper)
+documents=(fixture paper hds5)
 for doc in "${documents[@]}"; do
   "$driver" "$doc" >"$doc.html"
   "$driver" flows "$doc" >"$doc-flows.txt"

@@ -3,10 +3,13 @@
 # defined as one rounded operation per step; a fused a * b + c rounds once instead of twice and
 # moves the last bits. The build forbids contraction (-ffp-contract=off), and this check catches a
 # flag such as -march=native or -mfma that would bring fused instructions back in some other way.
-#   usage: no_fma_check.sh OBJDUMP ARCHIVE
+#   usage: no_fma_check.sh OBJDUMP ARCHIVE [FUNCTION]
+# FUNCTION (default computeControlFlows) must be in the listing, so that an empty or wrong archive
+# does not pass.
 set -euo pipefail
 objdump=$1
 archive=$2
+expected=${3:-computeControlFlows}
 
 # x86 FMA3/FMA4 (vfmadd231sd, vfnmsub132pd, vfmaddsubpd, vfmaddsd) and AArch64 (fmadd, fnmsub,
 # fmla, fmls) mnemonics, and anything else with "fma" in its name.
@@ -27,8 +30,8 @@ for name in mulsd vmulsd addsd vaddsd sqrtsd fmul fadd fsub faddp fsqrt fmov cal
 done
 
 listing=$("$objdump" -d -C --no-show-raw-insn "$archive")
-if ! grep -q 'computeControlFlows' <<<"$listing"; then
-  echo "no_fma_check: computeControlFlows is not in $archive" >&2
+if ! grep -q "$expected" <<<"$listing"; then
+  echo "no_fma_check: $expected is not in $archive" >&2
   exit 2
 fi
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace culverts::testing_support {
 
@@ -141,7 +142,8 @@ ChartPoint valuesAt(const SvgChart& chart, double x, double y) {
   return {chart.flow.valueAt(x), chart.elevation.valueAt(y)};
 }
 
-// The line through the rated points, then their marks right after it; then the design marks.
+// The line through the rated points (or the lines, one after another), then their marks right
+// after it; then the design marks.
 void readCurve(const Items& items, const Legend& legend, SvgChart& chart) {
   std::size_t at = 0;
   while (at < items.size() && items[at].name != "polyline") {
@@ -151,10 +153,16 @@ void readCurve(const Items& items, const Legend& legend, SvgChart& chart) {
     return;
   }
   chart.hasCurve = true;
-  const std::vector<double> numbers = numbersIn(items[at].attribute("points"));
-  for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
-    chart.curve.push_back(valuesAt(chart, numbers[i], numbers[i + 1]));
+  for (; at < items.size() && items[at].name == "polyline"; ++at) {
+    ChartLine line{items[at].attribute("stroke"), items[at].attribute("stroke-dasharray"), {}};
+    const std::vector<double> numbers = numbersIn(items[at].attribute("points"));
+    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
+      line.points.push_back(valuesAt(chart, numbers[i], numbers[i + 1]));
+    }
+    chart.lines.push_back(std::move(line));
   }
+  chart.curve = chart.lines.front().points;
+  --at;  // the last line: its marks follow it
   if (!legend.inlet || !legend.outlet || *legend.inlet == *legend.outlet) {
     chart.problems.push_back("the legend does not show two marks for the controls apart");
     return;
@@ -269,12 +277,16 @@ void readLevels(const Items& items, SvgChart& chart) {
 void readNote(const Items& items, SvgChart& chart) {
   std::optional<std::size_t> at;
   for (std::size_t i = 0; i < items.size() && !at; ++i) {
-    if (items[i].name == "text" && items[i].text.starts_with("The rating stopped")) {
+    if (items[i].name == "text" && (items[i].text.starts_with("The rating stopped") ||
+                                    items[i].text.starts_with("The table stopped"))) {
       at = i;
     }
   }
   if (!at) {
     at = findText(items, "No headwater could be rated.");
+    if (!at) {
+      at = findText(items, "No flow could be rated.");
+    }
     if (!at) {
       return;
     }

@@ -105,14 +105,23 @@ struct Frame {
   double bottom = 0;
 };
 
+// A line through points of the chart: the rated points, or one control's headwaters.
+struct ChartLine {
+  std::string colour;
+  std::string dash;  // empty for a solid line
+  std::vector<ChartPoint> points;
+};
+
 struct SvgChart {
   std::string title;               // the <title>
   std::vector<std::string> texts;  // every <text>, in the order drawn
   ChartAxis flow;
   ChartAxis elevation;
   bool hasCurve = false;
-  std::vector<ChartPoint> curve;    // the points of the line through the rated points
-  std::vector<RatedPoint> points;   // the marks on it, in the order drawn
+  std::vector<ChartPoint> curve;  // the points of the line through the rated points
+  // Every line of points, the first the curve; a performance curve has one for each control.
+  std::vector<ChartLine> lines;
+  std::vector<RatedPoint> points;   // the marks after the lines, in the order drawn
   bool legendHasDesign = false;     // the legend's third entry
   std::vector<ChartPoint> designs;  // the design marks, in the order drawn
   std::vector<DesignFlow> designFlows;
@@ -120,7 +129,8 @@ struct SvgChart {
   std::optional<Frame> frame;
   std::vector<LevelLabel> levelLabels;  // from the top down
   std::vector<LevelLine> levelLines;
-  // The lines of the note under the chart or in it (a fault, or a table with no rows).
+  // The lines of the note under the chart or in it (a fault, or a table with no rows); a
+  // performance curve's "The table stopped ..." or "No flow could be rated." as well.
   std::vector<std::string> note;
   // What could not be read as the chart it should be: a mark like neither of the legend's, a
   // number that is not one.

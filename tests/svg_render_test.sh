@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Parses every sample picture as XML and renders it to PNG with a real SVG renderer: each single
 # picture comes out 720 x 500, the stacked documents 720 x 500 per culvert and the documents of no
-# culvert 720 x 40, whether the root's height was written in place or left to the renderer.
+# culvert 720 x 40, whether the root's height was written in place or left to the renderer; the
+# published method's performance curves 720 x 500 each, and stacked 720 x 500 per culvert.
 # Usage: svg_render_test.sh <svg_samples binary> <xmllint> <rsvg-convert>
 # With CULVERTS_SVG_KEEP=DIR the pictures and their PNGs are left in DIR to be looked at.
 set -euo pipefail
@@ -23,8 +24,13 @@ png_size() {
 }
 
 pictures=0
+curves=0
 for svg in "$folder"/*.svg; do
-  case $(basename "$svg") in stacked* | empty*) ;; *) pictures=$((pictures + 1)) ;; esac
+  case $(basename "$svg") in
+    stacked* | empty* | hds5-stacked*) ;;
+    hds5-*) curves=$((curves + 1)) ;;
+    *) pictures=$((pictures + 1)) ;;
+  esac
 done
 failed=0
 for svg in "$folder"/*.svg; do
@@ -32,6 +38,7 @@ for svg in "$folder"/*.svg; do
   expected="720 x 500"
   case $name in
     stacked*) expected="720 x $((pictures * 500))" ;;
+    hds5-stacked*) expected="720 x $((curves * 500))" ;;
     empty*) expected="720 x 40" ;;
   esac
   if ! "$xmllint" --noout "$svg"; then
@@ -50,5 +57,6 @@ for svg in "$folder"/*.svg; do
     failed=1
   fi
 done
-[ "$failed" -eq 0 ] && echo "$pictures pictures, 2 stacked and 2 empty documents parse and render"
+[ "$failed" -eq 0 ] &&
+  echo "$pictures pictures, 2 stacked and 2 empty documents, $curves performance curves and their stack parse and render"
 exit "$failed"
