@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "tests/e2e/process_tools.h"
 #include "tests/e2e/screens.h"
+#include "tests/e2e/tmux_session.h"
 
 namespace culverts::e2e {
 namespace {
@@ -208,6 +210,18 @@ TEST(Method, RangeAsList) {
   EXPECT_EQ(range.status, 0);
   EXPECT_EQ(range.out, list.out);
   EXPECT_NE(range.out.find("\n1,120,"), std::string::npos) << range.out;
+}
+
+// An inventory rated to a terminal is written there in the screen format, as to a file.
+TEST(Method, InventoryToTerminal) {
+  TmuxSession session;
+  writeFile(session.dir() / "pipes.csv", kPipes);
+  session.startProgram({"", "--method=hds5 --flow 25 --inventory pipes.csv"});
+  ASSERT_TRUE(session.waitForExitStatus(0));
+  const std::vector<std::string> lines = session.history();
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(), "CULVERT P-1    36 IN PIPE, concrete-square-headwall"),
+      lines.end());
 }
 
 }  // namespace
