@@ -56,9 +56,10 @@ void PrintTo(const ScreenCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class DesignScreening : public ::testing::TestWithParam<ScreenCase> {};
+class Screened : public ::testing::TestWithParam<ScreenCase> {};
 
-TEST_P(DesignScreening, StatusReasonsCapacity) {
+// Status, reasons and capacity.
+TEST_P(Screened, As) {
   const ScreenCase& c = GetParam();
   const CulvertTables tables = computeTables(c.input, DesignRequest{c.flows, c.road});
   const ScreeningResult result = screenDesign(tables, c.criteria);
@@ -82,7 +83,7 @@ const char* const kHugeFlowFault =
     "arithmetic fault: the inlet-control headwater is too large at 1e+200 cfs";
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DesignScreening,
+    Orifice, Screened,
     ::testing::Values(
         ScreenCase{"HwOverDMet", kLevelCulvert, kFlows, std::nullopt, hwOverD(10),
                    ScreeningStatus::Pass, "", kCapacityAt130},
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"FreeboardOnBound", kLevelCulvert, kFlows, 130, freeboard(kFreeboard180),
                    ScreeningStatus::Pass, "", kCapacityAt130},
         // 0.53 reads below the bound already.
-        ScreenCase{"FreeboardJustShort", kLevelCulvert, kFlows, 130, freeboard(kJustAboveFreeboard),
+        ScreenCase{"FreeboardOneShort", kLevelCulvert, kFlows, 130, freeboard(kJustAboveFreeboard),
                    ScreeningStatus::Fail, "freeboard 0.53 ft < 0.5300419045990737 ft at 180 cfs",
                    kCapacityAt130},
         ScreenCase{"FreeboardShort", kLevelCulvert, kFlows, 130, freeboard(1),
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "hw/d 9.82 > 1.5 at 180 cfs;freeboard 0.53 ft < 1 ft at 180 cfs",
                    kCapacityAt104_5},
         // A known failure is not hidden by a criterion that cannot be checked.
-        ScreenCase{"FailBesideUnknown",
+        ScreenCase{"FailAndUnknown",
                    kLevelCulvert,
                    kFlows,
                    std::nullopt,
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ScreeningStatus::Fail,
                    "hw/d 9.82 > 1.5 at 180 cfs;freeboard unknown: no road",
                    kCapacityAt104_5},
-        ScreenCase{"PassBesideUnknown",
+        ScreenCase{"PassAndUnknown",
                    kLevelCulvert,
                    kFlows,
                    std::nullopt,
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ScreeningStatus::Unknown,
                    "freeboard unknown: no road",
                    kCapacityAt130},
-        ScreenCase{"VelocityOfOrifice",
+        ScreenCase{"OrificeVelocity",
                    kLevelCulvert,
                    kFlows,
                    130,
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "hw/d unknown: no design flow;freeboard unknown: no design flow",
                    kCapacityAt104_5},
         // The fault, then what failed at the flows before it; no figures and no capacity.
-        ScreenCase{"FaultAfterFailure",
+        ScreenCase{"FailThenFault",
                    kLevelCulvert,
                    {180, kHugeFlow},
                    130,
@@ -181,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ScreeningStatus::Fault,
                    std::string(kHugeFlowFault) + ";hw/d 9.82 > 1.5 at 180 cfs",
                    std::nullopt},
-        ScreenCase{"FaultWithoutCriteria",
+        ScreenCase{"FaultNoCriteria",
                    kLevelCulvert,
                    {kHugeFlow},
                    std::nullopt,
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // The figures at the largest design flow, whatever the order of the flows.
-TEST(DesignScreeningFigures, AtTheLargestFlow) {
+TEST(OrificeScreen, AtLargestFlow) {
   for (const std::vector<double>& flows : {kFlows, std::vector<double>{180, 60, 120}}) {
     const CulvertTables tables = computeTables(kLevelCulvert, DesignRequest{flows, 130});
     const ScreeningResult result = screenDesign(tables, hwOverD(1.5));
@@ -215,7 +216,7 @@ TEST(DesignScreeningFigures, AtTheLargestFlow) {
 }
 
 // Without a design table the rating's fault counts, as everywhere.
-TEST(DesignScreeningFigures, WithoutADesignTable) {
+TEST(OrificeScreen, NoDesignTable) {
   const ScreeningResult rated = screenDesign(computeTables(kLevelCulvert), hwOverD(1.5));
   EXPECT_EQ(rated.status, ScreeningStatus::Unknown);
   EXPECT_EQ(joinedReasons(rated), "hw/d unknown: no design flow");
@@ -228,7 +229,7 @@ TEST(DesignScreeningFigures, WithoutADesignTable) {
             "arithmetic fault: headwater 102 is below the outlet crown 103");
 }
 
-TEST(DesignScreeningFigures, Skipped) {
+TEST(OrificeScreen, Skipped) {
   const ScreeningResult skipped = skippedScreening("line 4: manning_n: \"0,013\" is not a number");
   EXPECT_EQ(statusName(skipped.status), "SKIPPED");
   EXPECT_EQ(joinedReasons(skipped), "line 4: manning_n: \"0,013\" is not a number");

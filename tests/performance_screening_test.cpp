@@ -53,9 +53,10 @@ void PrintTo(const PerformanceCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-class PerformanceScreening : public ::testing::TestWithParam<PerformanceCase> {};
+class Rows : public ::testing::TestWithParam<PerformanceCase> {};
 
-TEST_P(PerformanceScreening, StatusAndReasons) {
+// Status and reasons.
+TEST_P(Rows, Screen) {
   const PerformanceCase& c = GetParam();
   const ScreeningResult result = screenPerformance(c.table, c.criteria);
   EXPECT_EQ(statusName(result.status), statusName(c.status));
@@ -68,7 +69,7 @@ const char* const kFault = "arithmetic fault: the critical depth is too large at
 // The reasons' texts worked out by hand: each value at 3 significant digits unless that reads on
 // the bound or inside it (10.04 at 3 is "10", so "10.04"; the double after 1.2 takes 17).
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PerformanceScreening,
+    Hds5, Rows,
     ::testing::Values(
         PerformanceCase{"VelocityMet",
                         tableOf({row(50, 0.8, 7.5), row(100, 1.1, 9.99)}),
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "outlet velocity 10.04 ft/s > 10 ft/s at 100 cfs"},
         // With a road that overtops the outlet velocity may fall as the flow rises: the worst
         // is not the largest flow's.
-        PerformanceCase{"VelocityWorstBelowTheLargest",
+        PerformanceCase{"VelocityWorstEarly",
                         tableOf({row(50, 0.8, 11.2), row(100, 1.3, 12.6), row(150, 1.4, 12.1)}),
                         {kNone, kNone, 10},
                         ScreeningStatus::Fail,
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                         ScreeningStatus::Unknown,
                         "hw/d unknown: no design flow;outlet velocity unknown: no design flow"},
         PerformanceCase{
-            "FaultAfterFailure",
+            "FailThenFault",
             tableOf({row(100, 1.6, 5)}, 1e300),
             {1.5, 1.0, kNone},
             ScreeningStatus::Fault,
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {1.5, kNone, kNone},
                         ScreeningStatus::Fault,
                         kFault},
-        PerformanceCase{"FaultWithoutCriteria",
+        PerformanceCase{"FaultNoCriteria",
                         tableOf({row(100, 1.6, 5)}, 1e300),
                         {},
                         ScreeningStatus::Fault,
@@ -198,7 +199,7 @@ TEST(ScreeningOrder, StatusNames) {
 
 // The figures at the largest flow, with the velocity; the last of two equal flows. None with a
 // fault: the largest flow may be the one that faulted.
-TEST(PerformanceScreeningFigures, AtTheLargestFlow) {
+TEST(Hds5Screen, AtLargestFlow) {
   hds5::PerformanceRow largest = row(150, 1.4, 12.1, 0.25);
   largest.control = FlowControl::Outlet;
   const ScreeningResult result =

@@ -58,7 +58,7 @@ TEST(ScreeningReasons, OnTheBoundMeets) {
   EXPECT_FALSE(failsBound(kOutletVelocityCriterion, 9, 10));
 }
 
-TEST(ScreeningReasons, UnknownAndFaultTexts) {
+TEST(ScreeningReasons, UnknownAndFault) {
   EXPECT_EQ(unknownReason(kFreeboardCriterion, kFreeboardCriterion.lackedWhy),
             "freeboard unknown: no road");
   EXPECT_EQ(unknownReason(kOutletVelocityCriterion, kOutletVelocityCriterion.lackedWhy),
