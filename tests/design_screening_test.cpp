@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"FreeboardOnBound", kLevelCulvert, kFlows, 130, freeboard(kFreeboard180),
                    ScreeningStatus::Pass, "", kCapacityAt130},
         // 0.53 reads below the bound already.
-        ScreenCase{"FreeboardOneShort", kLevelCulvert, kFlows, 130, freeboard(kJustAboveFreeboard),
+        ScreenCase{"FreeboardOneUlp", kLevelCulvert, kFlows, 130, freeboard(kJustAboveFreeboard),
                    ScreeningStatus::Fail, "freeboard 0.53 ft < 0.5300419045990737 ft at 180 cfs",
                    kCapacityAt130},
         ScreenCase{"FreeboardShort", kLevelCulvert, kFlows, 130, freeboard(1),
