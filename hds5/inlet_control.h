@@ -1,0 +1,39 @@
+#pragma once
+
+#include "hds5/barrel_culvert.h"
+#include "hds5/performance.h"
+
+namespace culverts::hds5 {
+
+// The headwater one barrel's inlet needs, as a depth above the inlet invert, and its band.
+struct InletHeadwater {
+  double depth = 0;  // HWi, ft
+  InletBand band = InletBand::Unsubmerged;
+};
+
+// The inlet-control curve of one barrel, with X = q / (A D^0.5): unsubmerged up to X = 3.5,
+// submerged from X = 4.0, and between them the straight line in X from the unsubmerged headwater
+// at X = 3.5 to the submerged one at 4.0. The line's ends are worked out once, for every flow.
+class InletControl {
+ public:
+  InletControl(const InletType& inlet, const BarrelSection& section);
+
+  // HWi at q cfs in one barrel, whose critical depth is `criticalDepth` (form 1 counts its
+  // critical head).
+  InletHeadwater at(double q, double criticalDepth) const;
+
+  // X at q cfs.
+  double flowFactor(double q) const { return q / flowScale_; }
+
+ private:
+  double unsubmerged(double x, double criticalDepth) const;
+  double submerged(double x) const;
+
+  const InletType* inlet_;
+  BarrelSection section_;
+  double flowScale_;  // A D^0.5: q = X A D^0.5
+  double lineStart_;  // the unsubmerged headwater at X = 3.5, ft
+  double lineEnd_;    // the submerged headwater at X = 4.0, ft
+};
+
+}  // namespace culverts::hds5

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "hds5/barrel_culvert.h"
+
+namespace culverts::hds5 {
+
+// The outlet-control curve of one barrel flowing full: the head ho at the outlet,
+// max(tailwater - inv_out, (dc + D) / 2), plus the barrel's losses
+// H = (1 + ke + 29 n^2 L / R^1.33) V^2 / (2 g), V = q / A.
+class OutletControl {
+ public:
+  OutletControl(const BarrelCulvert& culvert, const BarrelSection& section);
+
+  // HWo at q cfs in one barrel whose critical depth is `criticalDepth`, as an elevation, ft.
+  double headwater(double q, double criticalDepth) const;
+  // The same as a depth above the inlet invert, ft.
+  double depthAboveInlet(double q, double criticalDepth) const;
+  // The depth at the outlet under outlet control: min(D, max(dc, tailwater - inv_out)), ft.
+  double outletDepth(double criticalDepth) const;
+
+ private:
+  // ho + H, ft above the outlet invert.
+  double depthAboveOutlet(double q, double criticalDepth) const;
+
+  double invOut_;
+  double fall_;            // inv_in - inv_out, ft
+  double tailwaterDepth_;  // tailwater - inv_out, ft
+  double rise_;
+  double area_;
+  double lossFactor_;  // 1 + ke + 29 n^2 L / R^1.33
+};
+
+}  // namespace culverts::hds5
