@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "screening/criteria_check.h"
+#include "screening/performance_capacity.h"
 #include "screening/reason_text.h"
 
 namespace culverts {
@@ -32,7 +33,11 @@ ScreeningResult screenPerformance(const hds5::PerformanceTable& table,
   if (table.fault) {
     fault = faultReason(table.fault->fault, table.fault->flow);
   }
-  return check.result(std::move(fault));
+  ScreeningResult result = check.result(std::move(fault));
+  if (result.status != ScreeningStatus::Fault) {
+    result.capacityCfs = performanceCapacity(table, criteria.maxHwOverD);
+  }
+  return result;
 }
 
 }  // namespace culverts

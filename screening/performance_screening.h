@@ -7,7 +7,8 @@
 namespace culverts {
 
 // Screens a culvert rated by the published method: each row of its performance table (its flows
-// are the design flows) against the criteria, its fault, and the figures at the largest flow.
+// are the design flows) against the criteria, its fault, the figures at the largest flow and the
+// capacity (performanceCapacity).
 ScreeningResult screenPerformance(const hds5::PerformanceTable& table,
                                   const ScreeningCriteria& criteria);
 
