@@ -13,32 +13,31 @@ namespace culverts {
 namespace {
 
 // A barrel's flows known to lie below and above the level's: the nearest design flows on each
-// side when there are such, else 0 below, and above the largest design flow (1 cfs without one)
-// doubled until its headwater stands at the level or higher.
+// side, told by their rows' headwaters, when there are such; else 0 below, and above the largest
+// design flow (1 cfs without one) doubled until its headwater stands at the level or higher. The
+// root equation is worked out at the two ends alone: each value of it takes a critical depth.
 template <typename Excess>
-hds5::RootBracket barrelFlowBracket(const hds5::PerformanceTable& table, const Excess& excess) {
+hds5::RootBracket barrelFlowBracket(const hds5::PerformanceTable& table, double level,
+                                    const Excess& excess) {
   const double barrels = static_cast<double>(table.culvert.barrels);
-  hds5::RootBracket below{0, 0, excess(0.0), 0};
-  std::optional<hds5::RootBracket> above;
+  double below = 0;
+  std::optional<double> above;
   double largest = 0;
   for (const hds5::PerformanceRow& row : table.rows) {
     const double q = row.barrelFlow / barrels;
-    const double value = excess(q);
-    if (value < 0 && q > below.lo) {
-      below.lo = q;
-      below.fLo = value;
-    } else if (value >= 0 && (!above || q < above->hi)) {
-      above = hds5::RootBracket{0, q, 0, value};
+    if (row.headwater < level) {
+      below = std::max(below, q);
+    } else if (!above || q < *above) {
+      above = q;
     }
     largest = std::max(largest, q);
   }
-  hds5::RootBracket bracket = below;
-  if (above && above->hi > below.lo) {
-    bracket.hi = above->hi;
-    bracket.fHi = above->fHi;
-    return bracket;
+  hds5::RootBracket bracket{below, above.value_or(largest > 0 ? largest : 1.0), excess(below), 0};
+  if (!(bracket.fLo < 0) && below > 0) {
+    // The row's headwater and the barrels' rounded apart: start from no flow.
+    bracket.lo = 0;
+    bracket.fLo = excess(0.0);
   }
-  bracket.hi = largest > 0 ? largest : 1.0;
   bracket.fHi = excess(bracket.hi);
   // A flow too large for a double gives a headwater that is not finite, which excess() reports:
   // the doubling ends.
@@ -76,8 +75,8 @@ std::optional<double> performanceCapacity(const hds5::PerformanceTable& table,
       checkFinite(value, "headwater at the capacity");
       return value;
     };
-    const hds5::RootBracket bracket = barrelFlowBracket(table, excess);
-    const double q = hds5::findRisingRoot(excess, bracket, {hds5::kNarrowedTo, 0}, "capacity");
+    const hds5::RootBracket bracket = barrelFlowBracket(table, *level, excess);
+    const double q = hds5::findRisingRoot(excess, bracket, {hds5::kRootTolerance, 0}, "capacity");
     const double capacity = static_cast<double>(culvert.barrels) * q;
     checkFinite(capacity, "capacity");
     return capacity;
