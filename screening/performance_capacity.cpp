@@ -12,32 +12,37 @@ namespace culverts {
 
 namespace {
 
-// A barrel's flows known to lie below and above the level's: the nearest design flows on each
-// side, told by their rows' headwaters, when there are such; else 0 below, and above the largest
-// design flow (1 cfs without one) doubled until its headwater stands at the level or higher. The
-// root equation is worked out at the two ends alone: each value of it takes a critical depth.
+// A barrel's flows known to lie below and above the level's, with the root equation's values
+// there. Each row is a point on the barrels' curve, overtopping or not: its barrels' flow is the
+// one whose controlling headwater is the row's. So the nearest rows on each side of the level
+// bound the root with values that cost nothing, where each value worked out takes a critical
+// depth; below every row the flow 0 does, at the headwater of a vanishing flow. Above every row,
+// the largest design flow (1 cfs without one) is doubled until its headwater stands at the level
+// or higher.
 template <typename Excess>
 hds5::RootBracket barrelFlowBracket(const hds5::PerformanceTable& table, double level,
-                                    const Excess& excess) {
+                                    double vanishing, const Excess& excess) {
   const double barrels = static_cast<double>(table.culvert.barrels);
-  double below = 0;
-  std::optional<double> above;
+  hds5::RootBracket bracket{0, 0, vanishing - level, 0};
+  bool above = false;
   double largest = 0;
   for (const hds5::PerformanceRow& row : table.rows) {
     const double q = row.barrelFlow / barrels;
-    if (row.headwater < level) {
-      below = std::max(below, q);
-    } else if (!above || q < *above) {
-      above = q;
+    const double value = row.headwater - level;
+    if (value < 0 && q > bracket.lo) {
+      bracket.lo = q;
+      bracket.fLo = value;
+    } else if (value >= 0 && (!above || q < bracket.hi)) {
+      bracket.hi = q;
+      bracket.fHi = value;
+      above = true;
     }
     largest = std::max(largest, q);
   }
-  hds5::RootBracket bracket{below, above.value_or(largest > 0 ? largest : 1.0), excess(below), 0};
-  if (!(bracket.fLo < 0) && below > 0) {
-    // The row's headwater and the barrels' rounded apart: start from no flow.
-    bracket.lo = 0;
-    bracket.fLo = excess(0.0);
+  if (above && bracket.hi > bracket.lo) {
+    return bracket;
   }
+  bracket.hi = largest > 0 ? largest : 1.0;
   bracket.fHi = excess(bracket.hi);
   // A flow too large for a double gives a headwater that is not finite, which excess() reports:
   // the doubling ends.
@@ -61,7 +66,8 @@ std::optional<double> performanceCapacity(const hds5::PerformanceTable& table,
   if (!level || culvert.inlet == nullptr) {
     return std::nullopt;
   }
-  if (*level <= hds5::vanishingFlowHeadwater(culvert, section)) {
+  const double vanishing = hds5::vanishingFlowHeadwater(culvert, section);
+  if (*level <= vanishing) {
     return 0.0;
   }
   try {
@@ -75,7 +81,7 @@ std::optional<double> performanceCapacity(const hds5::PerformanceTable& table,
       checkFinite(value, "headwater at the capacity");
       return value;
     };
-    const hds5::RootBracket bracket = barrelFlowBracket(table, *level, excess);
+    const hds5::RootBracket bracket = barrelFlowBracket(table, *level, vanishing, excess);
     const double q = hds5::findRisingRoot(excess, bracket, {hds5::kRootTolerance, 0}, "capacity");
     const double capacity = static_cast<double>(culvert.barrels) * q;
     checkFinite(capacity, "capacity");
