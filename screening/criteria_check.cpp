@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace culverts {
 
@@ -67,31 +68,41 @@ void CriteriaCheck::check(const ScreenedValues& row) {
   }
 }
 
+bool CriteriaCheck::addFailures(std::vector<std::string>& reasons) const {
+  bool failed = false;
+  for (const std::optional<Watch>& watch : watches_) {
+    if (watch && watch->worst) {
+      reasons.push_back(
+          failureReason(watch->criterion, *watch->worst, watch->bound, watch->worstFlow));
+      failed = true;
+    }
+  }
+  return failed;
+}
+
+bool CriteriaCheck::addUnknowns(std::vector<std::string>& reasons, bool faulted) const {
+  // Without a row a criterion has nothing to be checked at; with a fault the rows that are
+  // missing are the fault's.
+  const bool noFlow = !largest_ && !faulted;
+  bool unknown = false;
+  for (const std::optional<Watch>& watch : watches_) {
+    if (watch && (watch->lacked || noFlow)) {
+      reasons.push_back(
+          unknownReason(watch->criterion, noFlow ? "no design flow" : watch->criterion.lackedWhy));
+      unknown = true;
+    }
+  }
+  return unknown;
+}
+
 ScreeningResult CriteriaCheck::result(std::optional<std::string> fault) const {
   ScreeningResult result;
   const bool faulted = fault.has_value();
   if (faulted) {
     result.reasons.push_back(std::move(*fault));
   }
-  bool failed = false;
-  for (const std::optional<Watch>& watch : watches_) {
-    if (watch && watch->worst) {
-      result.reasons.push_back(
-          failureReason(watch->criterion, *watch->worst, watch->bound, watch->worstFlow));
-      failed = true;
-    }
-  }
-  bool unknown = false;
-  for (const std::optional<Watch>& watch : watches_) {
-    // Without a row a criterion has nothing to be checked at; with a fault the rows that are
-    // missing are the fault's.
-    const bool noFlow = !largest_ && !faulted;
-    if (watch && (watch->lacked || noFlow)) {
-      result.reasons.push_back(
-          unknownReason(watch->criterion, noFlow ? "no design flow" : watch->criterion.lackedWhy));
-      unknown = true;
-    }
-  }
+  const bool failed = addFailures(result.reasons);
+  const bool unknown = addUnknowns(result.reasons, faulted);
   const bool anyCriterion = watches_[0] || watches_[1] || watches_[2];
   result.status = statusOf(faulted, failed, unknown, anyCriterion);
   if (!faulted) {

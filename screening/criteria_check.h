@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "screening/reason_text.h"
 #include "screening/screening_criteria.h"
@@ -34,6 +35,9 @@ class CriteriaCheck {
   };
 
   static std::optional<Watch> watchOf(const Criterion& criterion, std::optional<double> bound);
+  // Each adds its reasons, and says whether it added one.
+  bool addFailures(std::vector<std::string>& reasons) const;
+  bool addUnknowns(std::vector<std::string>& reasons, bool faulted) const;
 
   // HW/D, freeboard, outlet velocity: the order of the reasons.
   std::array<std::optional<Watch>, 3> watches_;
