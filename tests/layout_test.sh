@@ -13,6 +13,7 @@ declare -A uses=(
   [text]=""
   [hydraulics]="text"
   [hds5]="hydraulics text"
+  [screening]="hds5 hydraulics text"
   [io]=""
   [inventory]="hds5 hydraulics text"
   [screen]="hydraulics text"
