@@ -104,13 +104,21 @@ Hds5Item Hds5InventoryReader::State::readRow(long line) const {
       return missingCell(line, id(), column, cells.count(), headerCount);
     }
     if (std::optional<CellProblem> problem = readHds5Cell(places[i].column, *cell, reading)) {
-      return SkippedRow{line, std::string(id()), std::string(column), std::string(*cell),
-                        std::move(problem->text)};
+      return SkippedRow{line,
+                        std::string(id()),
+                        std::string(column),
+                        std::string(*cell),
+                        std::move(problem->text),
+                        {}};
     }
   }
   if (std::optional<Hds5RowFault> fault = checkHds5Row(reading, inHeader)) {
-    return SkippedRow{line, std::string(id()), std::string(hds5ColumnName(fault->column)),
-                      std::move(fault->cell), std::move(fault->problem)};
+    return SkippedRow{line,
+                      std::string(id()),
+                      std::string(hds5ColumnName(fault->column)),
+                      std::move(fault->cell),
+                      std::move(fault->problem),
+                      {}};
   }
   return std::move(reading.row);
 }

@@ -15,6 +15,7 @@ struct Hds5Row {
   std::string id;                   // as in the file: not empty, and not made printable
   hds5::BarrelCulvert culvert;      // as read, the defaults filled in
   std::vector<double> designFlows;  // cfs, each above 0; empty when the flows come from elsewhere
+  std::vector<std::string> keptCells;  // as InventoryRow::keptCells
 };
 
 // A row read, a row skipped (told as the orifice method's inventory tells it), or why the file

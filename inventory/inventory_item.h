@@ -17,6 +17,9 @@ struct InventoryRow {
   CulvertInput input;               // the nine values as read (a step of 0 is left as 0)
   std::vector<double> designFlows;  // cfs, each above 0; empty without a design_flow_cfs column
   std::optional<double> roadElev;   // ft; none without a road_elev_ft column or for an empty cell
+  // The cells of the columns the method does not read (the reader's keptColumns()), in their
+  // order, as in the file; a row that ends before one has it empty.
+  std::vector<std::string> keptCells;
 };
 
 // The column of a skipped row whose fault is the row's as a whole (its cells, its quotes).
@@ -29,6 +32,8 @@ struct SkippedRow {
   std::string column;   // the column's name, "manning_n", or kWholeRowColumn
   std::string cell;     // the cell as in the file, empty for a missing cell
   std::string problem;  // the words after the column's name: "\"0,013\" is not a number"
+  // As InventoryRow::keptCells; empty when the row's cells could not be told apart.
+  std::vector<std::string> keptCells;
 };
 
 // Why the file cannot be read (on): after one, the reader gives nothing more.

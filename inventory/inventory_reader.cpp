@@ -159,8 +159,9 @@ InventoryItem InventoryReader::State::readRow(long line) const {
       return missingCell(line, id(), columnName(column), cells.count(), headerCount);
     }
     if (std::optional<CellProblem> problem = readCell(column, *cell, suspectRows, row)) {
-      return SkippedRow{line, id(), std::string(columnName(column)), std::string(*cell),
-                        std::move(problem->text)};
+      return SkippedRow{
+          line, id(), std::string(columnName(column)), std::string(*cell), std::move(problem->text),
+          {}};
     }
   }
   return row;

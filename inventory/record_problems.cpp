@@ -88,7 +88,8 @@ std::variant<SkippedRow, InventoryError> brokenRecord(const CsvStep& step,
                                                       std::string_view id,
                                                       std::size_t cellsBefore) {
   const auto broken = [&](long line, std::string problem) {
-    return SkippedRow{line, std::string(id), std::string(kWholeRowColumn), "", std::move(problem)};
+    return SkippedRow{line, std::string(id),    std::string(kWholeRowColumn),
+                      "",   std::move(problem), {}};
   };
   if (const auto* quote = std::get_if<CsvTextAfterQuote>(&step)) {
     return broken(quote->line, textAfterQuoteProblem(*quote));
@@ -104,16 +105,24 @@ std::variant<SkippedRow, InventoryError> brokenRecord(const CsvStep& step,
 
 SkippedRow tooManyCells(long line, std::string_view id, std::size_t cells,
                         std::size_t headerCells) {
-  return SkippedRow{line, std::string(id), std::string(kWholeRowColumn), "",
+  return SkippedRow{line,
+                    std::string(id),
+                    std::string(kWholeRowColumn),
+                    "",
                     "has " + std::to_string(cells) + " cells, the header " +
-                        std::to_string(headerCells) + ": quote a value that holds a comma"};
+                        std::to_string(headerCells) + ": quote a value that holds a comma",
+                    {}};
 }
 
 SkippedRow missingCell(long line, std::string_view id, std::string_view column, std::size_t cells,
                        std::size_t headerCells) {
-  return SkippedRow{line, std::string(id), std::string(column), "",
+  return SkippedRow{line,
+                    std::string(id),
+                    std::string(column),
+                    "",
                     "is missing: the row has " + std::to_string(cells) + " cells, the header " +
-                        std::to_string(headerCells)};
+                        std::to_string(headerCells),
+                    {}};
 }
 
 }  // namespace culverts

@@ -1,10 +1,12 @@
 #include "output/rating_document.h"
 
+#include <utility>
+
 namespace culverts {
 
 RatingDocument::RatingDocument(const OutputFormat& format, OutputFile& file,
-                               DocumentClosing closing, DocumentTable table)
-    : format_(format), table_(table), stream_(file), closing_(closing) {
+                               DocumentClosing closing, DocumentTable table, DocumentSetup setup)
+    : format_(format), table_(table), setup_(std::move(setup)), stream_(file), closing_(closing) {
   begin();
   if (closing_ == DocumentClosing::AfterEachCulvert && stream_.canSeek()) {
     writeWhole();
@@ -13,6 +15,7 @@ RatingDocument::RatingDocument(const OutputFormat& format, OutputFile& file,
 
 void RatingDocument::begin() {
   writer_ = format_.makeWriter(stream_, table_);
+  writer_->setDocumentSetup(setup_);
   writer_->beginDocument();
   stream_.check();
   closingAt_.reset();
@@ -45,16 +48,32 @@ void RatingDocument::write(Write writeItem) {
   }
 }
 
-void RatingDocument::add(std::string_view id, const CulvertTables& tables) {
-  write([&] { writer_->writeCulvert(id, tables); });
+template <typename Write>
+void RatingDocument::writeWith(const CulvertExtras& extras, Write writeItem) {
+  write([&] {
+    writer_->setCulvertExtras(extras);
+    try {
+      writeItem();
+    } catch (...) {
+      writer_->setCulvertExtras({});
+      throw;
+    }
+    writer_->setCulvertExtras({});
+  });
 }
 
-void RatingDocument::add(std::string_view id, const hds5::PerformanceTable& table) {
-  write([&] { writer_->writePerformance(id, table); });
+void RatingDocument::add(std::string_view id, const CulvertTables& tables,
+                         const CulvertExtras& extras) {
+  writeWith(extras, [&] { writer_->writeCulvert(id, tables); });
 }
 
-void RatingDocument::skip(const SkippedLine& row) {
-  write([&] { writer_->writeSkipped(row); });
+void RatingDocument::add(std::string_view id, const hds5::PerformanceTable& table,
+                         const CulvertExtras& extras) {
+  writeWith(extras, [&] { writer_->writePerformance(id, table); });
+}
+
+void RatingDocument::skip(const SkippedLine& row, const CulvertExtras& extras) {
+  writeWith(extras, [&] { writer_->writeSkipped(row); });
 }
 
 void RatingDocument::summarize(const InventoryCounts& counts) {

@@ -31,15 +31,18 @@ class RatingDocument {
   // Writes the document's start (and, after every culvert, its closing as well). `table` says
   // whether the culverts come with design tables.
   RatingDocument(const OutputFormat& format, OutputFile& file, DocumentClosing closing,
-                 DocumentTable table = DocumentTable::Rating);
+                 DocumentTable table = DocumentTable::Rating, DocumentSetup setup = {});
 
   // Writes one culvert's tables under its id: its rating, and its design table in a document of
   // design tables.
-  void add(std::string_view id, const CulvertTables& tables);
+  // `extras`: its kept cells and its screening, as the document's setup has them.
+  void add(std::string_view id, const CulvertTables& tables, const CulvertExtras& extras = {});
   // Writes one culvert's performance table, in a document of performance tables.
-  void add(std::string_view id, const hds5::PerformanceTable& table);
+  void add(std::string_view id, const hds5::PerformanceTable& table,
+           const CulvertExtras& extras = {});
   // Writes a skipped row of an inventory in its place among the culverts.
-  void skip(const SkippedLine& row);
+  void skip(const SkippedLine& row, const CulvertExtras& extras = {});
+  const DocumentSetup& setup() const { return setup_; }
   // Writes what the document holds of an inventory's rows, after its last row and before close().
   void summarize(const InventoryCounts& counts);
   // Writes the closing, unless the file already ends in it, and writes everything out. A
@@ -55,12 +58,16 @@ class RatingDocument {
   // closing that cannot be gone over), then the closing again when it follows every culvert.
   template <typename Write>
   void write(Write writeItem);
+  // The same with the culvert's extras before it, reset after it.
+  template <typename Write>
+  void writeWith(const CulvertExtras& extras, Write writeItem);
   void writeClosing();
   // The closing, everything written out, and the file noted as a whole document.
   void writeWhole();
 
   const OutputFormat& format_;
   DocumentTable table_;
+  DocumentSetup setup_;
   OutputStream stream_;
   std::unique_ptr<RatingWriter> writer_;
   DocumentClosing closing_;

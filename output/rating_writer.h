@@ -4,6 +4,7 @@
 
 #include "hds5/performance.h"
 #include "hydraulics/culvert_tables.h"
+#include "output/document_setup.h"
 
 namespace culverts {
 
@@ -34,6 +35,14 @@ class RatingWriter {
  public:
   virtual ~RatingWriter() = default;
 
+  // What the whole document knows before its first culvert; set by its owner before
+  // beginDocument, and kept. A writer made without one has the default: no kept columns, not
+  // screened.
+  void setDocumentSetup(const DocumentSetup& setup) { setup_ = &setup; }
+  // What the culvert or skipped row of the next write call brings besides its tables; set by
+  // the owner before each such call and reset after it.
+  void setCulvertExtras(const CulvertExtras& extras) { extras_ = extras; }
+
   // Whatever comes before the first culvert: a header line, an opening bracket.
   virtual void beginDocument() = 0;
   // One culvert under its id ("1", "2", ... for entries, the inventory's id): its rating, its
@@ -52,6 +61,15 @@ class RatingWriter {
   virtual void writeSummary(const InventoryCounts& counts) = 0;
   // Whatever closes the document.
   virtual void endDocument() = 0;
+
+ protected:
+  const DocumentSetup& documentSetup() const { return setup_ ? *setup_ : kNoSetup; }
+  const CulvertExtras& culvertExtras() const { return extras_; }
+
+ private:
+  static const DocumentSetup kNoSetup;
+  const DocumentSetup* setup_ = nullptr;
+  CulvertExtras extras_;
 };
 
 }  // namespace culverts

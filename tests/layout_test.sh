@@ -19,8 +19,8 @@ declare -A uses=(
   [screen]="hydraulics text"
   [session]="screen hydraulics io text"
   [terminal]="screen io text"
-  [output]="session screen inventory hds5 hydraulics io text"
-  [cli]="output session terminal inventory hds5 hydraulics io text"
+  [output]="session screen inventory screening hds5 hydraulics io text"
+  [cli]="output session terminal inventory screening hds5 hydraulics io text"
 )
 failures=0
 fail() {
