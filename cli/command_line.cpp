@@ -3,6 +3,8 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <iterator>
 #include <vector>
 
@@ -102,6 +104,54 @@ std::string setRoad(CommandLine& line, const char* argument) {
   return std::string();
 }
 
+// A bound of a criterion: a number, finite, and above 0 unless `anySign`.
+std::string setBound(std::optional<double>& bound, const char* argument, std::string_view option,
+                     bool anySign) {
+  const ParsedEntry parsed = parseEntry(argument);
+  if (parsed.problem != EntryProblem::None) {
+    return invalidArgument(argument, option, describeRefusal(argument, parsed.problem));
+  }
+  if (!std::isfinite(parsed.value) || (!anySign && !(parsed.value > 0))) {
+    return invalidArgument(argument, option, "the bound must be a number above 0");
+  }
+  bound = parsed.value;
+  return std::string();
+}
+
+// A calendar date as YYYY-MM-DD, the form a report's reader cannot take for another.
+std::string setDate(CommandLine& line, const char* argument) {
+  const std::string_view text = argument;
+  const auto digits = [&](std::size_t from, std::size_t count) {
+    return std::all_of(text.begin() + static_cast<long>(from),
+                       text.begin() + static_cast<long>(from + count),
+                       [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' && digits(0, 4) &&
+                      digits(5, 2) && digits(8, 2);
+  const auto number = [&](std::size_t from, std::size_t count) {
+    return std::stoi(std::string(text.substr(from, count)));
+  };
+  if (!shaped ||
+      !std::chrono::year_month_day(std::chrono::year(number(0, 4)),
+                                   std::chrono::month(static_cast<unsigned>(number(5, 2))),
+                                   std::chrono::day(static_cast<unsigned>(number(8, 2))))
+           .ok()) {
+    return invalidArgument(argument, "date",
+                           "give a date of the calendar as YYYY-MM-DD, such as 2024-05-31");
+  }
+  line.date = text;
+  return std::string();
+}
+
+std::string addColumnMap(CommandLine& line, const char* argument) {
+  auto map = parseColumnMap(argument);
+  if (const auto* problem = std::get_if<std::string>(&map)) {
+    return invalidArgument(argument, "column", *problem);
+  }
+  line.columnMaps.push_back(std::get<ColumnMap>(std::move(map)));
+  return std::string();
+}
+
 constexpr Option kOptions[] = {
     {"format", 'f', "FORMAT", "write the tables in FORMAT (see Formats below)",
      [](CommandLine& line, const char* argument) {
@@ -121,6 +171,36 @@ constexpr Option kOptions[] = {
     {"method", '\0', "METHOD", "rate by METHOD: orifice (the default) or hds5", setMethod},
     {"flow", '\0', "Q", "design flows in cfs: 50,100,180 or 25:300:25; repeatable", addFlows},
     {"road", '\0', "ELEV", "the road elevation (ft) against the design flows", setRoad},
+    {"max-hw-over-d", '\0', "X", "screen: the headwater at most X rises (HW/D)",
+     [](CommandLine& line, const char* argument) {
+       return setBound(line.criteria.maxHwOverD, argument, "max-hw-over-d", false);
+     }},
+    {"min-freeboard", '\0', "FT", "screen: the road at least FT above the headwater",
+     [](CommandLine& line, const char* argument) {
+       return setBound(line.criteria.minFreeboardFt, argument, "min-freeboard", true);
+     }},
+    {"max-outlet-velocity", '\0', "FPS", "screen (hds5): the outlet velocity at most FPS ft/s",
+     [](CommandLine& line, const char* argument) {
+       return setBound(line.criteria.maxOutletVelocityFps, argument, "max-outlet-velocity", false);
+     }},
+    {"column", '\0', "NAME=HEADER[*FACTOR]",
+     "read column NAME from HEADER, times FACTOR; repeatable", addColumnMap},
+    {"project", '\0', "TEXT", "the project named on the screening report's cover",
+     [](CommandLine& line, const char* argument) {
+       line.project = argument;
+       return std::string();
+     }},
+    {"engineer", '\0', "TEXT", "the engineer named on the screening report's cover",
+     [](CommandLine& line, const char* argument) {
+       line.engineer = argument;
+       return std::string();
+     }},
+    {"date", '\0', "YYYY-MM-DD", "the date of the screening report (today by default)", setDate},
+    {"quiet", '\0', nullptr, "show no progress of an inventory's run",
+     [](CommandLine& line, const char*) {
+       line.quiet = true;
+       return std::string();
+     }},
     {"rating", '\0', nullptr, "the rating alone, without an inventory's design columns",
      [](CommandLine& line, const char*) {
        line.ratingOnly = true;
@@ -178,6 +258,13 @@ constexpr const char* kWaysItRuns[] = {
     "road_elev_ft, road_length_ft, weir_coeff and design_flow_cfs. It needs\n"
     "--inventory and flows; entries, the form, --rating and --strict are the\n"
     "orifice method's.\n",
+    "Criteria (--max-hw-over-d, --min-freeboard, and with --method=hds5\n"
+    "--max-outlet-velocity) screen each culvert at its design flows: PASS, FAIL,\n"
+    "FAULT, UNKNOWN (a freeboard without a road) or SKIPPED; a FAIL leaves the exit\n"
+    "status as it is. An inventory's columns that the method does not read are kept\n"
+    "beside each culvert, as text. --column NAME=HEADER*FACTOR reads the column NAME\n"
+    "from the file's HEADER (its exact text, or column_N by its place), each number\n"
+    "times FACTOR.\n",
     "Suspect inputs (a length or Manning's n at or below 0, an ent+exit coefficient\n"
     "below 1, an inlet coefficient at or below 0 or above 1) are rated with a\n"
     "warning: on row 25 of the screen, on standard error from FILE or an inventory,\n"
@@ -284,6 +371,10 @@ std::string formatsHelp() {
   return text;
 }
 
+// The widest spelling its help stands beside; a wider one has its help on the line below, at the
+// same column, so that every line fits 80 columns.
+constexpr std::size_t kSpellingColumn = 20;
+
 std::string optionsHelp() {
   std::vector<std::string> spellings;
   for (const Option& option : kOptions) {
@@ -297,12 +388,14 @@ std::string optionsHelp() {
   }
   std::size_t width = 0;
   for (const std::string& spelling : spellings) {
-    width = std::max(width, spelling.size());
+    width = spelling.size() <= kSpellingColumn ? std::max(width, spelling.size()) : width;
   }
   std::string text;
   for (std::size_t i = 0; i < spellings.size(); ++i) {
-    text += "  " + spellings[i] + std::string(width - spellings[i].size() + 2, ' ') +
-            kOptions[i].help + "\n";
+    text += "  " + spellings[i];
+    text += spellings[i].size() <= width ? std::string(width - spellings[i].size() + 2, ' ')
+                                         : "\n" + std::string(width + 4, ' ');
+    text += std::string(kOptions[i].help) + "\n";
   }
   return text;
 }
@@ -341,6 +434,57 @@ std::string roadRefusal(const CommandLine& line) {
                                   : "";
 }
 
+// The criteria's options given, for a refusal: "'--max-hw-over-d' and '--min-freeboard'".
+std::string criteriaGiven(const ScreeningCriteria& criteria) {
+  std::vector<std::string_view> given;
+  if (criteria.maxHwOverD) {
+    given.push_back("'--max-hw-over-d'");
+  }
+  if (criteria.minFreeboardFt) {
+    given.push_back("'--min-freeboard'");
+  }
+  if (criteria.maxOutletVelocityFps) {
+    given.push_back("'--max-outlet-velocity'");
+  }
+  std::string text;
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == given.size() ? " and " : ", ") + std::string(given[i]);
+  }
+  return (given.size() == 1 ? "option " : "options ") + text;
+}
+
+// The criteria stand against design flows, and the outlet velocity only the published method
+// works out.
+std::string criteriaRefusal(const CommandLine& line) {
+  if (line.criteria.maxOutletVelocityFps && line.method != RatingMethod::Hds5) {
+    return "option '--max-outlet-velocity' is the published method's: the orifice method works "
+           "out no outlet velocity; rate with --method=hds5";
+  }
+  if (!line.criteria.any()) {
+    return "";
+  }
+  if (line.ratingOnly) {
+    return criteriaGiven(line.criteria) +
+           " screen the design flows, and '--rating' leaves them out: give one or the other";
+  }
+  return !line.inventoryFile && line.designFlows.empty()
+             ? criteriaGiven(line.criteria) +
+                   " screen the design flows: give them with --flow, such as --flow 50,100,180"
+             : "";
+}
+
+// Column maps are an inventory's.
+std::string columnMapRefusal(const CommandLine& line) {
+  if (line.columnMaps.empty()) {
+    return "";
+  }
+  if (!line.inventoryFile) {
+    return "option '--column' maps an inventory's columns: give the inventory with --inventory "
+           "FILE";
+  }
+  return clashingColumnMaps(line.columnMaps);
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
@@ -375,6 +519,12 @@ ParsedCommandLine parseCommandLine(int argc, const char* const argv[]) {
     return CommandLineRefusal{refused};
   }
   if (std::string refused = roadRefusal(line); !refused.empty()) {
+    return CommandLineRefusal{refused};
+  }
+  if (std::string refused = criteriaRefusal(line); !refused.empty()) {
+    return CommandLineRefusal{refused};
+  }
+  if (std::string refused = columnMapRefusal(line); !refused.empty()) {
     return CommandLineRefusal{refused};
   }
   // An inventory is the input: there is no room for an entries file beside it.

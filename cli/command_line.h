@@ -5,7 +5,9 @@
 #include <variant>
 #include <vector>
 
+#include "inventory/column_map.h"
 #include "output/output_formats.h"
+#include "screening/screening_criteria.h"
 
 namespace culverts {
 
@@ -39,6 +41,18 @@ struct CommandLine {
   // The rating alone (--rating): an inventory's design_flow_cfs and road_elev_ft columns are
   // passed over, so that every culvert is rated as from entries without design flows.
   bool ratingOnly = false;
+  // What each culvert is screened against at its design flows (--max-hw-over-d, --min-freeboard,
+  // --max-outlet-velocity); none given: no criterion.
+  ScreeningCriteria criteria;
+  // The screening report's cover: --project and --engineer (empty when not given), and --date
+  // (YYYY-MM-DD; empty when not given, for today's).
+  std::string project;
+  std::string engineer;
+  std::string date;
+  // Whether the progress of a run over an inventory is left unshown (--quiet).
+  bool quiet = false;
+  // The inventory's columns read under other headers (--column), in the order given.
+  std::vector<ColumnMap> columnMaps;
 };
 
 // A command line that cannot be run: the first of the two lines on standard error, without the

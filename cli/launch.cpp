@@ -6,7 +6,9 @@
 #include <functional>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
+#include "cli/document_setups.h"
 #include "cli/entries_file.h"
 #include "inventory/hds5_inventory_reader.h"
 #include "inventory/header_line.h"
@@ -155,10 +157,10 @@ void closeDocument(RunOutcome& outcome, RatingDocument& document) {
 // closing is written. The document is closed however the run ends, then the file.
 template <typename Run>
 int runIntoDocument(const CommandLine& line, OutputFile& output, DocumentClosing closing,
-                    DocumentTable table, Run run) {
+                    DocumentTable table, DocumentSetup setup, Run run) {
   RunOutcome outcome;
   try {
-    RatingDocument document(*line.format, output, closing, table);
+    RatingDocument document(*line.format, output, closing, table, std::move(setup));
     outcome = run(document);
     closeDocument(outcome, document);  // unless the run has closed it already
   } catch (const IoError& error) {
@@ -188,7 +190,7 @@ int rateEntries(const CommandLine& line, OutputFile& output) {
     return finish(outcome);
   }
   const DocumentTable table = tableOf(!line.designFlows.empty());
-  return runIntoDocument(line, output, DocumentClosing::AtEnd, table,
+  return runIntoDocument(line, output, DocumentClosing::AtEnd, table, documentSetup(line, {}, ""),
                          [&](RatingDocument& document) {
                            DocumentOutput tables(document);
                            PublishedAtHandOver published(tables, output);
@@ -211,7 +213,8 @@ int rateOnTerminal(const CommandLine& line, std::optional<OutputFile>& record) {
     return finish(outcome);
   }
   return runIntoDocument(line, *record, DocumentClosing::AfterEachCulvert,
-                         tableOf(!line.designFlows.empty()), [&](RatingDocument& document) {
+                         tableOf(!line.designFlows.empty()), documentSetup(line, {}, ""),
+                         [&](RatingDocument& document) {
                            DocumentOutput tables(document);
                            TerminalConsole console;
                            applyEntryRules(line, console);
@@ -221,6 +224,20 @@ int rateOnTerminal(const CommandLine& line, std::optional<OutputFile>& record) {
                            closeDocument(outcome, document);
                            return outcome;
                          });
+}
+
+// The inventory's name in a message: the file's, quoted, or "the inventory" on standard input.
+std::string inventoryInMessage(const CommandLine& line) {
+  return *line.inventoryFile == "-" ? std::string("the inventory")
+                                    : "'" + printableText(*line.inventoryFile) + "'";
+}
+
+// Criteria stand against design flows: an inventory without them (no --flow, no design_flow_cfs
+// column) has none to screen.
+std::string criteriaWithoutFlows(const CommandLine& line) {
+  return "the criteria screen the design flows: give them with --flow, such as --flow 50,100,180, "
+         "or in a design_flow_cfs column of " +
+         inventoryInMessage(line);
 }
 
 int rateInventoryFile(const CommandLine& line) {
@@ -237,6 +254,7 @@ int rateInventoryFile(const CommandLine& line) {
                                                                      : DesignFlowColumn::Ignore;
   options.roads = line.ratingOnly ? RoadColumn::Ignore : RoadColumn::Read;
   options.suspectRows = line.strict ? SuspectRows::Skip : SuspectRows::Rate;
+  options.columnMaps = line.columnMaps;
   auto opened = InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path, options);
   if (const auto* error = std::get_if<InventoryError>(&opened)) {
     std::cerr << error->message << '\n';
@@ -249,6 +267,9 @@ int rateInventoryFile(const CommandLine& line) {
   if (design.designTables && !line.format->refusesDesign.empty()) {
     return refuseDesign(*line.format, kRatingAdvice);
   }
+  if (line.criteria.any() && !design.designTables) {
+    return refuseHds5(criteriaWithoutFlows(line));
+  }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
   if (const std::string refused = openOutput(line, output, OutputFile::createWhole);
@@ -257,7 +278,7 @@ int rateInventoryFile(const CommandLine& line) {
   }
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, tableOf(design.designTables),
-      [&](RatingDocument& document) {
+      documentSetup(line, reader.keptColumns(), reader.fileName()), [&](RatingDocument& document) {
         return RunOutcome{rateInventory(reader, document, std::cerr, design), 0, ""};
       });
 }
@@ -270,8 +291,7 @@ std::string hds5WithoutFlows(const CommandLine& line, const Hds5InventoryReader&
   }
   return "--method=hds5 needs flows: give them with --flow, such as --flow 25:300:25, or in a "
          "design_flow_cfs column of " +
-         (*line.inventoryFile == "-" ? std::string("the inventory")
-                                     : "'" + printableText(*line.inventoryFile) + "'");
+         inventoryInMessage(line);
 }
 
 int rateHds5InventoryFile(const CommandLine& line) {
@@ -285,6 +305,7 @@ int rateHds5InventoryFile(const CommandLine& line) {
   Hds5InventoryOptions options;
   options.designFlows =
       line.designFlows.empty() ? DesignFlowColumn::Read : DesignFlowColumn::Ignore;
+  options.columnMaps = line.columnMaps;
   auto opened =
       Hds5InventoryReader::open(STDIN_FILENO, path == "-" ? "standard input" : path, options);
   if (const auto* error = std::get_if<InventoryError>(&opened)) {
@@ -303,7 +324,7 @@ int rateHds5InventoryFile(const CommandLine& line) {
   }
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, DocumentTable::Performance,
-      [&](RatingDocument& document) {
+      documentSetup(line, reader.keptColumns(), reader.fileName()), [&](RatingDocument& document) {
         return RunOutcome{rateHds5Inventory(reader, document, std::cerr, line.designFlows), 0, ""};
       });
 }

@@ -1,8 +1,11 @@
 #include "inventory/cell_values.h"
 
+#include <cmath>
+
 #include "text/escaped_text.h"
 #include "text/flow_list.h"
 #include "text/number_entry.h"
+#include "text/number_text.h"
 
 namespace culverts {
 
@@ -53,6 +56,33 @@ std::variant<std::vector<double>, CellProblem> readFlowListCell(std::string_view
                        " is not a list of flows above 0 separated by \";\": " + *problem};
   }
   return std::get<std::vector<double>>(std::move(flows));
+}
+
+std::optional<CellProblem> scaleCell(std::string_view cell, std::optional<double> factor,
+                                     double& value) {
+  if (!factor) {
+    return std::nullopt;
+  }
+  const double scaled = value * *factor;
+  if (!std::isfinite(scaled)) {
+    return CellProblem{quoted(cell) + " times " + numberText(*factor) + " is too large a number"};
+  }
+  value = scaled;
+  return std::nullopt;
+}
+
+std::optional<CellProblem> scaleCell(std::string_view cell, std::optional<double> factor,
+                                     std::vector<double>& flows) {
+  for (double& flow : flows) {
+    if (std::optional<CellProblem> problem = scaleCell(cell, factor, flow)) {
+      return problem;
+    }
+    // A flow so small that its product is 0 is no flow above 0.
+    if (!(flow > 0)) {
+      return CellProblem{quoted(cell) + " times " + numberText(*factor) + " is not above 0"};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace culverts

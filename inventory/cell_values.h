@@ -24,4 +24,11 @@ std::variant<std::optional<double>, CellProblem> readOptionalNumberCell(std::str
 // One flow or several separated by ";", each a number above 0, of any length.
 std::variant<std::vector<double>, CellProblem> readFlowListCell(std::string_view cell);
 
+// Scales a cell's number (each of its flows) by a column map's factor (ColumnMap::factor), as one
+// multiplication; nothing for none. A product too large for a double is the cell's problem.
+std::optional<CellProblem> scaleCell(std::string_view cell, std::optional<double> factor,
+                                     double& value);
+std::optional<CellProblem> scaleCell(std::string_view cell, std::optional<double> factor,
+                                     std::vector<double>& flows);
+
 }  // namespace culverts

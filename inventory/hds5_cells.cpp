@@ -35,6 +35,9 @@ std::optional<CellProblem> readInletType(std::string_view cell, Hds5Reading& rea
   return std::nullopt;
 }
 
+// A column map's factor for the cell's number; none: the number as read.
+using Factor = std::optional<double>;
+
 // What a number of a column must be, besides a number.
 enum class Bound { None, AboveZero, NotBelowZero };
 
@@ -48,26 +51,34 @@ std::optional<CellProblem> outOfBound(std::string_view cell, double value, Bound
   return std::nullopt;
 }
 
-// A number the row must give, into `value`.
-std::optional<CellProblem> readRequired(std::string_view cell, Bound bound, double& value) {
+// A number the row must give, into `value`, times the column map's factor.
+std::optional<CellProblem> readRequired(std::string_view cell, Bound bound, Factor factor,
+                                        double& value) {
   auto number = readNumberCell(cell);
   if (auto* problem = std::get_if<CellProblem>(&number)) {
     return std::move(*problem);
   }
   value = std::get<double>(number);
+  if (std::optional<CellProblem> problem = scaleCell(cell, factor, value)) {
+    return problem;
+  }
   return outOfBound(cell, value, bound);
 }
 
 // A number the row may leave out: `value` is left as it was for an empty cell.
 template <typename Value>
-std::optional<CellProblem> readOptional(std::string_view cell, Bound bound, Value& value) {
+std::optional<CellProblem> readOptional(std::string_view cell, Bound bound, Factor factor,
+                                        Value& value) {
   auto number = readOptionalNumberCell(cell);
   if (auto* problem = std::get_if<CellProblem>(&number)) {
     return std::move(*problem);
   }
-  const std::optional<double> given = std::get<std::optional<double>>(number);
+  std::optional<double> given = std::get<std::optional<double>>(number);
   if (!given) {
     return std::nullopt;
+  }
+  if (std::optional<CellProblem> problem = scaleCell(cell, factor, *given)) {
+    return problem;
   }
   value = *given;
   return outOfBound(cell, *given, bound);
@@ -75,7 +86,7 @@ std::optional<CellProblem> readOptional(std::string_view cell, Bound bound, Valu
 
 std::optional<CellProblem> readBarrels(std::string_view cell, long& barrels) {
   double count = 1;
-  if (std::optional<CellProblem> problem = readOptional(cell, Bound::None, count)) {
+  if (std::optional<CellProblem> problem = readOptional(cell, Bound::None, std::nullopt, count)) {
     return problem;
   }
   if (!(count >= 1) || count != std::floor(count)) {
@@ -89,16 +100,17 @@ std::optional<CellProblem> readBarrels(std::string_view cell, long& barrels) {
   return std::nullopt;
 }
 
-std::optional<CellProblem> readDesignFlows(std::string_view cell, Hds5Reading& reading) {
+std::optional<CellProblem> readDesignFlows(std::string_view cell, Factor factor,
+                                           Hds5Reading& reading) {
   auto flows = readFlowListCell(cell);
   if (auto* problem = std::get_if<CellProblem>(&flows)) {
     return std::move(*problem);
   }
   reading.row.designFlows = std::move(std::get<std::vector<double>>(flows));
-  return std::nullopt;
+  return scaleCell(cell, factor, reading.row.designFlows);
 }
 
-std::optional<CellProblem> readValue(Hds5Column column, std::string_view cell,
+std::optional<CellProblem> readValue(Hds5Column column, std::string_view cell, Factor factor,
                                      Hds5Reading& reading) {
   hds5::BarrelCulvert& culvert = reading.row.culvert;
   switch (column) {
@@ -111,33 +123,33 @@ std::optional<CellProblem> readValue(Hds5Column column, std::string_view cell,
     case Hds5Column::InletType:
       return readInletType(cell, reading);
     case Hds5Column::Length:
-      return readRequired(cell, Bound::AboveZero, culvert.lengthFt);
+      return readRequired(cell, Bound::AboveZero, factor, culvert.lengthFt);
     case Hds5Column::ManningN:
-      return readRequired(cell, Bound::AboveZero, culvert.manningN);
+      return readRequired(cell, Bound::AboveZero, factor, culvert.manningN);
     case Hds5Column::InvOut:
-      return readRequired(cell, Bound::None, culvert.invOutFt);
+      return readRequired(cell, Bound::None, factor, culvert.invOutFt);
     case Hds5Column::InvIn:
-      return readRequired(cell, Bound::None, culvert.invInFt);
+      return readRequired(cell, Bound::None, factor, culvert.invInFt);
     case Hds5Column::Tailwater:
-      return readRequired(cell, Bound::None, culvert.tailwaterFt);
+      return readRequired(cell, Bound::None, factor, culvert.tailwaterFt);
     case Hds5Column::Diameter:
-      return readOptional(cell, Bound::AboveZero, culvert.diameterIn);
+      return readOptional(cell, Bound::AboveZero, factor, culvert.diameterIn);
     case Hds5Column::Span:
-      return readOptional(cell, Bound::AboveZero, culvert.spanFt);
+      return readOptional(cell, Bound::AboveZero, factor, culvert.spanFt);
     case Hds5Column::Rise:
-      return readOptional(cell, Bound::AboveZero, culvert.riseFt);
+      return readOptional(cell, Bound::AboveZero, factor, culvert.riseFt);
     case Hds5Column::Barrels:
       return readBarrels(cell, culvert.barrels);
     case Hds5Column::EntranceLoss:
-      return readOptional(cell, Bound::NotBelowZero, reading.entranceLoss);
+      return readOptional(cell, Bound::NotBelowZero, factor, reading.entranceLoss);
     case Hds5Column::RoadElev:
-      return readOptional(cell, Bound::None, culvert.roadElevFt);
+      return readOptional(cell, Bound::None, factor, culvert.roadElevFt);
     case Hds5Column::RoadLength:
-      return readOptional(cell, Bound::AboveZero, culvert.roadLengthFt);
+      return readOptional(cell, Bound::AboveZero, factor, culvert.roadLengthFt);
     case Hds5Column::WeirCoeff:
-      return readOptional(cell, Bound::AboveZero, culvert.weirCoeff);
+      return readOptional(cell, Bound::AboveZero, factor, culvert.weirCoeff);
     case Hds5Column::DesignFlows:
-      return readDesignFlows(cell, reading);
+      return readDesignFlows(cell, factor, reading);
   }
   return std::nullopt;
 }
@@ -145,8 +157,8 @@ std::optional<CellProblem> readValue(Hds5Column column, std::string_view cell,
 }  // namespace
 
 std::optional<CellProblem> readHds5Cell(Hds5Column column, std::string_view cell,
-                                        Hds5Reading& reading) {
-  if (std::optional<CellProblem> problem = readValue(column, cell, reading)) {
+                                        std::optional<double> factor, Hds5Reading& reading) {
+  if (std::optional<CellProblem> problem = readValue(column, cell, factor, reading)) {
     return problem;
   }
   if (!trimEntry(cell).empty()) {

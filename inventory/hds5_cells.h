@@ -22,8 +22,9 @@ struct Hds5Reading {
 
 // Reads one cell of the row into `reading`; why it does not fit its column, in the words after
 // the column's name ("\"0\" is not above 0"), if it does not. An empty cell of an optional column
-// is no value and no fault.
+// is no value and no fault. `factor`: a column map's, which the number is multiplied by before
+// its bounds are checked; none for the number as read.
 std::optional<CellProblem> readHds5Cell(Hds5Column column, std::string_view cell,
-                                        Hds5Reading& reading);
+                                        std::optional<double> factor, Hds5Reading& reading);
 
 }  // namespace culverts

@@ -1,11 +1,13 @@
 #include "inventory/hds5_inventory_reader.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "inventory/hds5_cells.h"
 #include "inventory/hds5_columns.h"
 #include "inventory/hds5_row_checks.h"
+#include "inventory/header_plan.h"
 #include "inventory/kept_cells.h"
 #include "inventory/record_problems.h"
 #include "text/escaped_text.h"
@@ -22,14 +24,23 @@ std::string listOf(const std::vector<Hds5Column>& columns) {
   return columnList(names);
 }
 
-std::optional<InventoryError> headerError(const CsvStep& step, const Hds5HeaderColumns& header,
-                                          std::string_view fileName) {
-  if (std::optional<InventoryError> error =
-          headerStepError(step, fileName, requiredHds5Columns())) {
-    return error;
-  }
-  const std::string where = "culverts: " + printableText(fileName) + " line " +
-                            std::to_string(std::get<CsvRecordRead>(step).line);
+// The published method's columns, for the column maps.
+const MethodColumns& hds5Columns() {
+  static const std::array<std::string_view, kHds5Columns> names = [] {
+    std::array<std::string_view, kHds5Columns> all{};
+    for (std::size_t i = 0; i < kHds5Columns; ++i) {
+      all[i] = hds5ColumnName(static_cast<Hds5Column>(i));
+    }
+    return all;
+  }();
+  static constexpr std::string_view kUnscaled[] = {"id", "inlet_type", "barrels"};
+  static const MethodColumns columns{"the published method (hds5)", names, kUnscaled};
+  return columns;
+}
+
+// `where`: "culverts: FILE line N".
+std::optional<InventoryError> headerError(const Hds5HeaderColumns& header,
+                                          const std::string& where) {
   const std::vector<Hds5Column> missing = header.missingRequired();
   if (!missing.empty()) {
     return InventoryError{InventoryError::Kind::MissingColumn,
@@ -67,9 +78,17 @@ Hds5HeaderNames namesOf(const Hds5HeaderColumns& header) {
 
 struct Hds5InventoryReader::State {
   State(int fd, std::string name, std::size_t blockBytes)
-      : fileName(std::move(name)), stream(fd, blockBytes), cells({}) {}
+      : fileName(std::move(name)), stream(fd, blockBytes), cells({}), kept({}) {}
 
   Hds5Item readRow(long line) const;
+  // The skipped row with its kept cells, its cells being told apart.
+  SkippedRow withKept(SkippedRow row) const {
+    row.keptCells = kept.texts();
+    return row;
+  }
+  const std::string& label(Hds5Column column) const {
+    return labels[static_cast<std::size_t>(column)];
+  }
   // The id cell of the row being read, empty when it has none (yet).
   std::string_view id() const;
 
@@ -78,7 +97,12 @@ struct Hds5InventoryReader::State {
   std::size_t headerCount = 0;
   Hds5HeaderNames inHeader{};
   std::vector<Hds5ColumnPlace> places;
+  std::vector<std::optional<double>> factors;  // by place: the column maps' factors
+  // By column: its name, or a mapped column as its cells' messages name it.
+  std::array<std::string, kHds5Columns> labels;
   KeptCells cells;
+  std::vector<KeptColumn> keptColumns;
+  KeptCells kept;
 };
 
 std::string_view Hds5InventoryReader::State::id() const {
@@ -98,43 +122,69 @@ Hds5Item Hds5InventoryReader::State::readRow(long line) const {
   Hds5Reading reading;
   reading.row.line = line;
   for (std::size_t i = 0; i < places.size(); ++i) {
-    const std::string_view column = hds5ColumnName(places[i].column);
+    const std::string& column = label(places[i].column);
     const std::optional<std::string_view> cell = cells.cell(i);
     if (!cell) {
-      return missingCell(line, id(), column, cells.count(), headerCount);
+      return withKept(missingCell(line, id(), column, cells.count(), headerCount));
     }
-    if (std::optional<CellProblem> problem = readHds5Cell(places[i].column, *cell, reading)) {
-      return SkippedRow{line,
-                        std::string(id()),
-                        std::string(column),
-                        std::string(*cell),
-                        std::move(problem->text),
-                        {}};
+    if (std::optional<CellProblem> problem =
+            readHds5Cell(places[i].column, *cell, factors[i], reading)) {
+      return withKept(SkippedRow{
+          line, std::string(id()), column, std::string(*cell), std::move(problem->text), {}});
     }
   }
   if (std::optional<Hds5RowFault> fault = checkHds5Row(reading, inHeader)) {
-    return SkippedRow{line,
-                      std::string(id()),
-                      std::string(hds5ColumnName(fault->column)),
-                      std::move(fault->cell),
-                      std::move(fault->problem),
-                      {}};
+    return withKept(SkippedRow{line,
+                               std::string(id()),
+                               label(fault->column),
+                               std::move(fault->cell),
+                               std::move(fault->problem),
+                               {}});
   }
+  reading.row.keptCells = kept.texts();
   return std::move(reading.row);
 }
 
 std::variant<Hds5InventoryReader, InventoryError> Hds5InventoryReader::open(
     int fd, std::string fileName, Hds5InventoryOptions options) {
   auto state = std::make_unique<State>(fd, std::move(fileName), options.readBlockBytes);
+  HeaderCells cells;
+  const CsvStep step = state->stream.next(cells);
+  if (std::optional<InventoryError> error =
+          headerStepError(step, state->fileName, requiredHds5Columns())) {
+    return *std::move(error);
+  }
+  const std::string where = "culverts: " + printableText(state->fileName) + " line " +
+                            std::to_string(std::get<CsvRecordRead>(step).line);
+  auto planned = planHeader(cells.cells, options.columnMaps, hds5Columns());
+  if (const auto* refused = std::get_if<std::string>(&planned)) {
+    return InventoryError{InventoryError::Kind::MissingColumn, where + ": " + *refused};
+  }
+  const HeaderPlan& plan = std::get<HeaderPlan>(planned);
   Hds5HeaderColumns header;
-  const CsvStep step = state->stream.next(header);
-  if (std::optional<InventoryError> error = headerError(step, header, state->fileName)) {
+  for (const std::string& name : plan.names) {
+    header.field(name);
+  }
+  if (std::optional<InventoryError> error = headerError(header, where)) {
     return *std::move(error);
   }
   state->headerCount = header.count();
   state->inHeader = namesOf(header);
   state->places = header.places(options.designFlows == DesignFlowColumn::Read);
-  state->cells = KeptCells(indicesOf(state->places));
+  for (std::size_t i = 0; i < kHds5Columns; ++i) {
+    state->labels[i] = hds5ColumnName(static_cast<Hds5Column>(i));
+  }
+  for (const Hds5ColumnPlace& place : state->places) {
+    state->factors.push_back(plan.factors[place.index]);
+    if (plan.mapped[place.index]) {
+      state->labels[static_cast<std::size_t>(place.column)] = plan.labels[place.index];
+    }
+  }
+  const std::vector<std::size_t> indices = indicesOf(state->places);
+  KeptPlaces kept = keptPlaces(cells.cells, plan, indices);
+  state->keptColumns = std::move(kept.columns);
+  state->kept = KeptCells(std::move(kept.indices));
+  state->cells = KeptCells(indices);
   return Hds5InventoryReader(std::move(state));
 }
 
@@ -146,9 +196,14 @@ Hds5InventoryReader::~Hds5InventoryReader() = default;
 std::optional<Hds5Item> Hds5InventoryReader::next() {
   CsvStep step;
   // A row of empty cells is a blank line with its commas: neither a culvert nor a skipped row.
+  SplitCells split(state_->cells, state_->kept);
+  // Without kept columns a row's cells go straight to the cells read, as fast as before.
+  CsvFieldSink& sink = state_->keptColumns.empty() ? static_cast<CsvFieldSink&>(state_->cells)
+                                                   : static_cast<CsvFieldSink&>(split);
   do {
     state_->cells.clear();
-    step = state_->stream.next(state_->cells);
+    state_->kept.clear();
+    step = state_->stream.next(sink);
   } while (std::holds_alternative<CsvRecordRead>(step) && state_->cells.allEmpty());
   if (const auto* record = std::get_if<CsvRecordRead>(&step)) {
     return state_->readRow(record->line);
@@ -166,6 +221,10 @@ bool Hds5InventoryReader::hasDesignFlowColumn() const {
 
 const std::string& Hds5InventoryReader::fileName() const {
   return state_->fileName;
+}
+
+const std::vector<KeptColumn>& Hds5InventoryReader::keptColumns() const {
+  return state_->keptColumns;
 }
 
 }  // namespace culverts

@@ -6,6 +6,7 @@
 #include "hydraulics/input_fields.h"
 #include "hydraulics/unphysical_inputs.h"
 #include "inventory/cell_values.h"
+#include "inventory/header_plan.h"
 #include "inventory/inventory_columns.h"
 #include "inventory/record_problems.h"
 #include "inventory/row_cells.h"
@@ -45,15 +46,23 @@ class OrificeHeader : public CsvFieldSink {
   bool namesInletType = false;
 };
 
-std::optional<InventoryError> headerError(const CsvStep& step, const OrificeHeader& read,
-                                          std::string_view fileName) {
+// The orifice method's columns, for the column maps.
+const MethodColumns& orificeColumns() {
+  static const std::array<std::string_view, kInventoryColumns> names = [] {
+    std::array<std::string_view, kInventoryColumns> all{};
+    for (std::size_t i = 0; i < kInventoryColumns; ++i) {
+      all[i] = columnName(static_cast<InventoryColumn>(i));
+    }
+    return all;
+  }();
+  static constexpr std::string_view kUnscaled[] = {"id"};
+  static const MethodColumns columns{"the orifice method", names, kUnscaled};
+  return columns;
+}
+
+// `where`: "culverts: FILE line N".
+std::optional<InventoryError> headerError(const OrificeHeader& read, const std::string& where) {
   const HeaderColumns& header = read.columns;
-  if (std::optional<InventoryError> error =
-          headerStepError(step, fileName, listOf(requiredColumns()))) {
-    return error;
-  }
-  const std::string where = "culverts: " + printableText(fileName) + " line " +
-                            std::to_string(std::get<CsvRecordRead>(step).line);
   const std::vector<InventoryColumn> missing = header.missingRequired();
   if (!missing.empty()) {
     return InventoryError{InventoryError::Kind::MissingColumn,
@@ -86,7 +95,8 @@ std::optional<CellProblem> suspectCell(const InputField& field, std::string_view
 // Reads one cell into the row; the problem if it cannot be read (or, for `suspectRows` Skip, if
 // its number is suspect).
 std::optional<CellProblem> readCell(InventoryColumn column, std::string_view cell,
-                                    SuspectRows suspectRows, InventoryRow& row) {
+                                    std::optional<double> factor, SuspectRows suspectRows,
+                                    InventoryRow& row) {
   switch (column) {
     case InventoryColumn::Id:
       if (cell.empty()) {
@@ -100,7 +110,7 @@ std::optional<CellProblem> readCell(InventoryColumn column, std::string_view cel
         return std::move(*problem);
       }
       row.designFlows = std::move(std::get<std::vector<double>>(flows));
-      return std::nullopt;
+      return scaleCell(cell, factor, row.designFlows);
     }
     case InventoryColumn::RoadElev: {
       auto road = readOptionalNumberCell(cell);
@@ -108,18 +118,22 @@ std::optional<CellProblem> readCell(InventoryColumn column, std::string_view cel
         return std::move(*problem);
       }
       row.roadElev = std::get<std::optional<double>>(road);
-      return std::nullopt;
+      return row.roadElev ? scaleCell(cell, factor, *row.roadElev) : std::nullopt;
     }
     default: {
       auto number = readNumberCell(cell);
       if (auto* problem = std::get_if<CellProblem>(&number)) {
         return std::move(*problem);
       }
+      double value = std::get<double>(number);
+      if (std::optional<CellProblem> problem = scaleCell(cell, factor, value)) {
+        return problem;
+      }
       // The nine inputs' columns follow the id in the order of kInputFields.
       const InputField& field = kInputFields[static_cast<std::size_t>(column) - 1];
-      row.input.*field.field = std::get<double>(number);
+      row.input.*field.field = value;
       if (suspectRows == SuspectRows::Skip) {
-        return suspectCell(field, cell, std::get<double>(number));
+        return suspectCell(field, cell, value);
       }
       return std::nullopt;
     }
@@ -130,9 +144,14 @@ std::optional<CellProblem> readCell(InventoryColumn column, std::string_view cel
 
 struct InventoryReader::State {
   State(int fd, std::string name, std::size_t blockBytes)
-      : fileName(std::move(name)), stream(fd, blockBytes), cells({}) {}
+      : fileName(std::move(name)), stream(fd, blockBytes), cells({}), kept({}) {}
 
   InventoryItem readRow(long line) const;
+  // The skipped row with its kept cells, its cells being told apart.
+  SkippedRow withKept(SkippedRow row) const {
+    row.keptCells = kept.texts();
+    return row;
+  }
 
   std::string fileName;
   CsvRecordStream stream;
@@ -140,6 +159,11 @@ struct InventoryReader::State {
   bool hasDesignFlowColumn = false;
   SuspectRows suspectRows = SuspectRows::Rate;
   RowCells cells;
+  // By place of `cells`: the column maps' factors, and the columns as messages name them.
+  std::vector<std::optional<double>> factors;
+  std::vector<std::string> labels;
+  std::vector<KeptColumn> keptColumns;
+  KeptCells kept;
 };
 
 InventoryItem InventoryReader::State::readRow(long line) const {
@@ -156,31 +180,57 @@ InventoryItem InventoryReader::State::readRow(long line) const {
     const InventoryColumn column = cells.places()[i].column;
     const std::optional<std::string_view> cell = cells.cell(i);
     if (!cell) {
-      return missingCell(line, id(), columnName(column), cells.count(), headerCount);
+      return withKept(missingCell(line, id(), labels[i], cells.count(), headerCount));
     }
-    if (std::optional<CellProblem> problem = readCell(column, *cell, suspectRows, row)) {
-      return SkippedRow{
-          line, id(), std::string(columnName(column)), std::string(*cell), std::move(problem->text),
-          {}};
+    if (std::optional<CellProblem> problem =
+            readCell(column, *cell, factors[i], suspectRows, row)) {
+      return withKept(
+          SkippedRow{line, id(), labels[i], std::string(*cell), std::move(problem->text), {}});
     }
   }
+  row.keptCells = kept.texts();
   return row;
 }
 
 std::variant<InventoryReader, InventoryError> InventoryReader::open(int fd, std::string fileName,
                                                                     InventoryOptions options) {
   auto state = std::make_unique<State>(fd, std::move(fileName), options.readBlockBytes);
-  OrificeHeader read;
-  const CsvStep step = state->stream.next(read);
-  if (std::optional<InventoryError> error = headerError(step, read, state->fileName)) {
+  HeaderCells header;
+  const CsvStep step = state->stream.next(header);
+  if (std::optional<InventoryError> error =
+          headerStepError(step, state->fileName, listOf(requiredColumns()))) {
     return *std::move(error);
   }
-  const HeaderColumns& header = read.columns;
-  state->headerCount = header.count();
-  state->hasDesignFlowColumn = header.has(InventoryColumn::DesignFlows);
+  const std::string where = "culverts: " + printableText(state->fileName) + " line " +
+                            std::to_string(std::get<CsvRecordRead>(step).line);
+  auto planned = planHeader(header.cells, options.columnMaps, orificeColumns());
+  if (const auto* refused = std::get_if<std::string>(&planned)) {
+    return InventoryError{InventoryError::Kind::MissingColumn, where + ": " + *refused};
+  }
+  const HeaderPlan& plan = std::get<HeaderPlan>(planned);
+  OrificeHeader read;
+  for (const std::string& name : plan.names) {
+    read.field(name);
+  }
+  if (std::optional<InventoryError> error = headerError(read, where)) {
+    return *std::move(error);
+  }
+  state->headerCount = read.columns.count();
+  state->hasDesignFlowColumn = read.columns.has(InventoryColumn::DesignFlows);
   state->suspectRows = options.suspectRows;
-  state->cells = RowCells(header.places(options.designFlows == DesignFlowColumn::Read,
-                                        options.roads == RoadColumn::Read));
+  std::vector<ColumnPlace> places = read.columns.places(
+      options.designFlows == DesignFlowColumn::Read, options.roads == RoadColumn::Read);
+  std::vector<std::size_t> indices;
+  for (const ColumnPlace& place : places) {
+    indices.push_back(place.index);
+    state->factors.push_back(plan.factors[place.index]);
+    state->labels.push_back(plan.mapped[place.index] ? plan.labels[place.index]
+                                                     : std::string(columnName(place.column)));
+  }
+  KeptPlaces kept = keptPlaces(header.cells, plan, indices);
+  state->keptColumns = std::move(kept.columns);
+  state->kept = KeptCells(std::move(kept.indices));
+  state->cells = RowCells(std::move(places));
   return InventoryReader(std::move(state));
 }
 
@@ -192,9 +242,14 @@ InventoryReader::~InventoryReader() = default;
 std::optional<InventoryItem> InventoryReader::next() {
   CsvStep step;
   // A row of empty cells is a blank line with its commas: neither a culvert nor a skipped row.
+  SplitCells split(state_->cells, state_->kept);
+  // Without kept columns a row's cells go straight to the cells read, as fast as before.
+  CsvFieldSink& sink = state_->keptColumns.empty() ? static_cast<CsvFieldSink&>(state_->cells)
+                                                   : static_cast<CsvFieldSink&>(split);
   do {
     state_->cells.clear();
-    step = state_->stream.next(state_->cells);
+    state_->kept.clear();
+    step = state_->stream.next(sink);
   } while (std::holds_alternative<CsvRecordRead>(step) && state_->cells.allEmpty());
   if (const auto* record = std::get_if<CsvRecordRead>(&step)) {
     return state_->readRow(record->line);
@@ -215,6 +270,10 @@ bool InventoryReader::hasDesignFlowColumn() const {
 
 const std::string& InventoryReader::fileName() const {
   return state_->fileName;
+}
+
+const std::vector<KeptColumn>& InventoryReader::keptColumns() const {
+  return state_->keptColumns;
 }
 
 }  // namespace culverts

@@ -5,9 +5,12 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "inventory/column_map.h"
 #include "inventory/csv_record_stream.h"
 #include "inventory/inventory_item.h"
+#include "inventory/kept_column.h"
 
 namespace culverts {
 
@@ -27,13 +30,17 @@ struct InventoryOptions {
   std::size_t readBlockBytes = kCsvReadBlockBytes;
   RoadColumn roads = RoadColumn::Read;
   SuspectRows suspectRows = SuspectRows::Rate;
+  // --column: the method's columns read from other headers, and scaled.
+  std::vector<ColumnMap> columnMaps = {};
 };
 
 // Reads an inventory: a CSV file whose header (its first record) names the columns id,
 // diameter_in, length_ft, manning_n, ent_exit_coeff, inlet_coeff, inv_out_ft, inv_in_ft,
-// tailwater_ft and step_ft, and may name design_flow_cfs and road_elev_ft, in any order and case;
-// other columns are passed over. Each row after it becomes a culvert or a skipped row, one at a
-// time, in memory that does not grow with the rows.
+// tailwater_ft and step_ft, and may name design_flow_cfs and road_elev_ft, in any order and case,
+// or under other headers that the column maps give; every other column (and a design column the
+// options leave unread) is kept: its cells go with the row as text, never read as numbers. Each
+// row after it becomes a culvert or a skipped row, one at a time, in memory that does not grow
+// with the rows.
 class InventoryReader {
  public:
   // Reads the header from `fd` (left open: the caller owns it). `fileName` is the name the user
@@ -51,6 +58,8 @@ class InventoryReader {
   // Whether the header names the column (whether or not its cells are read).
   bool hasDesignFlowColumn() const;
   const std::string& fileName() const;
+  // The columns kept, in the file's order: each row's keptCells are theirs.
+  const std::vector<KeptColumn>& keptColumns() const;
 
  private:
   struct State;

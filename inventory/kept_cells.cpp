@@ -33,4 +33,13 @@ std::optional<std::string_view> KeptCells::cell(std::size_t i) const {
   return std::string_view(text_).substr(begin, ends_[i] - begin);
 }
 
+std::vector<std::string> KeptCells::texts() const {
+  std::vector<std::string> texts;
+  texts.reserve(indices_.size());
+  for (std::size_t i = 0; i < indices_.size(); ++i) {
+    texts.emplace_back(cell(i).value_or(""));
+  }
+  return texts;
+}
+
 }  // namespace culverts

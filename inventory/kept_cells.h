@@ -28,6 +28,8 @@ class KeptCells : public CsvFieldSink {
   // Whether every cell of the row is empty, known or not (",,,," as a spreadsheet writes a row
   // it has no values for).
   bool allEmpty() const { return !anyText_; }
+  // Every place's cell as text, an empty one for a place the row ended before.
+  std::vector<std::string> texts() const;
 
  private:
   std::vector<std::size_t> indices_;
@@ -36,6 +38,20 @@ class KeptCells : public CsvFieldSink {
   std::size_t kept_ = 0;
   std::size_t count_ = 0;
   bool anyText_ = false;
+};
+
+// Hands each cell of a row to two sinks: the cells a method reads, and those it keeps.
+class SplitCells : public CsvFieldSink {
+ public:
+  SplitCells(CsvFieldSink& read, CsvFieldSink& kept) : read_(read), kept_(kept) {}
+  void field(std::string_view text) override {
+    read_.field(text);
+    kept_.field(text);
+  }
+
+ private:
+  CsvFieldSink& read_;
+  CsvFieldSink& kept_;
 };
 
 }  // namespace culverts

@@ -7,10 +7,22 @@
 #include "inventory/inventory_messages.h"
 #include "inventory/seen_ids.h"
 #include "output/inventory_rows.h"
+#include "screening/performance_screening.h"
 
 namespace culverts {
 
 namespace {
+
+// The culvert into the document with its kept cells and, in a screened document, its screening.
+void addScreened(RatingDocument& document, const Hds5Row& row,
+                 const hds5::PerformanceTable& table) {
+  if (!document.setup().screened) {
+    document.add(row.id, table, {row.keptCells, nullptr});
+    return;
+  }
+  const ScreeningResult screening = screenPerformance(table, document.setup().criteria);
+  document.add(row.id, table, {row.keptCells, &screening});
+}
 
 // The row's table goes into the document, its warnings and its fault are told on `errors`;
 // whether it was worked out without a fault. `table` is worked out anew, in the memory of the
@@ -23,7 +35,7 @@ bool rateRow(const Hds5Row& row, std::string_view fileName, RatingDocument& docu
   if (const std::optional<long> firstLine = seenIds.add(row.id, row.line)) {
     table.warnings.push_back(duplicateIdWarning(*firstLine, row.line));
   }
-  document.add(row.id, table);
+  addScreened(document, row, table);
   tellRowWarnings(fileName, row.line, row.id, table.warnings, errors);
   if (table.fault) {
     tellRowFault(fileName, row.line, row.id, table.fault->fault, errors);

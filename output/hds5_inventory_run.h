@@ -13,8 +13,10 @@ namespace culverts {
 // command line's, for every row) or, with none, at the row's own design_flow_cfs; an id given
 // twice warned of; a skipped row and a fault told on `errors` with the row's line and id and
 // written in the document in its place; the summary after the last row. Returns the exit status:
-// 0, or 1 if any row was skipped or faulted or the file could not be read to its end. Throws
-// IoError from the document, and leaves closing it to the caller.
+// 0, or 1 if any row was skipped or faulted or the file could not be read to its end (a FAIL
+// does not count). Throws IoError from the document, and leaves closing it to the caller. Each
+// culvert and skipped row carries its kept cells, and in a screened document its screening
+// (screenPerformance; a skipped row SKIPPED).
 int rateHds5Inventory(Hds5InventoryReader& reader, RatingDocument& document, std::ostream& errors,
                       std::span<const double> flows);
 

@@ -1,6 +1,7 @@
 #include "output/inventory_rows.h"
 
 #include "inventory/inventory_messages.h"
+#include "screening/screening_result.h"
 
 namespace culverts {
 
@@ -31,7 +32,13 @@ void skipRow(const SkippedRow& row, std::string_view fileName, RatingDocument& d
   if (column == kWholeRowColumn) {
     column = {};
   }
-  document.skip({row.line, row.id, column, reason});
+  const SkippedLine line{row.line, row.id, column, reason};
+  if (!document.setup().screened) {
+    document.skip(line, {row.keptCells, nullptr});
+    return;
+  }
+  const ScreeningResult screening = skippedScreening(reason);
+  document.skip(line, {row.keptCells, &screening});
 }
 
 }  // namespace culverts

@@ -23,7 +23,8 @@ void tellRowWarnings(std::string_view fileName, long line, std::string_view id,
 // The row's fault that counts, on one line of `errors`, after the row's line and id.
 void tellRowFault(std::string_view fileName, long line, std::string_view id, const Fault& fault,
                   std::ostream& errors);
-// A skipped row, in the document in its place and on `errors`, in the same words.
+// A skipped row, in the document in its place (with its kept cells, and SKIPPED in a screened
+// document) and on `errors`, in the same words.
 void skipRow(const SkippedRow& row, std::string_view fileName, RatingDocument& document,
              std::ostream& errors);
 

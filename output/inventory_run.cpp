@@ -10,10 +10,22 @@
 #include "inventory/inventory_messages.h"
 #include "inventory/seen_ids.h"
 #include "output/inventory_rows.h"
+#include "screening/design_screening.h"
 
 namespace culverts {
 
 namespace {
+
+// The culvert into the document with its kept cells and, in a screened document, its screening.
+void addScreened(RatingDocument& document, std::string_view id, const CulvertTables& tables,
+                 std::span<const std::string> keptCells) {
+  if (!document.setup().screened) {
+    document.add(id, tables, {keptCells, nullptr});
+    return;
+  }
+  const ScreeningResult screening = screenDesign(tables, document.setup().criteria);
+  document.add(id, tables, {keptCells, &screening});
+}
 
 // The row's tables go into the document, its warnings (its suspect inputs, an id seen before)
 // and each of its faults are told on `errors`; whether they were worked out without a fault.
@@ -31,7 +43,7 @@ bool rateRow(const InventoryRow& row, std::string_view fileName, RatingDocument&
   if (const std::optional<long> firstLine = seenIds.add(row.id, row.line)) {
     tables.warnings.push_back(duplicateIdWarning(*firstLine, row.line));
   }
-  document.add(row.id, tables);
+  addScreened(document, row.id, tables, row.keptCells);
   tellRowWarnings(fileName, row.line, row.id, tables.warnings, errors);
   const ArithmeticFault* fault = countedFault(tables);
   if (fault) {

@@ -29,7 +29,9 @@ struct InventoryDesign {
 // in the same words. A file that cannot be read on ends the culverts there. The document's summary
 // of the rows read, rated and skipped follows the last of them. Returns the exit status: 0, or 1
 // if any row was skipped or faulted or the file could not be read to its end. Throws IoError from
-// the document, and leaves closing it to the caller.
+// the document, and leaves closing it to the caller. Each culvert and skipped row carries its kept
+// cells into the document, and, when the document's setup says it is screened, its screening
+// against the setup's criteria (screenDesign; a skipped row SKIPPED).
 int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
                   const InventoryDesign& design = {});
 

@@ -25,6 +25,9 @@ struct OutputFormat {
   bool isScreen = false;
   // Why the format cannot hold design tables; empty when it can.
   std::string_view refusesDesign = {};
+  // Whether the format shows each culvert's screening (its status), so that a run screens every
+  // culvert even without criteria (each then RATED).
+  bool needsScreening = false;
 };
 
 // Every format, the default first.

@@ -1,10 +1,17 @@
 #include "output/session_documents.h"
 
+#include "screening/design_screening.h"
+
 namespace culverts {
 
 void DocumentOutput::tableDone(std::string_view id, const CulvertTables& tables,
                                const Screen& /*screen*/) {
-  document_.add(id, tables);
+  if (!document_.setup().screened) {
+    document_.add(id, tables);
+    return;
+  }
+  const ScreeningResult screening = screenDesign(tables, document_.setup().criteria);
+  document_.add(id, tables, {{}, &screening});
 }
 
 void DocumentOutput::handingOver() {

@@ -10,7 +10,8 @@ namespace culverts {
 // or its screens into a record.
 
 // Each culvert's tables into a document of a format with a writer; the document is closed before
-// a hand-over, so that the program taking over finds it whole.
+// a hand-over, so that the program taking over finds it whole. In a screened document each culvert
+// carries its screening (screenDesign against the setup's criteria).
 class DocumentOutput : public TableOutput {
  public:
   explicit DocumentOutput(RatingDocument& document) : document_(document) {}
