@@ -434,8 +434,10 @@ std::string roadRefusal(const CommandLine& line) {
                                   : "";
 }
 
-// The criteria's options given, for a refusal: "'--max-hw-over-d' and '--min-freeboard'".
-std::string criteriaGiven(const ScreeningCriteria& criteria) {
+// The criteria's options given, for a refusal, and the verb in its number: "options
+// '--max-hw-over-d' and '--min-freeboard' need".
+std::string criteriaGiven(const ScreeningCriteria& criteria, std::string_view one,
+                          std::string_view several) {
   std::vector<std::string_view> given;
   if (criteria.maxHwOverD) {
     given.push_back("'--max-hw-over-d'");
@@ -450,7 +452,8 @@ std::string criteriaGiven(const ScreeningCriteria& criteria) {
   for (std::size_t i = 0; i < given.size(); ++i) {
     text += (i == 0 ? "" : i + 1 == given.size() ? " and " : ", ") + std::string(given[i]);
   }
-  return (given.size() == 1 ? "option " : "options ") + text;
+  return (given.size() == 1 ? "option " : "options ") + text + " " +
+         std::string(given.size() == 1 ? one : several);
 }
 
 // The criteria stand against design flows, and the outlet velocity only the published method
@@ -464,12 +467,12 @@ std::string criteriaRefusal(const CommandLine& line) {
     return "";
   }
   if (line.ratingOnly) {
-    return criteriaGiven(line.criteria) +
-           " screen the design flows, and '--rating' leaves them out: give one or the other";
+    return criteriaGiven(line.criteria, "screens", "screen") +
+           " the design flows, and '--rating' leaves them out: give one or the other";
   }
   return !line.inventoryFile && line.designFlows.empty()
-             ? criteriaGiven(line.criteria) +
-                   " screen the design flows: give them with --flow, such as --flow 50,100,180"
+             ? criteriaGiven(line.criteria, "needs", "need") +
+                   " design flows: give them with --flow, such as --flow 50,100,180"
              : "";
 }
 
