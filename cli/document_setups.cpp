@@ -24,6 +24,7 @@ DocumentSetup documentSetup(const CommandLine& line, std::vector<KeptColumn> kep
   setup.keptColumns = std::move(keptColumns);
   setup.screened = line.criteria.any() || line.format->needsScreening;
   setup.criteria = line.criteria;
+  setup.capacity = setup.screened && line.format->showsCapacity;
   setup.cover = {line.project, line.engineer, line.date.empty() ? todayDate() : line.date,
                  std::move(inventoryName)};
   return setup;

@@ -31,8 +31,16 @@ struct DocumentSetup {
   // Whether each culvert comes with its screening (CulvertExtras::screening).
   bool screened = false;
   ScreeningCriteria criteria;  // what it is screened against; none given: every culvert RATED
+  // Whether each culvert's screening carries its capacity (ScreeningResult::capacityCfs): only a
+  // format that shows it (OutputFormat::showsCapacity) pays for its inversion.
+  bool capacity = false;
   ReportCover cover;
 };
+
+// Whether the document's screenings work out each culvert's capacity.
+inline CapacityWork capacityWork(const DocumentSetup& setup) {
+  return setup.capacity ? CapacityWork::Found : CapacityWork::Left;
+}
 
 // What one culvert (or skipped row) brings to a document besides its tables.
 struct CulvertExtras {

@@ -20,7 +20,8 @@ void addScreened(RatingDocument& document, const Hds5Row& row,
     document.add(row.id, table, {row.keptCells, nullptr});
     return;
   }
-  const ScreeningResult screening = screenPerformance(table, document.setup().criteria);
+  const ScreeningResult screening =
+      screenPerformance(table, document.setup().criteria, capacityWork(document.setup()));
   document.add(row.id, table, {row.keptCells, &screening});
 }
 

@@ -23,7 +23,8 @@ void addScreened(RatingDocument& document, std::string_view id, const CulvertTab
     document.add(id, tables, {keptCells, nullptr});
     return;
   }
-  const ScreeningResult screening = screenDesign(tables, document.setup().criteria);
+  const ScreeningResult screening =
+      screenDesign(tables, document.setup().criteria, capacityWork(document.setup()));
   document.add(id, tables, {keptCells, &screening});
 }
 

@@ -28,6 +28,9 @@ struct OutputFormat {
   // Whether the format shows each culvert's screening (its status), so that a run screens every
   // culvert even without criteria (each then RATED).
   bool needsScreening = false;
+  // Whether it shows each culvert's capacity (ScreeningResult::capacityCfs), which the runs then
+  // work out; without it a screening leaves the capacity out.
+  bool showsCapacity = false;
 };
 
 // Every format, the default first.

@@ -10,7 +10,8 @@ void DocumentOutput::tableDone(std::string_view id, const CulvertTables& tables,
     document_.add(id, tables);
     return;
   }
-  const ScreeningResult screening = screenDesign(tables, document_.setup().criteria);
+  const ScreeningResult screening =
+      screenDesign(tables, document_.setup().criteria, capacityWork(document_.setup()));
   document_.add(id, tables, {{}, &screening});
 }
 

@@ -30,7 +30,8 @@ std::optional<std::string> countedFaultReason(const CulvertTables& tables) {
 
 }  // namespace
 
-ScreeningResult screenDesign(const CulvertTables& tables, const ScreeningCriteria& criteria) {
+ScreeningResult screenDesign(const CulvertTables& tables, const ScreeningCriteria& criteria,
+                             CapacityWork capacity) {
   CriteriaCheck check(criteria);
   if (const CulvertDesign* design = tables.designTable()) {
     for (const DesignRow& row : design->rows) {
@@ -38,7 +39,7 @@ ScreeningResult screenDesign(const CulvertTables& tables, const ScreeningCriteri
     }
   }
   ScreeningResult result = check.result(countedFaultReason(tables));
-  if (result.status != ScreeningStatus::Fault && tables.design) {
+  if (capacity == CapacityWork::Found && result.status != ScreeningStatus::Fault && tables.design) {
     result.capacityCfs = designCapacity(*tables.design, criteria.maxHwOverD);
   }
   return result;

@@ -11,6 +11,8 @@ namespace culverts {
 // flows, does not), the figures at the largest design flow and the capacity (designCapacity).
 // The orifice method gives no outlet velocity: a criterion on it is UNKNOWN, though a command
 // line refuses it before. Without a design table every criterion is UNKNOWN (no design flow).
-ScreeningResult screenDesign(const CulvertTables& tables, const ScreeningCriteria& criteria);
+// CapacityWork::Left leaves the capacity out (none), the rest the same.
+ScreeningResult screenDesign(const CulvertTables& tables, const ScreeningCriteria& criteria,
+                             CapacityWork capacity = CapacityWork::Found);
 
 }  // namespace culverts

@@ -24,7 +24,7 @@ ScreenedValues valuesOf(const hds5::PerformanceRow& row) {
 }  // namespace
 
 ScreeningResult screenPerformance(const hds5::PerformanceTable& table,
-                                  const ScreeningCriteria& criteria) {
+                                  const ScreeningCriteria& criteria, CapacityWork capacity) {
   CriteriaCheck check(criteria);
   for (const hds5::PerformanceRow& row : table.rows) {
     check.check(valuesOf(row));
@@ -34,7 +34,7 @@ ScreeningResult screenPerformance(const hds5::PerformanceTable& table,
     fault = faultReason(table.fault->fault, table.fault->flow);
   }
   ScreeningResult result = check.result(std::move(fault));
-  if (result.status != ScreeningStatus::Fault) {
+  if (capacity == CapacityWork::Found && result.status != ScreeningStatus::Fault) {
     result.capacityCfs = performanceCapacity(table, criteria.maxHwOverD);
   }
   return result;

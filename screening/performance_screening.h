@@ -8,8 +8,9 @@ namespace culverts {
 
 // Screens a culvert rated by the published method: each row of its performance table (its flows
 // are the design flows) against the criteria, its fault, the figures at the largest flow and the
-// capacity (performanceCapacity).
+// capacity (performanceCapacity), unless CapacityWork::Left leaves it out (none).
 ScreeningResult screenPerformance(const hds5::PerformanceTable& table,
-                                  const ScreeningCriteria& criteria);
+                                  const ScreeningCriteria& criteria,
+                                  CapacityWork capacity = CapacityWork::Found);
 
 }  // namespace culverts

@@ -43,6 +43,11 @@ struct ScreeningResult {
   std::optional<double> capacityCfs;
 };
 
+// Whether a screening works out the culvert's capacity (ScreeningResult::capacityCfs): its
+// inversion costs more than the rest of the screening, so a document that does not show it leaves
+// it out.
+enum class CapacityWork { Found, Left };
+
 // The reasons joined with ";", as one cell of a summary.
 std::string joinedReasons(const ScreeningResult& result);
 
