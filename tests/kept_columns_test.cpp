@@ -81,7 +81,7 @@ const std::vector<KeptColumn> kOrificeKept{
 // The orifice method reads its design columns: every other column is kept, its text as in the
 // file (blanks around an unquoted cell dropped, as for every cell), never read as a number; a
 // skipped row keeps its cells, one with too many keeps none.
-TEST(KeptColumns, OrificeReadsItsDesignColumns) {
+TEST(Kept, OrificeDesignRead) {
   const Read read = readAll<InventoryReader>(kOrifice, InventoryOptions{});
   std::vector<KeptColumn> expected = kOrificeKept;
   expected.push_back({"column_2", "column_17"});
@@ -97,7 +97,7 @@ TEST(KeptColumns, OrificeReadsItsDesignColumns) {
 
 // With --flow the design_flow_cfs column is not read, and is kept; with --rating neither design
 // column is.
-TEST(KeptColumns, UnreadDesignColumnsKept) {
+TEST(Kept, UnreadDesignKept) {
   InventoryOptions flows;
   flows.designFlows = DesignFlowColumn::Ignore;
   const Read withFlows = readAll<InventoryReader>(kOrifice, flows);
@@ -124,7 +124,7 @@ constexpr const char* kHds5 =
     "P-2,cmp-headwall,-36,110,0.013,340.70,341.25,342.50,x,B,25\n";
 
 // The published method keeps the orifice method's columns with the rest.
-TEST(KeptColumns, Hds5) {
+TEST(Kept, Hds5) {
   const Read read = readAll<Hds5InventoryReader>(kHds5, Hds5InventoryOptions{});
   EXPECT_EQ(read.columns,
             (std::vector<KeptColumn>{{"ent_exit_coeff", "ent_exit_coeff"}, {"owner", "owner"}}));
@@ -146,7 +146,7 @@ ColumnMap mapOf(const std::string& text) {
 
 // A mapped header is read, not kept; the file's own column of the mapped name is kept instead;
 // an empty header is mapped by its place.
-TEST(KeptColumns, MappedHeadersAreRead) {
+TEST(Kept, MappedHeadersRead) {
   const std::string text =
       "diameter_in,,Width,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
       "tailwater_ft,step_ft\n"
@@ -168,7 +168,7 @@ TEST(KeptColumns, MappedHeadersAreRead) {
 
 // The factor is one multiplication of the number as read, in every numeric column the published
 // method reads, the design flows among them.
-TEST(KeptColumns, Hds5FactorIsOneMultiplication) {
+TEST(Kept, Hds5FactorOneProduct) {
   const std::string text =
       "id,inlet_type,D,length_ft,manning_n,inv_out_ft,inv_in_ft,tailwater_ft,Q\n"
       "P-1,cmp-headwall,0.1,110,0.013,340.70,341.25,342.50,0.1;0.7\n";

@@ -104,7 +104,7 @@ RunResult runOrifice(bool screened, const ScreeningCriteria& criteria) {
 }
 
 // C-1's HW/D at 50 cfs is 1.548 (its design table), C-2's 0.705 at 10 cfs without a road.
-TEST(ScreeningRun, OrificeStatusesReachTheDocument) {
+TEST(ScreenRun, OrificeStatuses) {
   ScreeningCriteria criteria;
   criteria.maxHwOverD = 1.5;
   criteria.minFreeboardFt = 1;
@@ -119,7 +119,7 @@ TEST(ScreeningRun, OrificeStatusesReachTheDocument) {
 }
 
 // Without criteria a screened document has every culvert RATED; an unscreened one none.
-TEST(ScreeningRun, RatedAndUnscreened) {
+TEST(ScreenRun, RatedAndUnscreened) {
   EXPECT_EQ(runOrifice(true, {}).document,
             "begin screened 1 kept owner\n"
             "C-1 [County;] RATED \n"
@@ -165,7 +165,7 @@ RunResult runHds5(const std::string& inventory, const ScreeningCriteria& criteri
 }
 
 // A FAIL alone leaves the status 0; the published method's criteria reach the document too.
-TEST(ScreeningRun, Hds5FailKeepsStatus) {
+TEST(ScreenRun, Hds5FailKeepsStatus) {
   const std::string inventory =
       "id,inlet_type,diameter_in,length_ft,manning_n,inv_out_ft,inv_in_ft,tailwater_ft,"
       "road_elev_ft,design_flow_cfs,note\n"

@@ -77,9 +77,9 @@ std::string inFolder(std::string text, const std::filesystem::path& dir) {
   return text;
 }
 
-class ScreeningRefused : public ::testing::TestWithParam<RefusedRun> {};
+class Crit : public ::testing::TestWithParam<RefusedRun> {};
 
-TEST_P(ScreeningRefused, Is2) {
+TEST_P(Crit, Is2) {
   const RefusedRun& row = GetParam();
   TempDir dir;
   writeFile(dir.path() / "inv.csv", kOrifice);
@@ -105,7 +105,7 @@ const std::string kOrificeNames =
     "tailwater_ft, step_ft, design_flow_cfs and road_elev_ft";
 
 INSTANTIATE_TEST_SUITE_P(
-    S, ScreeningRefused,
+    S, Crit,
     ::testing::Values(
         RefusedRun{"NegativeHwOverD",
                    {"--max-hw-over-d=-1", "--inventory", "DIR/inv.csv"},
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusedRun>& info) { return info.param.name; });
 
 // A header the file gives twice cannot be told by its text: the map names both places.
-TEST(ColumnMaps, RepeatedHeaderNamesItsPlaces) {
+TEST(Maps, RepeatedHeaderByPlace) {
   TempDir dir;
   writeFile(dir.path() / "twice.csv", "W,id,W\n36,C-1,36\n");
   const ProcessResult result = runProcess({programPath().string(), "--column=diameter_in=W",
@@ -245,7 +245,7 @@ ProcessResult rateCsv(const std::filesystem::path& file, std::vector<std::string
 
 // The survey's culverts through its maps rate as the inventory of this program's names and units:
 // the same csv, every digit (the kept columns aside, which the survey has and the inventory not).
-TEST(ColumnMaps, SurveyRatesAsTheInventory) {
+TEST(Maps, SurveyAsInventory) {
   TempDir dir;
   writeFile(dir.path() / "inv.csv", kOrifice);
   writeFile(dir.path() / "survey.csv", kSurvey);
@@ -263,7 +263,7 @@ TEST(ColumnMaps, SurveyRatesAsTheInventory) {
   }
 }
 
-TEST(ColumnMaps, Hds5SurveyRatesAsTheInventory) {
+TEST(Maps, Hds5SurveyAsInventory) {
   TempDir dir;
   writeFile(dir.path() / "inv.csv", kHds5);
   writeFile(dir.path() / "survey.csv", kHds5Survey);
@@ -279,7 +279,7 @@ TEST(ColumnMaps, Hds5SurveyRatesAsTheInventory) {
 }
 
 // A mapped cell that cannot be read is named by its header and the name it is read as.
-TEST(ColumnMaps, MappedCellNamedByItsHeader) {
+TEST(Maps, CellNamedByHeader) {
   TempDir dir;
   writeFile(dir.path() / "survey.csv", kSurvey);
   writeFile(dir.path() / "bad.csv", std::string(kSurvey) +
