@@ -94,7 +94,7 @@ constexpr std::array kFormats{
                  true,
                  summaryRefusal},
     OutputFormat{"geojson",
-                 "a map layer of the summary, at the inventory's latitude and longitude",
+                 "the summary as a GeoJSON map layer, at each culvert's location",
                  makeGeoJsonWriter,
                  false,
                  {},

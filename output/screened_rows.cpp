@@ -4,6 +4,8 @@
 
 #include "output/csv_lines.h"
 #include "output/row_notes.h"
+#include "screening/design_screening.h"
+#include "screening/performance_screening.h"
 
 namespace culverts {
 
@@ -48,26 +50,27 @@ std::string_view keptCell(const CulvertExtras& extras, std::size_t i) {
   return i < extras.keptCells.size() ? std::string_view(extras.keptCells[i]) : std::string_view();
 }
 
-const ScreeningResult& ScreenedRowsWriter::givenScreening() const {
-  if (!culvertExtras().screening) {
-    throw std::logic_error("a culvert given to a summary or a map without its screening");
-  }
-  return *culvertExtras().screening;
-}
-
-void ScreenedRowsWriter::writeCulvert(std::string_view id, const CulvertTables& /*tables*/) {
+void ScreenedRowsWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
   if (table_ == DocumentTable::Performance) {
     throw std::logic_error("a rating given to a document of performance tables");
   }
-  writeScreened(id, givenScreening());
+  if (culvertExtras().screening) {
+    writeScreened(id, *culvertExtras().screening);
+    return;
+  }
+  writeScreened(id, screenDesign(tables, documentSetup().criteria));
 }
 
 void ScreenedRowsWriter::writePerformance(std::string_view id,
-                                          const hds5::PerformanceTable& /*table*/) {
+                                          const hds5::PerformanceTable& table) {
   if (table_ != DocumentTable::Performance) {
     throw std::logic_error("a performance table given to a document of another table");
   }
-  writeScreened(id, givenScreening());
+  if (culvertExtras().screening) {
+    writeScreened(id, *culvertExtras().screening);
+    return;
+  }
+  writeScreened(id, screenPerformance(table, documentSetup().criteria));
 }
 
 void ScreenedRowsWriter::writeSkipped(const SkippedLine& row) {

@@ -46,8 +46,9 @@ std::string_view keptCell(const CulvertExtras& extras, std::size_t i);
 
 // A writer of one line (or feature) a culvert, skipped rows included, each from its screening
 // (CulvertExtras::screening, which a run screens for the formats that need it): the summary and
-// the map. A culvert written without its screening is a fault of the caller (std::logic_error);
-// a skipped row without one is SKIPPED with its note ("line 4: ...") as its reason.
+// the map. A culvert given without one (a session's entries) is screened here against the
+// setup's criteria, by the same functions; a skipped row without one is SKIPPED with its note
+// ("line 4: ...") as its reason.
 class ScreenedRowsWriter : public RatingWriter {
  public:
   // `table`: which tables the culverts come with; with performance tables the figures have the
@@ -67,8 +68,6 @@ class ScreenedRowsWriter : public RatingWriter {
   virtual void writeScreened(std::string_view id, const ScreeningResult& result) = 0;
 
  private:
-  const ScreeningResult& givenScreening() const;
-
   DocumentTable table_;
 };
 
