@@ -26,7 +26,7 @@ struct ScreeningTotals {
 struct CoverCulvert {
   std::string id;
   ScreeningStatus status = ScreeningStatus::Rated;
-  std::string reasons;            // joined with ";"
+  std::string reasons;            // joined with "; "
   std::optional<double> hwOverD;  // at the largest design flow, when it has one
 };
 

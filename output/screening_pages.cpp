@@ -34,7 +34,10 @@ void ScreeningPages::beginCulvert(std::string_view id, const ScreeningResult* re
   pending_ = CoverCulvert{std::string(id), ScreeningStatus::Rated, {}, {}};
   if (result != nullptr) {
     pending_.status = result->status;
-    pending_.reasons = joinedReasons(*result);
+    // "; " rather than the summary's ";": the cell wraps at the space.
+    for (const std::string& reason : result->reasons) {
+      pending_.reasons += (pending_.reasons.empty() ? "" : "; ") + reason;
+    }
     if (result->largestFlow) {
       pending_.hwOverD = result->largestFlow->hwOverD;
     }
