@@ -120,7 +120,7 @@ std::string cover(const std::string& report) {
   return between(report, "<section class=\"culvert cover\">", "</section>");
 }
 
-TEST(ScreeningReport, CoverCountsEachStatusAndTheSkippedRows) {
+TEST(Screened, CoverCountsStatuses) {
   const std::string report = orificeReport(setupWith(kHwOverD), mixedCulverts(), 2);
   const std::string totals = between(cover(report), "<table class=\"totals\">", "</table>");
   // read, rated, pass, fail, fault, unknown, skipped
@@ -132,7 +132,7 @@ TEST(ScreeningReport, CoverCountsEachStatusAndTheSkippedRows) {
   EXPECT_THAT(report, Not(HasSubstr("Rows of the inventory")));
 }
 
-TEST(ScreeningReport, FailingCulvertsComeFirstInTheTableAndThePages) {
+TEST(Screened, FailingFirst) {
   const std::string report = orificeReport(setupWith(kHwOverD), mixedCulverts(), 1);
   const std::vector<std::string> order{"C-2", "C-5", "C-1", "C-3", "C-4", "C-6", "C-7"};
   EXPECT_THAT(matches(between(cover(report), "<table class=\"screened\">", "</table>"),
@@ -208,7 +208,7 @@ ReadChart readCoverChart(const std::string& report) {
   return chart;
 }
 
-TEST(ScreeningReport, ChartHoldsEachHwOverDSortedWithTheAllowedLine) {
+TEST(Screened, ChartValuesSorted) {
   const ReadChart chart = readCoverChart(orificeReport(setupWith(kHwOverD), mixedCulverts()));
   ASSERT_GE(chart.ticks.size(), 2u);
   // Those with a largest design flow, lowest first; a fault and no design flow are not charted.
@@ -235,7 +235,7 @@ TEST(ScreeningReport, ChartHoldsEachHwOverDSortedWithTheAllowedLine) {
   EXPECT_EQ(chart.allowedLabel, "allowed 1.5");
 }
 
-TEST(ScreeningReport, ChartWithoutAnHwOverDCriterionHasNoLine) {
+TEST(Screened, ChartWithoutHwLine) {
   const ReadChart chart =
       readCoverChart(orificeReport(setupWith({std::nullopt, 1, std::nullopt}), mixedCulverts()));
   EXPECT_EQ(chart.marks.size(), 5u);
@@ -253,7 +253,7 @@ DocumentSetup hostileSetup(bool screened) {
   return setup;
 }
 
-TEST(ScreeningReport, KeptCellsAndTheProjectAreEscaped) {
+TEST(Screened, KeptCellsEscaped) {
   for (const bool screenedReport : {true, false}) {
     SCOPED_TRACE(screenedReport ? "screened" : "not screened");
     const std::string report =
@@ -269,7 +269,7 @@ TEST(ScreeningReport, KeptCellsAndTheProjectAreEscaped) {
   }
 }
 
-TEST(ScreeningReport, ProjectInThePrintedMarginsIsOneCssString) {
+TEST(Screened, ProjectCssEscaped) {
   const std::string report = orificeReport(hostileSetup(true), {}, 0);
   // One style element for the margins, ended only by its own end tag.
   const std::string style = between(report, "<style>\n.cover", "</style>");
@@ -283,7 +283,7 @@ TEST(ScreeningReport, ProjectInThePrintedMarginsIsOneCssString) {
 
 // Without criteria, or unscreened, a report is today's to the byte: the same as one made
 // without a setup at all.
-TEST(ScreeningReport, WithoutCriteriaTheReportIsUnchanged) {
+TEST(Screened, NoCriteriaUnchanged) {
   std::ostringstream plain;
   const std::unique_ptr<RatingWriter> writer =
       findOutputFormat("html")->makeWriter(plain, DocumentTable::Rating);
@@ -300,7 +300,7 @@ TEST(ScreeningReport, WithoutCriteriaTheReportIsUnchanged) {
   EXPECT_EQ(orificeReport(unscreened, {{"C-1", rated}}, 1), plain.str());
 }
 
-TEST(ScreeningReport, PerformanceTablesHaveTheSameCoverAndTheirMethod) {
+TEST(Screened, PerformanceCover) {
   std::ostringstream out;
   const std::unique_ptr<RatingWriter> writer =
       findOutputFormat("html")->makeWriter(out, DocumentTable::Performance);
