@@ -178,7 +178,8 @@ void writeScreeningStyle(std::ostream& out, const ReportCover& cover) {
   out << "<style>" << kCoverStyle << "@page {\n  @top-left { content: ";
   writeCssString(out, name);
   out << "; " << kMarginFont << " }\n  @top-right { content: ";
-  writeCssString(out, std::string(kCoverName) + ", " + cover.date);
+  writeCssString(out, cover.date.empty() ? std::string(kCoverName)
+                                         : std::string(kCoverName) + ", " + cover.date);
   out << "; " << kMarginFont
       << " }\n  @bottom-right { content: \"Page \" counter(page) \" of \" "
          "counter(pages); "
