@@ -87,7 +87,8 @@ void hds5(benchmark::State& state, bool screened,
     for (const culverts::hds5::BarrelCulvert& culvert : culverts) {
       culverts::hds5::computePerformance(culvert, kHds5Flows, table);
       if (screened) {
-        const culverts::ScreeningResult result = culverts::screenPerformance(table, criteria, capacity);
+        const culverts::ScreeningResult result =
+            culverts::screenPerformance(table, criteria, capacity);
         failed += result.status == culverts::ScreeningStatus::Fail;
       }
       benchmark::DoNotOptimize(table.rows.data());

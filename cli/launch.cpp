@@ -137,6 +137,13 @@ int refuseDesign(const OutputFormat& format, std::string_view advice = "") {
   return 2;
 }
 
+// A format that cannot write such a document (a map without location columns, a summary without
+// design flows) is refused before anything is written.
+std::string documentRefused(const CommandLine& line, DocumentTable table,
+                            const DocumentSetup& setup = {}) {
+  return documentRefusal(*line.format, table, setup);
+}
+
 // The flows of an inventory's column are not left out by leaving out --flow.
 constexpr std::string_view kRatingAdvice =
     "; --rating rates the inventory without its design_flow_cfs column";
@@ -270,6 +277,11 @@ int rateInventoryFile(const CommandLine& line) {
   if (line.criteria.any() && !design.designTables) {
     return refuseHds5(criteriaWithoutFlows(line));
   }
+  DocumentSetup setup = documentSetup(line, reader.keptColumns(), reader.fileName());
+  if (const std::string refused = documentRefused(line, tableOf(design.designTables), setup);
+      !refused.empty()) {
+    return refuseOutput(refused);
+  }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
   if (const std::string refused = openOutput(line, output, OutputFile::createWhole);
@@ -277,8 +289,8 @@ int rateInventoryFile(const CommandLine& line) {
     return refuseOutput(refused);
   }
   return runIntoDocument(
-      line, *output, DocumentClosing::AtEnd, tableOf(design.designTables),
-      documentSetup(line, reader.keptColumns(), reader.fileName()), [&](RatingDocument& document) {
+      line, *output, DocumentClosing::AtEnd, tableOf(design.designTables), std::move(setup),
+      [&](RatingDocument& document) {
         return RunOutcome{rateInventory(reader, document, std::cerr, design), 0, ""};
       });
 }
@@ -316,6 +328,11 @@ int rateHds5InventoryFile(const CommandLine& line) {
   if (const std::string refused = hds5WithoutFlows(line, reader); !refused.empty()) {
     return refuseHds5(refused);
   }
+  DocumentSetup setup = documentSetup(line, reader.keptColumns(), reader.fileName());
+  if (const std::string refused = documentRefused(line, DocumentTable::Performance, setup);
+      !refused.empty()) {
+    return refuseOutput(refused);
+  }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
   if (const std::string refused = openOutput(line, output, OutputFile::createWhole);
@@ -323,8 +340,8 @@ int rateHds5InventoryFile(const CommandLine& line) {
     return refuseOutput(refused);
   }
   return runIntoDocument(
-      line, *output, DocumentClosing::AtEnd, DocumentTable::Performance,
-      documentSetup(line, reader.keptColumns(), reader.fileName()), [&](RatingDocument& document) {
+      line, *output, DocumentClosing::AtEnd, DocumentTable::Performance, std::move(setup),
+      [&](RatingDocument& document) {
         return RunOutcome{rateHds5Inventory(reader, document, std::cerr, line.designFlows), 0, ""};
       });
 }
@@ -393,6 +410,11 @@ int rate(const CommandLine& line) {
     }
   } else if (const std::string refused = inventoryAsEntries(line); !refused.empty()) {
     return refuse(refused);
+  }
+  if (const std::string refused =
+          documentRefused(line, tableOf(!line.designFlows.empty()), documentSetup(line, {}, ""));
+      !refused.empty()) {
+    return refuseOutput(refused);
   }
   // A file that cannot be created refuses the run before it starts, as a FILE that cannot be
   // opened does.

@@ -126,11 +126,11 @@ std::variant<HeaderPlan, std::string> planHeader(const std::vector<std::string>&
   return plan;
 }
 
-KeptPlaces keptPlaces(const std::vector<std::string>& cells, const HeaderPlan& plan,
+KeptPlaces keptPlaces(const std::vector<std::string>& cells, const HeaderPlan& /*plan*/,
                       const std::vector<std::size_t>& read) {
   KeptPlaces kept;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (!plan.mapped[i] && std::find(read.begin(), read.end(), i) == read.end()) {
+    if (std::find(read.begin(), read.end(), i) == read.end()) {
       kept.indices.push_back(i);
     }
   }

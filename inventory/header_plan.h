@@ -49,9 +49,9 @@ std::variant<HeaderPlan, std::string> planHeader(const std::vector<std::string>&
                                                  std::span<const ColumnMap> maps,
                                                  const MethodColumns& method);
 
-// The columns the method does not read: every place that is neither among `read` nor mapped,
-// each named by its header, or by column_N where the header is empty or (in any case) another
-// column's too.
+// The columns the method does not read: every place not among `read` (a mapped one too, when the
+// options leave its column unread, such as design_flow_cfs beside --flow), each named by its
+// header, or by column_N where the header is empty or (in any case) another column's too.
 struct KeptPlaces {
   std::vector<KeptColumn> columns;
   std::vector<std::size_t> indices;  // their places, rising

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inventory/kept_column.h"
@@ -35,6 +37,10 @@ struct DocumentSetup {
   // format that shows it (OutputFormat::showsCapacity) pays for its inversion.
   bool capacity = false;
   ReportCover cover;
+  // Told, during the write call of a culvert or skipped row that a map leaves off, why
+  // ("latitude \"north\" is not a number"): the caller knows the row and names it on standard
+  // error. Null: not told. The writers themselves write to their document only.
+  std::function<void(std::string_view reason)> offMap;
 };
 
 // Whether the document's screenings work out each culvert's capacity.

@@ -1,189 +1,196 @@
-// The columns an inventory's method does not read, kept through both readers: their headers and
-// names (column_N for an empty or repeated header), each row's cells as text exactly as in the
-// file, a skipped row's too, the design columns a run leaves unread among them; and column maps,
-// whose headers are read and not kept.
+// An inventory's kept columns in the table formats, by either method: each text read back as the
+// file gave it, through a strict csv reader and a json parser; a formula starter neutralised for
+// a spreadsheet; the screening in json.
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "inventory/hds5_inventory_reader.h"
-#include "inventory/inventory_reader.h"
-#include "tests/support/fixture_file.h"
+#include "csv_records.h"
+#include "output/csv_writer.h"
+#include "output/json_writer.h"
+#include "output/performance_csv_writer.h"
+#include "output/performance_json_writer.h"
+#include "screened_documents.h"
 
 namespace culverts {
-
-bool operator==(const KeptColumn& a, const KeptColumn& b) {
-  return a.header == b.header && a.name == b.name;
-}
-void PrintTo(const KeptColumn& column, std::ostream* out) {
-  *out << "{" << column.header << ", " << column.name << "}";
-}
-
 namespace {
 
-using testing_support::FixtureFile;
-using Cells = std::vector<std::string>;
+using testing_support::csvRecords;
+using testing_support::Records;
+using testing_support::ScreenedItem;
 
-// Each item's kept cells, a skipped row's after "skipped:".
-struct Read {
-  std::vector<KeptColumn> columns;
-  std::vector<Cells> rows;
-  std::vector<std::string> ids;
+// A kept column: its header and name as the inventory gives them, a cell of it, and what a
+// spreadsheet's importer reads back of the header and the cell from csv (json reads back the
+// texts themselves).
+struct KeptText {
+  std::string header;
+  std::string name;
+  std::string cell;
+  std::string csvHeader;
+  std::string csvCell;
 };
 
-template <typename Reader, typename Options>
-Read readAll(const std::string& text, Options options) {
-  FixtureFile file(text);
-  auto opened = Reader::open(file.fd(), "inv.csv", options);
-  if (const auto* error = std::get_if<InventoryError>(&opened)) {
-    ADD_FAILURE() << error->message;
-    return {};
+const std::vector<KeptText> kTexts{
+    {"road", "road", "Main St, north", "road", "Main St, north"},
+    {"note", "note", "say \"hi\"", "note", "say \"hi\""},
+    {"", "column_13", "=SUM(A1:A9)", "", "'=SUM(A1:A9)"},
+    {"+x", "+x", "+1 555 0100", "'+x", "'+1 555 0100"},
+    {"-y", "-y", "-5", "'-y", "'-5"},
+    {"@z", "@z", "@cmd", "'@z", "'@cmd"},
+    {"tab", "column_17", "\tTab", "tab", R"('\x09Tab)"},
+    {"tab", "column_18", "\rCR", "tab", R"('\x0DCR)"},
+    {"quote", "quote", "'kept", "quote", "''kept"},
+    {"place", "place", "Zürich – 北京", "place", "Zürich – 北京"},
+    {"bell", "bell", "ring\x07", "bell", R"(ring\x07)"},
+    {"bytes", "bytes", "\xff\xfe", "bytes", R"(\xFF\xFE)"},
+    {"empty", "empty", "", "empty", ""},
+};
+
+DocumentSetup keptSetup(bool screened) {
+  DocumentSetup setup;
+  for (const KeptText& text : kTexts) {
+    setup.keptColumns.push_back({text.header, text.name});
   }
-  Reader& reader = std::get<Reader>(opened);
-  Read read{reader.keptColumns(), {}, {}};
-  while (auto item = reader.next()) {
-    if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
-      read.rows.push_back(skipped->keptCells);
-      read.ids.push_back("skipped:" + skipped->id + ":" + skipped->column);
-    } else if (std::holds_alternative<InventoryError>(*item)) {
-      ADD_FAILURE() << "error";
-    } else {
-      std::visit(
-          [&](const auto& row) {
-            if constexpr (requires { row.keptCells; }) {
-              read.rows.push_back(row.keptCells);
-              read.ids.push_back(row.id);
-            }
-          },
-          *item);
-    }
+  setup.screened = screened;
+  return setup;
+}
+
+std::vector<std::string> cells() {
+  std::vector<std::string> cells;
+  for (const KeptText& text : kTexts) {
+    cells.push_back(text.cell);
   }
-  return read;
+  return cells;
 }
 
-constexpr const char* kOrificeHeader =
-    "Road,id,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
-    "tailwater_ft,step_ft,,Notes,NOTES,design_flow_cfs,road_elev_ft,column_2\n";
-const std::string kOrifice =
-    std::string(kOrificeHeader) +
-    "\"Mill Rd, north\",C-1,36,100,0.012,1.5,0.6,100,100,100,1,=SUM(A1),\"say \"\"hi\"\"\","
-    "é,50;100,106,1e3\n"
-    "+1,C-2,24,80,oops,1.2,0.62,96.5,98.2,97,0.5,-2,@x,\"\tx \", y ,,\n"
-    "x,C-3,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5\n"
-    "a,C-4,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5,1,2,3,4,5,6,7\n";
-
-const std::vector<KeptColumn> kOrificeKept{
-    {"Road", "Road"}, {"", "column_12"}, {"Notes", "column_13"}, {"NOTES", "column_14"}};
-
-// The orifice method reads its design columns: every other column is kept, its text as in the
-// file (blanks around an unquoted cell dropped, as for every cell), never read as a number; a
-// skipped row keeps its cells, one with too many keeps none.
-TEST(Kept, OrificeDesignRead) {
-  const Read read = readAll<InventoryReader>(kOrifice, InventoryOptions{});
-  std::vector<KeptColumn> expected = kOrificeKept;
-  expected.push_back({"column_2", "column_17"});
-  EXPECT_EQ(read.columns, expected);
-  EXPECT_EQ(read.ids,
-            (std::vector<std::string>{"C-1", "skipped:C-2:manning_n", "skipped:C-3:design_flow_cfs",
-                                      "skipped:C-4:the row"}));
-  EXPECT_EQ(read.rows, (std::vector<Cells>{{"Mill Rd, north", "=SUM(A1)", "say \"hi\"", "é", "1e3"},
-                                           {"+1", "-2", "@x", "\tx ", ""},
-                                           {"x", "", "", "", ""},
-                                           {}}));
+// Two culverts with a skipped row between them, screened as a run would.
+std::vector<ScreenedItem> items() {
+  return {{"1", cells(),
+           testing_support::screened(ScreeningStatus::Fail, {"hw/d 1.62 > 1.5 at 150 cfs"},
+                                     std::nullopt, std::nullopt)},
+          {"2", cells(), skippedScreening("line 3: manning_n \"0,013\" is not a number"), 3},
+          {"3", cells(), testing_support::screened(ScreeningStatus::Pass, {}, std::nullopt, 12.5)}};
 }
 
-// With --flow the design_flow_cfs column is not read, and is kept; with --rating neither design
-// column is.
-TEST(Kept, UnreadDesignKept) {
-  InventoryOptions flows;
-  flows.designFlows = DesignFlowColumn::Ignore;
-  const Read withFlows = readAll<InventoryReader>(kOrifice, flows);
-  std::vector<KeptColumn> expected = kOrificeKept;
-  expected.push_back({"design_flow_cfs", "design_flow_cfs"});
-  expected.push_back({"column_2", "column_17"});
-  EXPECT_EQ(withFlows.columns, expected);
-  EXPECT_EQ(withFlows.rows.front(),
-            (Cells{"Mill Rd, north", "=SUM(A1)", "say \"hi\"", "é", "50;100", "1e3"}));
-
-  InventoryOptions rating = flows;
-  rating.roads = RoadColumn::Ignore;
-  const Read alone = readAll<InventoryReader>(kOrifice, rating);
-  expected.insert(expected.end() - 1, KeptColumn{"road_elev_ft", "road_elev_ft"});
-  EXPECT_EQ(alone.columns, expected);
-  EXPECT_EQ(alone.rows.front(),
-            (Cells{"Mill Rd, north", "=SUM(A1)", "say \"hi\"", "é", "50;100", "106", "1e3"}));
+template <typename Writer, typename... Options>
+std::string document(bool performance, bool screened, Options... options) {
+  std::ostringstream out;
+  Writer writer(out, options...);
+  return testing_support::screenedDocument(writer, out, keptSetup(screened), items(), performance);
 }
 
-constexpr const char* kHds5 =
-    "id,inlet_type,diameter_in,length_ft,manning_n,inv_out_ft,inv_in_ft,tailwater_ft,"
-    "ent_exit_coeff,owner,design_flow_cfs\n"
-    "P-1,cmp-headwall,36,110,0.013,340.70,341.25,342.50,1.5,\"Cty, \"\"A\"\"\",25;50\n"
-    "P-2,cmp-headwall,-36,110,0.013,340.70,341.25,342.50,x,B,25\n";
-
-// The published method keeps the orifice method's columns with the rest.
-TEST(Kept, Hds5) {
-  const Read read = readAll<Hds5InventoryReader>(kHds5, Hds5InventoryOptions{});
-  EXPECT_EQ(read.columns,
-            (std::vector<KeptColumn>{{"ent_exit_coeff", "ent_exit_coeff"}, {"owner", "owner"}}));
-  EXPECT_EQ(read.ids, (std::vector<std::string>{"P-1", "skipped:P-2:diameter_in"}));
-  EXPECT_EQ(read.rows, (std::vector<Cells>{{"1.5", "Cty, \"A\""}, {"x", "B"}}));
-
-  Hds5InventoryOptions flows;
-  flows.designFlows = DesignFlowColumn::Ignore;
-  const Read withFlows = readAll<Hds5InventoryReader>(kHds5, flows);
-  EXPECT_EQ(withFlows.columns.back(), (KeptColumn{"design_flow_cfs", "design_flow_cfs"}));
-  EXPECT_EQ(withFlows.rows.front().back(), "25;50");
+// The last fields of a record, one a kept column.
+std::vector<std::string> keptFields(const std::vector<std::string>& record) {
+  return {record.end() - static_cast<std::ptrdiff_t>(kTexts.size()), record.end()};
 }
 
-ColumnMap mapOf(const std::string& text) {
-  auto map = parseColumnMap(text);
-  EXPECT_TRUE(std::holds_alternative<ColumnMap>(map)) << text;
-  return std::get<ColumnMap>(map);
+void expectCsvReadsBack(const std::string& text) {
+  const Records records = csvRecords(text);
+  ASSERT_GT(records.size(), 3u);
+  std::vector<std::string> headers;
+  std::vector<std::string> expected;
+  for (const KeptText& kept : kTexts) {
+    headers.push_back(kept.csvHeader);
+    expected.push_back(kept.csvCell);
+  }
+  EXPECT_EQ(keptFields(records[0]), headers);
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    ASSERT_EQ(records[i].size(), records[0].size()) << "line " << i + 1;
+    EXPECT_EQ(keptFields(records[i]), expected) << "line " << i + 1;
+  }
 }
 
-// A mapped header is read, not kept; the file's own column of the mapped name is kept instead;
-// an empty header is mapped by its place.
-TEST(Kept, MappedHeadersRead) {
-  const std::string text =
-      "diameter_in,,Width,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,inv_in_ft,"
-      "tailwater_ft,step_ft\n"
-      "99,C-1,3,100,0.012,1.5,0.6,100,100,100,1\n";
-  InventoryOptions options;
-  options.columnMaps = {mapOf("id=column_2"), mapOf("DIAMETER_IN=Width*12")};
-  FixtureFile file(text);
-  auto opened = InventoryReader::open(file.fd(), "inv.csv", options);
-  ASSERT_TRUE(std::holds_alternative<InventoryReader>(opened));
-  InventoryReader& reader = std::get<InventoryReader>(opened);
-  EXPECT_EQ(reader.keptColumns(), (std::vector<KeptColumn>{{"diameter_in", "diameter_in"}}));
-  auto item = reader.next();
-  ASSERT_TRUE(item && std::holds_alternative<InventoryRow>(*item));
-  const InventoryRow& row = std::get<InventoryRow>(*item);
-  EXPECT_EQ(row.id, "C-1");
-  EXPECT_EQ(row.input.diameter, 36.0);
-  EXPECT_EQ(row.keptCells, Cells{"99"});
+// Every line of every csv table, the skipped row's and the fault's among them, ends in the kept
+// columns.
+TEST(KeptColumns, CsvReadsBack) {
+  expectCsvReadsBack(document<CsvWriter>(false, false, CsvTable::Design));
+  expectCsvReadsBack(document<PerformanceCsvWriter>(true, false));
 }
 
-// The factor is one multiplication of the number as read, in every numeric column the published
-// method reads, the design flows among them.
-TEST(Kept, Hds5FactorOneProduct) {
-  const std::string text =
-      "id,inlet_type,D,length_ft,manning_n,inv_out_ft,inv_in_ft,tailwater_ft,Q\n"
-      "P-1,cmp-headwall,0.1,110,0.013,340.70,341.25,342.50,0.1;0.7\n";
-  Hds5InventoryOptions options;
-  options.columnMaps = {mapOf("diameter_in=D*3"), mapOf("design_flow_cfs=Q*0.3")};
-  FixtureFile file(text);
-  auto opened = Hds5InventoryReader::open(file.fd(), "inv.csv", options);
-  ASSERT_TRUE(std::holds_alternative<Hds5InventoryReader>(opened));
-  auto item = std::get<Hds5InventoryReader>(opened).next();
-  ASSERT_TRUE(item && std::holds_alternative<Hds5Row>(*item));
-  const Hds5Row& row = std::get<Hds5Row>(*item);
-  const double d = 0.1, factor = 3, q1 = 0.1, q2 = 0.7, qFactor = 0.3;
-  EXPECT_EQ(row.culvert.diameterIn, d * factor);  // 0.30000000000000004, not 0.3
-  EXPECT_EQ(row.designFlows, (std::vector<double>{q1 * qFactor, q2 * qFactor}));
-  EXPECT_TRUE(std::get<Hds5InventoryReader>(opened).keptColumns().empty());
+// The rating table's lines are put together in place: their kept fields too.
+TEST(KeptColumns, CsvRatingReadsBack) {
+  std::ostringstream out;
+  CsvWriter writer(out);
+  const DocumentSetup setup = keptSetup(false);  // the writer keeps a reference
+  writer.setDocumentSetup(setup);
+  writer.beginDocument();
+  const std::vector<std::string> kept = cells();
+  CulvertExtras extras;
+  extras.keptCells = kept;
+  writer.setCulvertExtras(extras);
+  writer.writeCulvert("1", computeTables(testing_support::kFaultsDownward));
+  writer.writeCulvert("2", computeTables(testing_support::kLevel));
+  writer.endDocument();
+  expectCsvReadsBack(out.str());
+}
+
+void expectJsonColumns(const nlohmann::json& object) {
+  ASSERT_TRUE(object.contains("columns")) << object.dump();
+  const nlohmann::json& columns = object["columns"];
+  ASSERT_EQ(columns.size(), kTexts.size());
+  for (const KeptText& kept : kTexts) {
+    // A byte that is not UTF-8 is written as its \xNN text, as json holds UTF-8 only.
+    const std::string expected = kept.name == "bytes" ? R"(\xFF\xFE)" : kept.cell;
+    EXPECT_EQ(columns[kept.name].get<std::string>(), expected) << kept.name;
+  }
+}
+
+void expectJsonReadsBack(const std::string& text) {
+  const nlohmann::json document = nlohmann::json::parse(text);
+  ASSERT_EQ(document["culverts"].size(), 2u);
+  ASSERT_EQ(document["skipped"].size(), 1u);
+  for (const nlohmann::json& culvert : document["culverts"]) {
+    expectJsonColumns(culvert);
+  }
+  expectJsonColumns(document["skipped"][0]);
+  EXPECT_EQ(
+      document["culverts"][0]["screening"],
+      nlohmann::json::parse(R"({"status": "FAIL", "reasons": ["hw/d 1.62 > 1.5 at 150 cfs"]})"));
+  EXPECT_EQ(document["culverts"][1]["screening"],
+            nlohmann::json::parse(R"({"status": "PASS", "reasons": []})"));
+  EXPECT_EQ(
+      document["skipped"][0]["screening"],
+      nlohmann::json::parse(
+          R"({"status": "SKIPPED", "reasons": ["line 3: manning_n \"0,013\" is not a number"]})"));
+}
+
+TEST(KeptColumns, JsonReadsBack) {
+  expectJsonReadsBack(document<JsonWriter>(false, true));
+  expectJsonReadsBack(document<PerformanceJsonWriter>(true, true));
+}
+
+// Not screened: no "screening"; without kept columns, no "columns" either.
+TEST(KeptColumns, JsonOnlyWhatTheSetupHas) {
+  const nlohmann::json unscreened = nlohmann::json::parse(document<JsonWriter>(false, false));
+  EXPECT_TRUE(unscreened["culverts"][0].contains("columns"));
+  EXPECT_FALSE(unscreened["culverts"][0].contains("screening"));
+  std::ostringstream out;
+  JsonWriter writer(out);
+  const nlohmann::json plain = nlohmann::json::parse(
+      testing_support::screenedDocument(writer, out, {}, {{"1", {}, std::nullopt}}));
+  EXPECT_FALSE(plain["culverts"][0].contains("columns"));
+  EXPECT_FALSE(plain["culverts"][0].contains("screening"));
+}
+
+// A skipped row whose cells could not be told apart has empty kept fields in csv and no
+// "columns" in json.
+TEST(KeptColumns, SkippedRowWithoutCells) {
+  std::ostringstream csv;
+  CsvWriter csvWriter(csv, CsvTable::Design);
+  const Records records = csvRecords(testing_support::screenedDocument(
+      csvWriter, csv, keptSetup(false), {{"9", {}, std::nullopt, 4}}));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(keptFields(records[1]), std::vector<std::string>(kTexts.size()));
+  std::ostringstream json;
+  JsonWriter jsonWriter(json);
+  const nlohmann::json document = nlohmann::json::parse(testing_support::screenedDocument(
+      jsonWriter, json, keptSetup(true), {{"9", {}, std::nullopt, 4}}));
+  EXPECT_FALSE(document["skipped"][0].contains("columns"));
 }
 
 }  // namespace

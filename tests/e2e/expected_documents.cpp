@@ -1,5 +1,6 @@
 #include "tests/e2e/expected_documents.h"
 
+#include <span>
 #include <sstream>
 #include <stdexcept>
 
@@ -35,21 +36,35 @@ const OutputFormat& formatNamed(const std::string& format) {
 }
 
 // The inventory's document, each culvert written by `writeCulvert(writer, i)`.
+// The ith cells of `cells`, none when it has none.
+std::span<const std::string> cellsAt(const std::vector<std::vector<std::string>>& cells,
+                                     std::size_t i) {
+  return i < cells.size() ? std::span<const std::string>(cells[i]) : std::span<const std::string>();
+}
+
 template <typename WriteCulvert>
 std::string inventoryDocument(const std::string& format, DocumentTable table, std::size_t count,
-                              const std::vector<SkippedCase>& skipped, WriteCulvert writeCulvert) {
+                              const std::vector<SkippedCase>& skipped, const KeptCase& kept,
+                              WriteCulvert writeCulvert) {
   std::ostringstream out;
   const auto writer = formatNamed(format).makeWriter(out, table);
+  DocumentSetup setup;
+  setup.keptColumns = kept.columns;
+  writer->setDocumentSetup(setup);
   writer->beginDocument();
   auto next = skipped.begin();
   for (std::size_t i = 0; i <= count; ++i) {
     for (; next != skipped.end() && next->before == i; ++next) {
+      writer->setCulvertExtras(
+          {cellsAt(kept.skippedCells, static_cast<std::size_t>(next - skipped.begin())), nullptr});
       writer->writeSkipped({next->line, next->id, next->column, next->reason});
     }
     if (i < count) {
+      writer->setCulvertExtras({cellsAt(kept.culvertCells, i), nullptr});
       writeCulvert(*writer, i);
     }
   }
+  writer->setCulvertExtras({});
   writer->writeSummary({static_cast<long long>(count), static_cast<long long>(skipped.size())});
   writer->endDocument();
   return out.str();
@@ -59,8 +74,8 @@ std::string inventoryDocument(const std::string& format, DocumentTable table, st
 
 std::string expectedInventoryDocument(
     const std::string& format, const std::vector<std::pair<std::string, CulvertInput>>& culverts,
-    const std::vector<SkippedCase>& skipped) {
-  return inventoryDocument(format, DocumentTable::Rating, culverts.size(), skipped,
+    const std::vector<SkippedCase>& skipped, const KeptCase& kept) {
+  return inventoryDocument(format, DocumentTable::Rating, culverts.size(), skipped, kept,
                            [&](RatingWriter& writer, std::size_t i) {
                              writer.writeCulvert(culverts[i].first,
                                                  computeTables(culverts[i].second));
@@ -69,9 +84,10 @@ std::string expectedInventoryDocument(
 
 std::string expectedInventoryDesignDocument(const std::string& format,
                                             const std::vector<DesignCase>& culverts,
-                                            const std::vector<SkippedCase>& skipped) {
+                                            const std::vector<SkippedCase>& skipped,
+                                            const KeptCase& kept) {
   return inventoryDocument(
-      format, DocumentTable::Design, culverts.size(), skipped,
+      format, DocumentTable::Design, culverts.size(), skipped, kept,
       [&](RatingWriter& writer, std::size_t i) {
         const DesignCase& culvert = culverts[i];
         writer.writeCulvert(
@@ -81,13 +97,19 @@ std::string expectedInventoryDesignDocument(const std::string& format,
 }
 
 std::string expectedDocument(const std::string& format,
-                             const std::vector<std::pair<std::string, CulvertInput>>& culverts) {
+                             const std::vector<std::pair<std::string, CulvertInput>>& culverts,
+                             const KeptCase& kept) {
   std::ostringstream out;
   const auto writer = formatNamed(format).makeWriter(out, DocumentTable::Rating);
+  DocumentSetup setup;
+  setup.keptColumns = kept.columns;
+  writer->setDocumentSetup(setup);
   writer->beginDocument();
-  for (const auto& [id, input] : culverts) {
-    writer->writeCulvert(id, computeTables(input));
+  for (std::size_t i = 0; i < culverts.size(); ++i) {
+    writer->setCulvertExtras({cellsAt(kept.culvertCells, i), nullptr});
+    writer->writeCulvert(culverts[i].first, computeTables(culverts[i].second));
   }
+  writer->setCulvertExtras({});
   writer->endDocument();
   return out.str();
 }

@@ -6,10 +6,12 @@
 
 #include <optional>
 #include <string>
+
 #include <utility>
 #include <vector>
 
 #include "hydraulics/culvert_input.h"
+#include "inventory/kept_column.h"
 
 namespace culverts::e2e {
 
@@ -36,9 +38,18 @@ struct SkippedCase {
   std::string reason;
 };
 
+// An inventory's kept columns (those its method does not read), and each culvert's and each
+// skipped row's cells of them, in the order of the document's culverts and skipped rows.
+struct KeptCase {
+  std::vector<KeptColumn> columns;
+  std::vector<std::vector<std::string>> culvertCells;
+  std::vector<std::vector<std::string>> skippedCells;
+};
+
 // One document of the culverts, each rated, under their ids, in the format of that name.
 std::string expectedDocument(const std::string& format,
-                             const std::vector<std::pair<std::string, CulvertInput>>& culverts);
+                             const std::vector<std::pair<std::string, CulvertInput>>& culverts,
+                             const KeptCase& kept = {});
 // The same with each culvert's design table beside its rating.
 std::string expectedDesignDocument(const std::string& format,
                                    const std::vector<DesignCase>& culverts);
@@ -47,9 +58,10 @@ std::string expectedDesignDocument(const std::string& format,
 // summary of the rows.
 std::string expectedInventoryDocument(
     const std::string& format, const std::vector<std::pair<std::string, CulvertInput>>& culverts,
-    const std::vector<SkippedCase>& skipped = {});
+    const std::vector<SkippedCase>& skipped = {}, const KeptCase& kept = {});
 std::string expectedInventoryDesignDocument(const std::string& format,
                                             const std::vector<DesignCase>& culverts,
-                                            const std::vector<SkippedCase>& skipped = {});
+                                            const std::vector<SkippedCase>& skipped = {},
+                                            const KeptCase& kept = {});
 
 }  // namespace culverts::e2e

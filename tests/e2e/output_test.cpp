@@ -56,6 +56,10 @@ std::vector<std::pair<std::string, CulvertInput>> inventoryCulverts() {
   return {{"L-1", levelCulvert()}, {"Z-3", zero}, {"S-4", slopedCulvert()}};
 }
 
+// The road column, kept: the method does not read it.
+const KeptCase kInventoryRoads{
+    {{"road", "road"}}, {{"Main St"}, {"Elm Ave"}, {"Pine Ln"}}, {{"Oak Rd"}}};
+
 const std::string kZeroDiameterFault =
     "arithmetic fault: diameter 0 gives no pipe section (division by zero)";
 
@@ -227,14 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "",
             refusal("invalid argument 'xml' for '--format'\nValid arguments are:\n  - 'screen'\n"
-                    "  - 'csv'\n  - 'json'\n  - 'swmm'\n  - 'svg'\n  - 'html'")},
+                    "  - 'csv'\n  - 'json'\n  - 'swmm'\n  - 'svg'\n  - 'html'\n  - 'summary'\n"
+                    "  - 'geojson'")},
         Row{"InvCsv",
             {"--inventory", kInventoryFile, "-f", "csv"},
             kInventory,
             1,
             expectedInventoryDocument("csv", inventoryCulverts(),
                                       {{1, 3, "B-2", "manning_n",
-                                        "manning_n \"0,013\" is not a number"}}),
+                                        "manning_n \"0,013\" is not a number"}},
+                                      kInventoryRoads),
             "",
             "culverts: FOLDER/inv.csv line 3 (id B-2): manning_n \"0,013\" is not a number\n"
             "culverts: FOLDER/inv.csv line 4 (id Z-3): " +
@@ -248,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             expectedInventoryDocument("csv", inventoryCulverts(),
                                       {{1, 3, "B-2", "manning_n",
-                                        "manning_n \"0,013\" is not a number"}}),
+                                        "manning_n \"0,013\" is not a number"}},
+                                      kInventoryRoads),
             "culverts: FOLDER/inv.csv line 3 (id B-2): manning_n \"0,013\" is not a number\n"
             "culverts: FOLDER/inv.csv line 4 (id Z-3): " +
                 kZeroDiameterFault + "\n"},
@@ -269,7 +276,8 @@ INSTANTIATE_TEST_SUITE_P(
             expectedInventoryDocument("csv", {{"L-1", levelCulvert()}, {"S-4", slopedCulvert()}},
                                       {{1, 3, "", "",
                                         "the row has a cell longer than 65536 bytes (cell 1), the "
-                                        "most a cell may hold: shorten it"}}),
+                                        "most a cell may hold: shorten it"}},
+                                      {{{"road", "road"}}, {{"Main St"}, {"Pine Ln"}}, {}}),
             "",
             "culverts: FOLDER/inv.csv line 3: the row has a cell longer than 65536 bytes (cell 1), "
             "the most a cell may hold: shorten it\n"},
@@ -278,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
             kInventoryHeader + "Main St,L-1,36,100,0.012,1.0,0.6,100,100,100,1\n",
             0,
             "",
-            expectedInventoryDocument("json", {{"L-1", levelCulvert()}}),
+            expectedInventoryDocument("json", {{"L-1", levelCulvert()}}, {},
+                                      {{{"road", "road"}}, {{"Main St"}}, {}}),
             ""},
         // Cells as a spreadsheet writes them, longer than an entry's 18 characters: each is the
         // double nearest to its text, here the level culvert's own.
@@ -290,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "0.59999999999999997779553950749686919152736663818359375,100,100,100,"
                 "1.00000000000000000000\n",
             0,
-            expectedInventoryDocument("json", {{"L-1", levelCulvert()}}),
+            expectedInventoryDocument("json", {{"L-1", levelCulvert()}}, {},
+                                      {{{"road", "road"}}, {{"Main St"}}, {}}),
             "",
             ""},
         Row{"InvNoColumn",
@@ -421,9 +431,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"--inventory", kInventoryFile, "--flow", "75", "-f", "json"},
             kDesignInventory,
             0,
-            expectedInventoryDesignDocument("json", {{"D-1", levelCulvert(), {75}, 106},
-                                                     {"D-2", levelCulvert(), {75}, 106},
-                                                     {"D-3", slopedCulvert(), {75}, std::nullopt}}),
+            expectedInventoryDesignDocument(
+                "json",
+                {{"D-1", levelCulvert(), {75}, 106},
+                 {"D-2", levelCulvert(), {75}, 106},
+                 {"D-3", slopedCulvert(), {75}, std::nullopt}},
+                {}, {{{"Design_Flow_CFS", "Design_Flow_CFS"}}, {{"10;50"}, {"abc"}, {"20"}}, {}}),
             "",
             ""},
         // The design table's fault ends the run as a rating's does, once it is written.
@@ -565,10 +578,15 @@ INSTANTIATE_TEST_SUITE_P(
             {"--inventory", kInventoryFile, "-f", "csv", "--rating"},
             kDesignInventory + "D-4,36,100,0.012,1.0,0.6,100,100,100,1,20,high\n",
             0,
-            expectedDocument("csv", {{"D-1", levelCulvert()},
-                                     {"D-2", levelCulvert()},
-                                     {"D-3", slopedCulvert()},
-                                     {"D-4", levelCulvert()}}),
+            expectedDocument("csv",
+                             {{"D-1", levelCulvert()},
+                              {"D-2", levelCulvert()},
+                              {"D-3", slopedCulvert()},
+                              {"D-4", levelCulvert()}},
+                             {{{"Design_Flow_CFS", "Design_Flow_CFS"},
+                               {"road_elev_ft", "road_elev_ft"}},
+                              {{"10;50", "106"}, {"abc", "106"}, {"20", ""}, {"20", "high"}},
+                              {}}),
             "",
             ""},
         Row{"RatingEntries",

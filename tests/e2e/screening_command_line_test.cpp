@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/process_tools.h"
@@ -27,19 +28,24 @@ constexpr const char* kOrifice =
     "tailwater_ft,step_ft,road_elev_ft,design_flow_cfs\n"
     "C-1,36,100,0.012,1.5,0.6,100,100,100,1,106,50;100;180\n"
     "C-2,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5,,10;25\n";
-// A survey's export of the same culverts: its own headers, an empty and a repeated one, the
-// diameter in feet (exact in inches, as agencies' widths are) and the flows under their own name.
+// A survey's export of the same culverts: its own headers, an empty one over the ids and one
+// given twice, the diameter in feet (exact in inches, as agencies' widths are).
 constexpr const char* kSurvey =
-    "Asset,,Width (ft),Len,n,Ke,Kc,Out,In,TW,Step,Road,Notes,notes,Q\n"
-    "C-1,a,3,100,0.012,1.5,0.6,100,100,100,1,106,\"=1+1, \"\"x\"\"\",é,50;100;180\n"
-    "C-2,b,2,80,0.013,1.2,0.62,96.5,98.2,97,0.5,,,,10;25\n";
-const std::vector<std::string> kSurveyMaps{
-    "--column", "id=Asset",          "--column", "diameter_in=Width (ft)*12",
-    "--column", "length_ft=Len",     "--column", "manning_n=n",
-    "--column", "ent_exit_coeff=Ke", "--column", "inlet_coeff=Kc",
-    "--column", "inv_out_ft=Out",    "--column", "inv_in_ft=In",
-    "--column", "tailwater_ft=TW",   "--column", "step_ft=Step",
-    "--column", "road_elev_ft=Road", "--column", "DESIGN_FLOW_CFS=Q"};
+    ",Width (ft),Len,n,K,K,Out,In,TW,Step,Road,Q\n"
+    "C-1,3,100,0.012,1.5,0.6,100,100,100,1,106,50;100;180\n"
+    "C-2,2,80,0.013,1.2,0.62,96.5,98.2,97,0.5,,10;25\n";
+const std::vector<std::string> kSurveyMaps{"--column", "id=column_1",
+                                           "--column", "diameter_in=Width (ft)*12",
+                                           "--column", "length_ft=Len",
+                                           "--column", "manning_n=n",
+                                           "--column", "ent_exit_coeff=column_5",
+                                           "--column", "inlet_coeff=column_6",
+                                           "--column", "inv_out_ft=Out",
+                                           "--column", "inv_in_ft=In",
+                                           "--column", "tailwater_ft=TW",
+                                           "--column", "step_ft=Step",
+                                           "--column", "road_elev_ft=Road",
+                                           "--column", "DESIGN_FLOW_CFS=Q"};
 
 constexpr const char* kHds5 =
     "id,inlet_type,diameter_in,span_ft,rise_ft,barrels,length_ft,manning_n,inv_out_ft,inv_in_ft,"
@@ -47,18 +53,21 @@ constexpr const char* kHds5 =
     "Mill Rd,concrete-square-headwall,36,,,,110,0.013,340.70,341.25,342.50,347\n"
     "Ford Ln,box-wingwall-30-75,,6,4,2,100,0.012,100,100.5,101,106\n";
 constexpr const char* kHds5Survey =
-    "Name,Inlet,Dia (ft),Span,Rise,N barrels,L,Rough,Out,In,TW,Deck,Owner\n"
-    "Mill Rd,concrete-square-headwall,3,,,,110,0.013,340.70,341.25,342.50,347,County\n"
-    "Ford Ln,box-wingwall-30-75,,6,4,2,100,0.012,100,100.5,101,106,State\n";
-const std::vector<std::string> kHds5Maps{
-    "--column",         "id=Name",      "--column",
-    "inlet_type=Inlet", "--column",     "diameter_in=Dia (ft)*12",
-    "--column",         "span_ft=Span", "--column",
-    "rise_ft=Rise",     "--column",     "barrels=N barrels",
-    "--column",         "length_ft=L",  "--column",
-    "manning_n=Rough",  "--column",     "inv_out_ft=Out",
-    "--column",         "inv_in_ft=In", "--column",
-    "tailwater_ft=TW",  "--column",     "road_elev_ft=Deck"};
+    "Name,Inlet,Dia (ft),Span,Rise,N barrels,L,Rough,Inv,Inv,TW,Deck\n"
+    "Mill Rd,concrete-square-headwall,3,,,,110,0.013,340.70,341.25,342.50,347\n"
+    "Ford Ln,box-wingwall-30-75,,6,4,2,100,0.012,100,100.5,101,106\n";
+const std::vector<std::string> kHds5Maps{"--column", "id=Name",
+                                         "--column", "inlet_type=Inlet",
+                                         "--column", "diameter_in=Dia (ft)*12",
+                                         "--column", "span_ft=Span",
+                                         "--column", "rise_ft=Rise",
+                                         "--column", "barrels=N barrels",
+                                         "--column", "length_ft=L",
+                                         "--column", "manning_n=Rough",
+                                         "--column", "inv_out_ft=column_9",
+                                         "--column", "inv_in_ft=column_10",
+                                         "--column", "tailwater_ft=TW",
+                                         "--column", "road_elev_ft=Deck"};
 
 struct RefusedRun {
   const char* name;
@@ -243,23 +252,44 @@ ProcessResult rateCsv(const std::filesystem::path& file, std::vector<std::string
   return runProcess(argv);
 }
 
+// The first line of a csv, and the rest.
+std::pair<std::string, std::string> split(const std::string& csv) {
+  const std::size_t end = csv.find('\n') + 1;
+  return {csv.substr(0, end), csv.substr(end)};
+}
+
 // The survey's culverts through its maps rate as the inventory of this program's names and units:
-// the same csv, every digit (the kept columns aside, which the survey has and the inventory not).
+// the same csv, every digit. The design columns that --flow and --rating leave unread are kept,
+// under the survey's headers.
 TEST(Maps, SurveyAsInventory) {
   TempDir dir;
   writeFile(dir.path() / "inv.csv", kOrifice);
   writeFile(dir.path() / "survey.csv", kSurvey);
-  for (const std::vector<std::string>& asked :
-       {std::vector<std::string>{}, std::vector<std::string>{"--flow", "30,60"},
-        std::vector<std::string>{"--rating"}}) {
+  const std::string kHeader =
+      "culvert,flow_cfs,inlet_headwater_ft,outlet_headwater_ft,control,headwater_ft,hw_over_d,"
+      "freeboard_ft,note";
+  const std::string kRatingHeader =
+      "culvert,headwater_ft,inlet_flow_cfs,outlet_flow_cfs,control,flow_cfs,note";
+  struct Asked {
+    std::vector<std::string> arguments;
+    std::string ownHeader, surveyHeader;
+  };
+  for (const Asked& asked :
+       {Asked{{}, kHeader + "\n", kHeader + "\n"},
+        Asked{{"--flow", "30,60"}, kHeader + ",design_flow_cfs\n", kHeader + ",Q\n"},
+        Asked{{"--rating"},
+              kRatingHeader + ",road_elev_ft,design_flow_cfs\n",
+              kRatingHeader + ",Road,Q\n"}}) {
     std::vector<std::string> mapped = kSurveyMaps;
-    mapped.insert(mapped.end(), asked.begin(), asked.end());
-    const ProcessResult own = rateCsv(dir.path() / "inv.csv", asked);
+    mapped.insert(mapped.end(), asked.arguments.begin(), asked.arguments.end());
+    const ProcessResult own = rateCsv(dir.path() / "inv.csv", asked.arguments);
     const ProcessResult survey = rateCsv(dir.path() / "survey.csv", mapped);
     EXPECT_EQ(own.status, 0) << own.err;
     EXPECT_EQ(survey.status, 0) << survey.err;
-    EXPECT_FALSE(own.out.empty());
-    EXPECT_EQ(survey.out, own.out);
+    EXPECT_EQ(split(own.out).first, asked.ownHeader);
+    EXPECT_EQ(split(survey.out).first, asked.surveyHeader);
+    EXPECT_FALSE(split(own.out).second.empty());
+    EXPECT_EQ(split(survey.out).second, split(own.out).second);
   }
 }
 
@@ -283,8 +313,8 @@ TEST(Maps, CellNamedByHeader) {
   TempDir dir;
   writeFile(dir.path() / "survey.csv", kSurvey);
   writeFile(dir.path() / "bad.csv", std::string(kSurvey) +
-                                        "C-3,c,3ft,80,0.013,1.2,0.62,96.5,98.2,97,0.5,,,,10\n"
-                                        "C-4,d,1e308,80,0.013,1.2,0.62,96.5,98.2,97,0.5,,,,10\n");
+                                        "C-3,3ft,80,0.013,1.2,0.62,96.5,98.2,97,0.5,,10\n"
+                                        "C-4,1e308,80,0.013,1.2,0.62,96.5,98.2,97,0.5,,10\n");
   const ProcessResult result = rateCsv(dir.path() / "bad.csv", kSurveyMaps);
   EXPECT_EQ(result.status, 1);
   const std::string file = (dir.path() / "bad.csv").string();
