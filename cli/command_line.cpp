@@ -131,6 +131,11 @@ constexpr Option kOptions[] = {
        line.strict = true;
        return std::string();
      }},
+    {"quiet", '\0', nullptr, "show no progress of an inventory on the terminal",
+     [](CommandLine& line, const char*) {
+       line.quiet = true;
+       return std::string();
+     }},
     {"help", 'h', nullptr, "show this help and exit",
      [](CommandLine& line, const char*) {
        line.action = CommandLine::Action::ShowHelp;

@@ -39,6 +39,8 @@ struct CommandLine {
   // The rating alone (--rating): an inventory's design_flow_cfs and road_elev_ft columns are
   // passed over, so that every culvert is rated as from entries without design flows.
   bool ratingOnly = false;
+  // Whether an inventory's run keeps its progress off the terminal (--quiet).
+  bool quiet = false;
 };
 
 // A command line that cannot be run: the first of the two lines on standard error, without the

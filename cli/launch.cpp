@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/entries_file.h"
+#include "cli/inventory_progress.h"
 #include "inventory/hds5_inventory_reader.h"
 #include "inventory/header_line.h"
 #include "inventory/inventory_reader.h"
@@ -258,7 +259,10 @@ int rateInventoryFile(const CommandLine& line) {
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, tableOf(design.designTables),
       [&](RatingDocument& document) {
-        return RunOutcome{rateInventory(reader, document, std::cerr, design), 0, ""};
+        // Gone, its line taken away, before the run's outcome is told.
+        InventoryProgress progress(line, STDIN_FILENO);
+        return RunOutcome{rateInventory(reader, document, progress.messages(), design, progress), 0,
+                          ""};
       });
 }
 
@@ -304,7 +308,10 @@ int rateHds5InventoryFile(const CommandLine& line) {
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, DocumentTable::Performance,
       [&](RatingDocument& document) {
-        return RunOutcome{rateHds5Inventory(reader, document, std::cerr, line.designFlows), 0, ""};
+        InventoryProgress progress(line, STDIN_FILENO);
+        return RunOutcome{
+            rateHds5Inventory(reader, document, progress.messages(), line.designFlows, progress), 0,
+            ""};
       });
 }
 

@@ -168,4 +168,8 @@ const std::string& Hds5InventoryReader::fileName() const {
   return state_->fileName;
 }
 
+std::int64_t Hds5InventoryReader::bytesRead() const {
+  return state_->stream.bytesRead();
+}
+
 }  // namespace culverts

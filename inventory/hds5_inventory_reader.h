@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ class Hds5InventoryReader {
   // Whether the header names the design_flow_cfs column (whether or not its cells are read).
   bool hasDesignFlowColumn() const;
   const std::string& fileName() const;
+  // The bytes of the file taken so far, the header's among them: for a run's progress.
+  std::int64_t bytesRead() const;
 
  private:
   struct State;

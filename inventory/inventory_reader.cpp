@@ -217,4 +217,8 @@ const std::string& InventoryReader::fileName() const {
   return state_->fileName;
 }
 
+std::int64_t InventoryReader::bytesRead() const {
+  return state_->stream.bytesRead();
+}
+
 }  // namespace culverts

@@ -5,6 +5,7 @@
 
 #include "inventory/hds5_inventory_reader.h"
 #include "output/rating_document.h"
+#include "output/run_progress.h"
 
 namespace culverts {
 
@@ -14,8 +15,9 @@ namespace culverts {
 // twice warned of; a skipped row and a fault told on `errors` with the row's line and id and
 // written in the document in its place; the summary after the last row. Returns the exit status:
 // 0, or 1 if any row was skipped or faulted or the file could not be read to its end. Throws
-// IoError from the document, and leaves closing it to the caller.
+// IoError from the document, and leaves closing it to the caller. `progress` hears of each row
+// done.
 int rateHds5Inventory(Hds5InventoryReader& reader, RatingDocument& document, std::ostream& errors,
-                      std::span<const double> flows);
+                      std::span<const double> flows, RunProgress& progress = noProgress());
 
 }  // namespace culverts

@@ -5,6 +5,7 @@
 
 #include "inventory/inventory_reader.h"
 #include "output/rating_document.h"
+#include "output/run_progress.h"
 
 namespace culverts {
 
@@ -29,8 +30,8 @@ struct InventoryDesign {
 // in the same words. A file that cannot be read on ends the culverts there. The document's summary
 // of the rows read, rated and skipped follows the last of them. Returns the exit status: 0, or 1
 // if any row was skipped or faulted or the file could not be read to its end. Throws IoError from
-// the document, and leaves closing it to the caller.
+// the document, and leaves closing it to the caller. `progress` hears of each row done.
 int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
-                  const InventoryDesign& design = {});
+                  const InventoryDesign& design = {}, RunProgress& progress = noProgress());
 
 }  // namespace culverts
