@@ -1,5 +1,7 @@
 #include "terminal/progress_line.h"
 
+#include <time.h>
+
 #include <utility>
 
 namespace culverts {
@@ -12,6 +14,17 @@ constexpr std::chrono::seconds kFirstDraw{1};
 constexpr std::chrono::milliseconds kRedrawEvery{100};
 
 }  // namespace
+
+std::chrono::steady_clock::time_point coarseNow() {
+  timespec now{};
+  // libstdc++'s steady clock is CLOCK_MONOTONIC, of which this is the coarse reading.
+  if (clock_gettime(CLOCK_MONOTONIC_COARSE, &now) != 0) {
+    return std::chrono::steady_clock::now();
+  }
+  return std::chrono::steady_clock::time_point(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+}
 
 ProgressLine::ProgressLine(std::unique_ptr<ProgressScreen> screen,
                            std::optional<std::int64_t> fileBytes, std::ostream& messages,

@@ -28,6 +28,11 @@ class ProgressScreen {
 
 using ProgressClock = std::function<std::chrono::steady_clock::time_point()>;
 
+// The steady clock to the few milliseconds of the system's tick (CLOCK_MONOTONIC_COARSE, the
+// steady clock's own, read without asking the hardware): a look at it costs a few nanoseconds,
+// which a look after every row can afford.
+std::chrono::steady_clock::time_point coarseNow();
+
 // The progress of an inventory's run on one line of a terminal, rewritten as the rows are done:
 // shown once the run has taken a second, then redrawn at most every tenth of a second, always
 // shorter than the terminal is wide; taken away before each of the run's messages (and drawn
@@ -37,7 +42,7 @@ class ProgressLine {
   // With no screen, nothing is shown and the messages go straight to `messages`. `fileBytes`:
   // the file's size, where it is known. The clock starts now.
   ProgressLine(std::unique_ptr<ProgressScreen> screen, std::optional<std::int64_t> fileBytes,
-               std::ostream& messages, ProgressClock clock = std::chrono::steady_clock::now);
+               std::ostream& messages, ProgressClock clock = coarseNow);
   ~ProgressLine();  // takes the line away
   ProgressLine(const ProgressLine&) = delete;
   ProgressLine& operator=(const ProgressLine&) = delete;
