@@ -136,6 +136,13 @@ int refuseDesign(const OutputFormat& format, std::string_view advice = "") {
   return 2;
 }
 
+// A format that cannot write such a document (a map without location columns, a summary without
+// design flows) is refused before anything is written.
+std::string documentRefused(const CommandLine& line, DocumentTable table,
+                            const DocumentSetup& setup = {}) {
+  return documentRefusal(*line.format, table, setup);
+}
+
 // The flows of an inventory's column are not left out by leaving out --flow.
 constexpr std::string_view kRatingAdvice =
     "; --rating rates the inventory without its design_flow_cfs column";
@@ -250,6 +257,10 @@ int rateInventoryFile(const CommandLine& line) {
   if (design.designTables && !line.format->refusesDesign.empty()) {
     return refuseDesign(*line.format, kRatingAdvice);
   }
+  if (const std::string refused = documentRefused(line, tableOf(design.designTables));
+      !refused.empty()) {
+    return refuseOutput(refused);
+  }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
   if (const std::string refused = openOutput(line, output, OutputFile::createWhole);
@@ -298,6 +309,10 @@ int rateHds5InventoryFile(const CommandLine& line) {
   Hds5InventoryReader& reader = std::get<Hds5InventoryReader>(opened);
   if (const std::string refused = hds5WithoutFlows(line, reader); !refused.empty()) {
     return refuseHds5(refused);
+  }
+  if (const std::string refused = documentRefused(line, DocumentTable::Performance);
+      !refused.empty()) {
+    return refuseOutput(refused);
   }
   std::optional<OutputFile> output;
   // Only once the header is taken: a refusal writes nothing.
@@ -379,6 +394,10 @@ int rate(const CommandLine& line) {
     }
   } else if (const std::string refused = inventoryAsEntries(line); !refused.empty()) {
     return refuse(refused);
+  }
+  if (const std::string refused = documentRefused(line, tableOf(!line.designFlows.empty()));
+      !refused.empty()) {
+    return refuseOutput(refused);
   }
   // A file that cannot be created refuses the run before it starts, as a FILE that cannot be
   // opened does.

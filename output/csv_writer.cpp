@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "output/csv_lines.h"
+#include "output/kept_fields.h"
 #include "output/row_notes.h"
 #include "text/escaped_text.h"
 #include "text/number_text.h"
@@ -84,11 +85,14 @@ char* writeRatedFields(char* out, const RatedHeadwater& row) {
 constexpr std::size_t kMaxRatedLine =
     4 * kMaxNumberText + 9 + kInletUnsubmergedNote.size() + kMaxNumberText;
 
-// Writes one line of a rated row at `out` and returns the end of it.
-char* writeRatedLine(char* out, std::string_view idField, const RatedHeadwater& row) {
+// Writes one line of a rated row at `out`, its kept fields (empty for most) last, and returns the
+// end of it.
+char* writeRatedLine(char* out, std::string_view idField, const RatedHeadwater& row,
+                     std::string_view kept) {
   out = writeText(out, idField);
   out = writeRatedFields(out, row);
   out = writeText(out, joinedRowNotes(row));
+  out = writeText(out, kept);
   *out++ = '\n';
   return out;
 }
@@ -103,7 +107,7 @@ struct WarningsField {
 
 // The same line with the warnings after the row's own note.
 char* writeWarnedLine(char* out, std::string_view idField, const RatedHeadwater& row,
-                      const WarningsField& field) {
+                      const WarningsField& field, std::string_view kept) {
   out = writeText(out, idField);
   out = writeRatedFields(out, row);
   out = writeText(out, field.open);
@@ -114,6 +118,7 @@ char* writeWarnedLine(char* out, std::string_view idField, const RatedHeadwater&
   }
   out = writeText(out, field.warnings);
   out = writeText(out, field.close);
+  out = writeText(out, kept);
   *out++ = '\n';
   return out;
 }
@@ -171,7 +176,8 @@ void appendCsvField(std::string& line, std::string_view field) {
 }
 
 void CsvWriter::beginDocument() {
-  out_ << (table_ == CsvTable::Design ? kCsvDesignHeader : kCsvHeader) << '\n';
+  out_ << (table_ == CsvTable::Design ? kCsvDesignHeader : kCsvHeader)
+       << keptCsvHeader(documentSetup()) << '\n';
 }
 
 void CsvWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
@@ -181,6 +187,7 @@ void CsvWriter::writeCulvert(std::string_view id, const CulvertTables& tables) {
                                   : "no design table given to a csv document of design tables");
   }
   const std::string warnings = joinedWarnings(tables.warnings);
+  kept_ = keptCsvFields(documentSetup(), culvertExtras());
   if (design) {
     writeDesignTable(id, *design, warnings);
   } else {
@@ -198,19 +205,19 @@ void CsvWriter::writeRatingTable(std::string_view id, const CulvertRating& ratin
   appendCsvField(idField, id);
   const WarningsField warningsField = warningsFieldOf(warnings);
   // Sized for the longest lines once, and only ever grown: the lines are written in place.
-  const std::size_t room =
-      rating.rows.size() * (idField.size() + kMaxRatedLine + warningsField.warnings.size() + 3);
+  const std::size_t room = rating.rows.size() * (idField.size() + kMaxRatedLine +
+                                                 warningsField.warnings.size() + 3 + kept_.size());
   if (lines_.size() < room) {
     lines_.resize(room);
   }
   char* end = lines_.data();
   if (warnings.empty()) {
     for (const RatedHeadwater& row : rating.rows) {
-      end = writeRatedLine(end, idField, row);
+      end = writeRatedLine(end, idField, row, kept_);
     }
   } else {
     for (const RatedHeadwater& row : rating.rows) {
-      end = writeWarnedLine(end, idField, row, warningsField);
+      end = writeWarnedLine(end, idField, row, warningsField, kept_);
     }
   }
   out_.write(lines_.data(), end - lines_.data());
@@ -265,6 +272,7 @@ void CsvWriter::writeRow(std::string_view idField, const DesignRow& row,
 }
 
 void CsvWriter::writeLine() {
+  line_ += kept_;
   line_ += '\n';
   out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
@@ -277,6 +285,7 @@ void CsvWriter::writeFault(std::string_view id, const std::optional<double>& whe
 }
 
 void CsvWriter::writeSkipped(const SkippedLine& row) {
+  kept_ = keptCsvFields(documentSetup(), culvertExtras());
   line_.clear();
   appendStatusLine(line_, row.id, std::nullopt, columns(), "SKIPPED", skippedNote(row));
   writeLine();

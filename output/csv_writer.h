@@ -26,7 +26,8 @@ enum class CsvTable { Rating, Design };
 // warnings end the note of each of its lines, after the line's own, separated by ";". A skipped
 // row of an inventory is one line in its place: its id (empty if it has none), empty fields,
 // control SKIPPED and "line N: reason" as the note. The id and every other text go through
-// appendCsvField; numbers are written as they are.
+// appendCsvField; numbers are written as they are. An inventory's kept columns follow the note on
+// every line, the header's under their headers as in the file (keptCsvHeader, keptCsvFields).
 class CsvWriter : public RatingWriter {
  public:
   explicit CsvWriter(std::ostream& out, CsvTable table = CsvTable::Rating)
@@ -59,6 +60,7 @@ class CsvWriter : public RatingWriter {
   CsvTable table_;
   std::string line_;         // the lines being put together, kept for their room
   std::vector<char> lines_;  // a rating table's lines, written in place, kept for their room
+  std::string kept_;         // the kept fields that end each line of the culvert being written
 };
 
 // A text field (never a number): what appendDocumentText lets through, each other byte as \xNN,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inventory/kept_column.h"
@@ -32,6 +34,10 @@ struct DocumentSetup {
   bool screened = false;
   ScreeningCriteria criteria;  // what it is screened against; none given: every culvert RATED
   ReportCover cover;
+  // Told, during the write call of a culvert or skipped row that a map leaves off, why
+  // ("latitude \"north\" is not a number"): the caller knows the row and names it on standard
+  // error. Null: not told. The writers themselves write to their document only.
+  std::function<void(std::string_view reason)> offMap;
 };
 
 // What one culvert (or skipped row) brings to a document besides its tables.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "output/html_text.h"
+#include "output/kept_cells_table.h"
 #include "output/report_style.h"
 #include "output/report_tables.h"
 #include "text/number_text.h"
@@ -41,6 +42,16 @@ one the culvert alone cannot pass below it.</p>
 </div>
 </div>
 )html";
+
+// The same, in one paragraph, for a screening report's cover.
+constexpr std::string_view kMethodSummary =
+    "<b>Method and limits.</b> Each culvert is rated by the orifice method: inlet control treats "
+    "the inlet as a submerged orifice, outlet control the barrel as flowing full with its Manning "
+    "friction and its entrance and exit losses; at each headwater the smaller flow controls, and a "
+    "design flow needs the higher of the two headwaters at which they pass it. Partly full flow "
+    "and critical depth at the outlet are not modelled; flows at headwaters less than 1.2 "
+    "diameters above the inlet invert are rough; flow over the road is not modelled, so a "
+    "headwater above the road is one the culvert alone cannot pass below it.";
 
 // barrel: the line under the id, as HTML.
 void writePageHead(std::ostream& out, std::string_view id, std::string_view barrel) {
@@ -128,15 +139,28 @@ void writeRowsPage(std::ostream& out, const InventoryCounts& counts, std::string
 HtmlWriter::HtmlWriter(std::ostream& out, CurvePicture picture)
     : HtmlWriter(out, std::move(picture),
                  "the inputs, the quantities worked out on the way, the rating, the design flows "
-                 "when given, and the rating curve") {}
+                 "when given, and the rating curve",
+                 kMethodSummary) {}
 
-HtmlWriter::HtmlWriter(std::ostream& out, CurvePicture picture, std::string_view pageContents)
-    : out_(out), picture_(std::move(picture)), pageContents_(pageContents) {}
+HtmlWriter::HtmlWriter(std::ostream& out, CurvePicture picture, std::string_view pageContents,
+                       std::string_view methodSummary)
+    : out_(out),
+      picture_(std::move(picture)),
+      pageContents_(pageContents),
+      methodSummary_(methodSummary) {}
 
 void HtmlWriter::beginDocument() {
+  const DocumentSetup& setup = documentSetup();
+  if (setup.screened && setup.criteria.any()) {
+    screening_.emplace();
+  }
   out_ << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>"
-       << kReportName << "</title>\n<style>" << kReportStyle << "</style>\n</head>\n<body>\n"
+       << kReportName << "</title>\n<style>" << kReportStyle << "</style>\n";
+  if (screening_) {
+    writeScreeningStyle(out_, setup.cover);
+  }
+  out_ << "</head>\n<body>\n"
        << "<header class=\"report-head\">\n<h1>" << kReportName
        << "</h1>\n<p>One page per culvert: " << pageContents_ << ".</p>\n</header>\n<main>\n";
 }
@@ -146,19 +170,33 @@ void HtmlWriter::writeCulvert(std::string_view id, const CulvertTables& tables) 
 }
 
 void HtmlWriter::writeSkipped(const SkippedLine& row) {
+  if (screening_) {
+    screening_->countSkipped();
+  }
   std::ostringstream cells;
   writeSkippedRow(cells, row);
   skippedRows_ += cells.str();
 }
 
 void HtmlWriter::writeSummary(const InventoryCounts& counts) {
+  summarized_ = true;
+  if (screening_) {
+    return;  // the cover counts the rows and holds the skipped ones
+  }
   writeRowsPage(out_, counts, skippedRows_);
   skippedRows_.clear();
-  summarized_ = true;
 }
 
 void HtmlWriter::endDocument() {
-  if (!anyCulvert_ && !summarized_) {
+  if (screening_) {
+    const std::string skippedTable =
+        skippedRows_.empty()
+            ? std::string()
+            : std::string(kSkippedTableStart) + skippedRows_ + "</tbody>\n</table>\n";
+    writeScreeningCover(out_, {documentSetup(), methodSummary_, screening_->totals(),
+                               screening_->failing(), screening_->others(), skippedTable});
+    screening_->writePages(out_);
+  } else if (!anyCulvert_ && !summarized_) {
     out_ << "<p class=\"none\">No culvert was rated.</p>\n";
   }
   out_ << "</main>\n</body>\n</html>\n";
@@ -167,20 +205,22 @@ void HtmlWriter::endDocument() {
 void HtmlWriter::writePage(std::string_view id, const CulvertRating& rating,
                            const CulvertDesign* design, const std::vector<std::string>& warnings) {
   beginPage(id, circularBarrel(rating.input), warnings);
-  out_ << (hasLongNumbers(rating) ? "<div class=\"tables wide\">" : "<div class=\"tables\">")
+  std::ostream& page = out();
+  page << (hasLongNumbers(rating) ? "<div class=\"tables wide\">" : "<div class=\"tables\">")
        << "\n<div class=\"given\">\n";
-  writeInputsTable(out_, rating.input);
-  writeWorkedQuantities(out_, rating);
-  out_ << "</div>\n";
-  writeRatingTable(out_, rating);
-  out_ << "</div>\n";
+  writeInputsTable(page, rating.input);
+  writeKeptCells(page);
+  writeWorkedQuantities(page, rating);
+  page << "</div>\n";
+  writeRatingTable(page, rating);
+  page << "</div>\n";
   if (design != nullptr) {
-    writeDesignTable(out_, *design);
+    writeDesignTable(page, *design);
   }
   if (picture_) {
-    out_ << "<figure class=\"curve\">\n";
-    picture_(out_, id, rating, design);
-    out_ << "\n<figcaption>Rating curve: headwater elevation against flow</figcaption>\n"
+    page << "<figure class=\"curve\">\n";
+    picture_(page, id, rating, design);
+    page << "\n<figcaption>Rating curve: headwater elevation against flow</figcaption>\n"
             "</figure>\n";
   }
   endPage(kMethod);
@@ -189,13 +229,24 @@ void HtmlWriter::writePage(std::string_view id, const CulvertRating& rating,
 void HtmlWriter::beginPage(std::string_view id, std::string_view barrel,
                            const std::vector<std::string>& warnings) {
   anyCulvert_ = true;
-  out_ << "<section class=\"culvert\">\n";
-  writePageHead(out_, id, barrel);
-  writeWarnings(out_, warnings);
+  if (screening_) {
+    screening_->beginCulvert(id, culvertExtras().screening);
+  }
+  std::ostream& page = out();
+  page << "<section class=\"culvert\">\n";
+  writePageHead(page, id, barrel);
+  writeWarnings(page, warnings);
 }
 
 void HtmlWriter::endPage(std::string_view method) {
-  out_ << method << "</section>\n";
+  out() << method << "</section>\n";
+  if (screening_) {
+    screening_->endCulvert();
+  }
+}
+
+void HtmlWriter::writeKeptCells(std::ostream& page) const {
+  writeKeptCellsTable(page, documentSetup().keptColumns, culvertExtras().keptCells);
 }
 
 }  // namespace culverts

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "output/rating_writer.h"
+#include "output/screening_pages.h"
 
 namespace culverts {
 
@@ -25,7 +27,13 @@ using CurvePicture = std::function<void(std::ostream& out, std::string_view id,
 // does not fit under the tables starts the next page whole, at its own size. A fault is shown as
 // a fault after the rows rated before it. Each culvert is written as it comes: nothing of it is
 // kept. An inventory's report ends in a page of its rows: how many were read, rated and skipped,
-// and a table of the skipped rows (whose text is kept until then).
+// and a table of the skipped rows (whose text is kept until then). Each culvert's page shows the
+// inventory's kept columns under its inputs.
+//
+// A screened document with criteria is a screening report: it opens with a cover page
+// (writeScreeningCover) and prints the project's name and the page numbers on every page; the
+// culverts' pages follow, the failing ones first, and the skipped rows are on the cover. Since the
+// cover counts every culvert, each page is held as its HTML until the end (ScreeningPages).
 class HtmlWriter : public RatingWriter {
  public:
   HtmlWriter(std::ostream& out, CurvePicture picture);
@@ -37,10 +45,16 @@ class HtmlWriter : public RatingWriter {
   void endDocument() override;
 
  protected:
-  // pageContents: what the report's head says each page holds.
-  HtmlWriter(std::ostream& out, CurvePicture picture, std::string_view pageContents);
+  // pageContents: what the report's head says each page holds; methodSummary: the method and its
+  // limits in one paragraph (as HTML), for a screening report's cover.
+  HtmlWriter(std::ostream& out, CurvePicture picture, std::string_view pageContents,
+             std::string_view methodSummary);
 
-  std::ostream& out() { return out_; }
+  // Where a culvert's page is written: the document, or in a screening report the page held
+  // until the end.
+  std::ostream& out() { return screening_ ? screening_->page() : out_; }
+  // The inventory's kept columns and the culvert's cells of them, as a table.
+  void writeKeptCells(std::ostream& page) const;
   // A culvert's page up to its tables: the page's head (the id, and the barrel's line, as HTML)
   // and the culvert's warnings.
   void beginPage(std::string_view id, std::string_view barrel,
@@ -55,6 +69,8 @@ class HtmlWriter : public RatingWriter {
   std::ostream& out_;
   CurvePicture picture_;
   std::string_view pageContents_;
+  std::string_view methodSummary_;
+  std::optional<ScreeningPages> screening_;  // in a screening report only
   bool anyCulvert_ = false;
   std::string skippedRows_;  // the skipped rows' table rows so far
   bool summarized_ = false;  // the page of the inventory's rows is written

@@ -4,6 +4,7 @@
 
 #include "hydraulics/input_fields.h"
 #include "output/json_values.h"
+#include "output/kept_fields.h"
 #include "output/row_notes.h"
 
 namespace culverts {
@@ -42,7 +43,12 @@ void JsonWriter::writeCulvert(std::string_view id, const CulvertTables& tables) 
     writeRows("rows", rating.rows);
     writeFault(rating.fault ? &rating.fault->fault : nullptr);
   }
+  writeExtras();
   out_ << '}';
+}
+
+void JsonWriter::writeExtras() {
+  out_ << keptJsonMembers(documentSetup(), culvertExtras(), ",\n   ");
 }
 
 void JsonWriter::beginCulvertObject(std::string_view id) {
@@ -72,7 +78,8 @@ void JsonWriter::writeSkipped(const SkippedLine& row) {
   skipped_ += skipped_.empty() ? "\n  " : ",\n  ";
   skipped_ += "{\"line\": " + std::to_string(row.line) + ", \"id\": " + optionalJsonString(row.id) +
               ", \"column\": " + optionalJsonString(row.column) +
-              ", \"reason\": " + jsonString(row.reason) + '}';
+              ", \"reason\": " + jsonString(row.reason) +
+              keptJsonMembers(documentSetup(), culvertExtras(), ", ") + '}';
 }
 
 void JsonWriter::writeSummary(const InventoryCounts& counts) {

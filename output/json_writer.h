@@ -20,6 +20,9 @@ namespace culverts {
 // A document of an inventory has more members after "culverts": "skipped", an array of
 // {"line", "id" (null without one), "column" (null when the fault is the row's), "reason"}, and
 // "rows_read", "culverts_rated" and "rows_skipped". The skipped rows' text is kept until then.
+// An inventory's kept columns and a screened document's screening end each culvert's object and
+// each skipped row's (keptJsonMembers): "columns" {name: text}, "screening" {"status",
+// "reasons"}.
 class JsonWriter : public RatingWriter {
  public:
   explicit JsonWriter(std::ostream& out) : out_(out) {}
@@ -38,6 +41,8 @@ class JsonWriter : public RatingWriter {
   void writeWarnings(const std::vector<std::string>& warnings);
   // "fault" (after a comma): the report, or null.
   void writeFault(const Fault* fault);
+  // "columns" and "screening" (keptJsonMembers), where the document's setup has them.
+  void writeExtras();
 
  private:
   void writeInput(const CulvertInput& input);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "output/csv_writer.h"
+#include "output/geojson_writer.h"
 #include "output/html_writer.h"
 #include "output/json_writer.h"
 #include "output/performance_csv_writer.h"
@@ -13,6 +14,7 @@
 #include "output/performance_svg_writer.h"
 #include "output/performance_swmm_writer.h"
 #include "output/screen_writer.h"
+#include "output/summary_formats.h"
 #include "output/svg_picture.h"
 #include "output/svg_writer.h"
 #include "output/swmm_writer.h"
@@ -84,6 +86,20 @@ constexpr std::array kFormats{
                  false, kSwmmRefusesDesign},
     OutputFormat{"svg", "each culvert's rating curve, one picture each", makeSvgWriter},
     OutputFormat{"html", "a printable report, each culvert from a new page", makeHtmlWriter},
+    OutputFormat{"summary",
+                 "one line per culvert: its screening at the largest design flow",
+                 makeSummaryWriter,
+                 false,
+                 {},
+                 true,
+                 summaryRefusal},
+    OutputFormat{"geojson",
+                 "the summary as a GeoJSON map layer, at each culvert's location",
+                 makeGeoJsonWriter,
+                 false,
+                 {},
+                 true,
+                 geoJsonRefusal},
 };
 
 }  // namespace
@@ -99,6 +115,11 @@ const OutputFormat* findOutputFormat(std::string_view name) {
     }
   }
   return nullptr;
+}
+
+std::string documentRefusal(const OutputFormat& format, DocumentTable table,
+                            const DocumentSetup& setup) {
+  return format.refusesDocument ? format.refusesDocument(table, setup) : std::string();
 }
 
 }  // namespace culverts

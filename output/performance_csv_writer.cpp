@@ -4,6 +4,7 @@
 
 #include "output/csv_lines.h"
 #include "output/csv_writer.h"
+#include "output/kept_fields.h"
 #include "output/row_notes.h"
 #include "text/number_text.h"
 
@@ -21,7 +22,7 @@ void appendNumberField(std::string& line, double value) {
 }  // namespace
 
 void PerformanceCsvWriter::beginDocument() {
-  out_ << kCsvPerformanceHeader << '\n';
+  out_ << kCsvPerformanceHeader << keptCsvHeader(documentSetup()) << '\n';
 }
 
 void PerformanceCsvWriter::writeCulvert(std::string_view /*id*/, const CulvertTables& /*tables*/) {
@@ -34,6 +35,7 @@ void PerformanceCsvWriter::writePerformance(std::string_view id,
   std::string idField;
   appendCsvField(idField, id);
   const std::string warnings = joinedWarnings(table.warnings);
+  kept_ = keptCsvFields(documentSetup(), culvertExtras());
   for (const hds5::PerformanceRow& row : table.rows) {
     writeRow(idField, row, warnings);
   }
@@ -71,12 +73,14 @@ void PerformanceCsvWriter::writeRow(std::string_view idField, const hds5::Perfor
 }
 
 void PerformanceCsvWriter::writeSkipped(const SkippedLine& row) {
+  kept_ = keptCsvFields(documentSetup(), culvertExtras());
   line_.clear();
   appendStatusLine(line_, row.id, std::nullopt, kPerformanceColumns, "SKIPPED", skippedNote(row));
   writeLine();
 }
 
 void PerformanceCsvWriter::writeLine() {
+  line_ += kept_;
   line_ += '\n';
   out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }

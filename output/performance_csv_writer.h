@@ -18,7 +18,8 @@ inline constexpr std::string_view kCsvPerformanceHeader =
 // that reads back as the same double, the freeboard empty without a road, the note the row's
 // notes and then the culvert's warnings, separated by ";". A table that faulted gets one more
 // line (the flow it came at, control FAULT, the report as the note), and a skipped row of an
-// inventory is a line in its place (control SKIPPED, "line N: reason"), as in CsvWriter.
+// inventory is a line in its place (control SKIPPED, "line N: reason"), as in CsvWriter, and an
+// inventory's kept columns end every line, as there.
 class PerformanceCsvWriter : public RatingWriter {
  public:
   explicit PerformanceCsvWriter(std::ostream& out) : out_(out) {}
@@ -39,6 +40,7 @@ class PerformanceCsvWriter : public RatingWriter {
 
   std::ostream& out_;
   std::string line_;  // the line being put together, kept for its room
+  std::string kept_;  // the kept fields that end each line of the culvert being written
 };
 
 }  // namespace culverts

@@ -41,6 +41,18 @@ full flow profiles along the barrel, and submergence of the road weir by the tai
 </div>
 )html";
 
+// The same, in one paragraph, for a screening report's cover.
+constexpr std::string_view kMethodSummary =
+    "<b>Method and limits.</b> Each culvert is rated by HDS-5, FHWA's <i>Hydraulic Design of "
+    "Highway Culverts</i> (3rd edition, 2012), the barrels sharing the flow equally: inlet control "
+    "by the inlet type's unsubmerged and submerged forms, joined between X&#160;=&#160;3.5 and 4.0 "
+    "by a straight line (this program's convention, where HDS-5 draws the transition by eye); "
+    "outlet control with the barrel full; the higher headwater controls, and a road of a given "
+    "length that overtops carries its weir flow beside the barrels. The outlet approximation is "
+    "not to be used where the headwater is less than 0.75&#160;D above the inlet invert (noted "
+    "outlet-approximate); a tailwater that varies with the flow, partly full flow profiles along "
+    "the barrel and submergence of the road weir are not modelled.";
+
 // "2 barrels, 6 x 4 ft box, 80 ft long; inlet box-wingwall-30-75".
 std::string barrelLine(const hds5::BarrelCulvert& culvert) {
   return barrelsText(culvert) + ", " + numberText(culvert.lengthFt) + " ft long; inlet " +
@@ -52,7 +64,8 @@ std::string barrelLine(const hds5::BarrelCulvert& culvert) {
 PerformanceHtmlWriter::PerformanceHtmlWriter(std::ostream& out, PerformancePicture picture)
     : HtmlWriter(out, {},
                  "the inputs, the inlet's constants, the barrel's section, the performance at "
-                 "each flow by HDS-5, and the performance curve"),
+                 "each flow by HDS-5, and the performance curve",
+                 kMethodSummary),
       picture_(std::move(picture)) {}
 
 void PerformanceHtmlWriter::writeCulvert(std::string_view /*id*/, const CulvertTables& /*tables*/) {
@@ -65,6 +78,7 @@ void PerformanceHtmlWriter::writePerformance(std::string_view id,
   beginPage(id, barrelLine(table.culvert), table.warnings);
   page << "<div class=\"tables\">\n<div class=\"given\">\n";
   writeBarrelInputsTable(page, table.culvert);
+  writeKeptCells(page);
   page << "</div>\n<div class=\"given\">\n";
   writeInletTable(page, table.culvert);
   writeSectionTable(page, table.section);

@@ -104,6 +104,7 @@ void PerformanceJsonWriter::writePerformance(std::string_view id,
   writeWarnings(table.warnings);
   writePerformanceRows(out(), table.rows);
   writeFault(table.fault ? &table.fault->fault : nullptr);
+  writeExtras();
   out() << '}';
 }
 

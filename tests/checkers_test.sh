@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 missing=(-DCULVERTS_SWMM_ENGINE_DIR=/nonexistent/swmm-engine)
 for variable in OBJDUMP TMUX GROFF DPKG_SHLIBDEPS XMLLINT RSVG_CONVERT CHROMIUM PDFINFO PDFTOTEXT \
-  PDFTOPPM TIDY; do
+  PDFTOPPM TIDY OGRINFO; do
   missing+=("-DCULVERTS_$variable=/nonexistent/$variable")
 done
 configure() {
@@ -27,10 +27,10 @@ if ! configure plain >"$scratch/plain.log" 2>&1; then
   cat "$scratch/plain.log"
   exit 1
 fi
-skipped='^(core_has_no_fma|e2e|swmm|man_page|deb_package|svg_renders|html_report)$'
+skipped='^(core_has_no_fma|e2e|swmm|man_page|deb_package|svg_renders|html_report|geojson_ogr)$'
 "$ctest" --test-dir "$scratch/plain" -R "$skipped" -V >"$scratch/ctest.log" 2>&1 || true
 failures=0
-for name in core_has_no_fma e2e swmm man_page deb_package svg_renders html_report; do
+for name in core_has_no_fma e2e swmm man_page deb_package svg_renders html_report geojson_ogr; do
   if ! grep -q "^[0-9/ ]*Test *#[0-9]*: $name .*Skipped" "$scratch/ctest.log"; then
     echo "$name is not reported skipped"
     failures=$((failures + 1))
@@ -38,6 +38,7 @@ for name in core_has_no_fma e2e swmm man_page deb_package svg_renders html_repor
 done
 for reason in "tmux was not found: install the Debian package tmux" \
   "chromium was not found: install the Debian package chromium" \
+  "ogrinfo was not found: install the Debian package gdal-bin" \
   "the storm-water model engine was not found"; do
   if ! grep -q "skipped: $reason" "$scratch/ctest.log"; then
     echo "no test says: skipped: $reason"

@@ -4,6 +4,9 @@
 // `paper` culverts as an inventory holds them, `example` the README's example page, `inventory` two
 // culverts of an inventory and more skipped rows than a page holds (line numbers from 10001 up,
 // long reasons and ids among them). The pages are the html format's own, rating curve and all.
+// `screening` and `screening-hds5` write screening reports of either method: a cover page, then
+// the culverts' pages, the failing ones first, with kept columns that try the escaping;
+// `statuses` gives each one's status and id as the screening finds them.
 // `hds5` writes performance tables of the published method: a pipe, twin boxes under a road that
 // overtops, a fault part way and one before the first flow, on the same pages. `geometry` and
 // `flows` tell the test what to find in the printed charts.
@@ -20,6 +23,8 @@
 #include "output/output_formats.h"
 #include "output/rating_writer.h"
 #include "output/svg_picture.h"
+#include "screening/design_screening.h"
+#include "screening/performance_screening.h"
 #include "tests/support/level_culvert.h"
 #include "tests/support/performance_tables.h"
 #include "text/number_text.h"
@@ -203,6 +208,98 @@ void writeHds5Flows() {
 }  // namespace
 }  // namespace culverts
 
+namespace culverts {
+namespace {
+
+// A project whose name needs escaping in the page and in the margins' style sheet.
+DocumentSetup screeningSetup(DocumentMethod method, ScreeningCriteria criteria) {
+  DocumentSetup setup;
+  setup.method = method;
+  setup.keptColumns = {{"road", "road"}, {"", "column_12"}, {"owner", "owner"}};
+  setup.screened = true;
+  setup.criteria = criteria;
+  setup.cover = {"Route 9 \"east\" <phase 2> & ditches", "A. Engineer", "2025-03-14",
+                 "county-inventory.csv"};
+  return setup;
+}
+
+const std::vector<std::string> kKeptCells = {"Mill Rd, \"north\"", "<script>alert(1)</script>",
+                                             "=SUM(A1) & Co"};
+
+// The paper's culverts, and two that pass between those that fail.
+std::vector<ReportCulvert> screeningCulverts() {
+  std::vector<ReportCulvert> culverts = *documentCulverts("paper");
+  culverts.insert(culverts.begin() + 1, {"C-110 passes", kLevel, {10, 20}, 112});
+  culverts.push_back({"C-111 passes too", kLevel, {15}, 112});
+  return culverts;
+}
+
+const ScreeningCriteria kCriteria{1.2, 1, std::nullopt};
+const ScreeningCriteria kHds5Criteria{2, std::nullopt, 15};
+
+CulvertTables screenedTables(const ReportCulvert& culvert) {
+  std::optional<DesignRequest> design;
+  if (!culvert.designFlows.empty()) {
+    design = DesignRequest{culvert.designFlows, culvert.roadElev};
+  }
+  return computeTables(culvert.input, design);
+}
+
+int writeScreening() {
+  const DocumentSetup setup = screeningSetup(DocumentMethod::Orifice, kCriteria);
+  const std::unique_ptr<RatingWriter> writer =
+      findOutputFormat("html")->makeWriter(std::cout, DocumentTable::Rating);
+  writer->setDocumentSetup(setup);
+  writer->beginDocument();
+  const std::vector<ReportCulvert> culverts = screeningCulverts();
+  for (const ReportCulvert& culvert : culverts) {
+    const CulvertTables tables = screenedTables(culvert);
+    const ScreeningResult result = screenDesign(tables, kCriteria);
+    writer->setCulvertExtras({kKeptCells, &result});
+    writer->writeCulvert(culvert.id, tables);
+  }
+  const ScreeningResult skipped = skippedScreening("manning_n \"0,013\" is not a number");
+  writer->setCulvertExtras({{}, &skipped});
+  writer->writeSkipped({12, "C-109", "manning_n", "manning_n \"0,013\" is not a number"});
+  writer->writeSummary({static_cast<long long>(culverts.size()), 1});
+  writer->endDocument();
+  return finishReport();
+}
+
+// Each culvert's status and id, a line each, in the order the driver gives them.
+int writeStatuses(std::string_view document) {
+  if (document == "screening") {
+    for (const ReportCulvert& culvert : screeningCulverts()) {
+      std::cout << statusName(screenDesign(screenedTables(culvert), kCriteria).status) << '\t'
+                << culvert.id << '\n';
+    }
+  } else {
+    for (const auto& [id, table] : hds5Tables()) {
+      std::cout << statusName(screenPerformance(table, kHds5Criteria).status) << '\t' << id << '\n';
+    }
+  }
+  return finishReport();
+}
+
+int writeHds5Screening() {
+  const DocumentSetup setup = screeningSetup(DocumentMethod::Hds5, kHds5Criteria);
+  const std::unique_ptr<RatingWriter> writer =
+      findOutputFormat("html")->makeWriter(std::cout, DocumentTable::Performance);
+  writer->setDocumentSetup(setup);
+  writer->beginDocument();
+  for (const auto& [id, table] : hds5Tables()) {
+    const ScreeningResult result = screenPerformance(table, kHds5Criteria);
+    writer->setCulvertExtras({kKeptCells, &result});
+    writer->writePerformance(id, table);
+  }
+  writer->writeSummary({static_cast<long long>(hds5Tables().size()), 0});
+  writer->endDocument();
+  return finishReport();
+}
+
+}  // namespace
+}  // namespace culverts
+
 int main(int argc, char** argv) {
   using culverts::documentCulverts;
   const std::string_view command = argc >= 2 ? argv[1] : "";
@@ -221,6 +318,16 @@ int main(int argc, char** argv) {
     culverts::writeHds5Flows();
     return 0;
   }
+  if (argc == 2 && command == "screening") {
+    return culverts::writeScreening();
+  }
+  if (argc == 2 && command == "screening-hds5") {
+    return culverts::writeHds5Screening();
+  }
+  if (argc == 3 && command == "statuses" &&
+      (std::string_view(argv[2]) == "screening" || std::string_view(argv[2]) == "screening-hds5")) {
+    return culverts::writeStatuses(argv[2]);
+  }
   if (argc == 2 && command == "inventory") {
     return culverts::writeInventoryReport();
   }
@@ -228,6 +335,7 @@ int main(int argc, char** argv) {
     return culverts::writeReport(*documentCulverts(command));
   }
   std::cerr
-      << "usage: html_report_driver fixture|paper|example|hds5|inventory|geometry|flows DOCUMENT\n";
+      << "usage: html_report_driver fixture|paper|example|hds5|inventory|screening|screening-hds5|"
+         "geometry|flows DOCUMENT|statuses DOCUMENT\n";
   return 2;
 }

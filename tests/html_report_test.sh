@@ -8,7 +8,8 @@
 # with its limits, nothing is shrunk to fit, every word is inside the page's margins, and each
 # rating curve is on one page, as wide as the text, at least 90 mm tall, its text at least 7 pt,
 # each design point named by its flow beside it. In `paper`, a culvert without design flows takes
-# one page, and a long design table sends its chart whole to the next page.
+# one page, and a long design table sends its chart whole to the next page. A screening report
+# opens with its cover, and numbers its pages.
 # Usage: html_report_test.sh <html_report_driver> <work folder>
 # The reports, the screenshot, the PDFs and a PNG of each first page stay in the work folder.
 set -euo pipefail
@@ -156,6 +157,60 @@ for paper in "A4 A4 595" "letter letter 612"; do
   for page in $(seq 3 "$pages"); do
     outside=$(words_outside "inventory-$name.pdf" "$page" 33 $((width - 33)))
     [ -z "$outside" ] || fail "$name page $page of the inventory's report: cut at the edge: $outside"
+  done
+done
+
+# A screening report of each method: tidy finds no error and it fetches nothing; printed on both
+# papers, its cover is the first page (the totals and the chart of HW/D on it), the culverts'
+# pages follow with the failing ones first, and every page carries the project's name at its
+# head and "Page N of M" at its foot, inside the margins. The order expected comes from the
+# statuses the screening gives (the driver's `statuses`), not from the report.
+project='Route 9 "east" <phase 2> & ditches'
+for doc in screening screening-hds5; do
+  "$driver" "$doc" >"$doc.html"
+  set +e
+  tidy_errors=$(tidy -errors -q "$doc.html" 2>&1)
+  tidy_status=$?
+  set -e
+  if [ "$tidy_status" -ge 2 ] || [ -n "$tidy_errors" ]; then
+    fail "$doc: tidy finds errors (status $tidy_status):
+$tidy_errors"
+  fi
+  if grep -Eion '<script|<link|<img|<iframe|<object|<embed|src=|href=|url\(|@import' "$doc.html"; then
+    fail "$doc: the report refers to something outside itself"
+  fi
+  "$driver" statuses "$doc" >"$doc-statuses.txt"
+  expected=$( (awk -F'\t' '$1 == "FAIL" { print $2 }' "$doc-statuses.txt"
+    awk -F'\t' '$1 != "FAIL" { print $2 }' "$doc-statuses.txt") | sed 's/^/Culvert /')
+  for paper in "A4 A4 595" "letter letter 612"; do
+    read -r size name width <<<"$paper"
+    pdf=$doc-$name.pdf
+    sed "s|</head>|<style>@page { size: $size portrait; }</style></head>|" "$doc.html" >"$doc-$name.html"
+    browse --no-pdf-header-footer --print-to-pdf="$work/$pdf" "file://$work/$doc-$name.html" ||
+      fail "chromium could not print $doc on $name (see $work/chromium.log)"
+    pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
+    culverts=$(wc -l <"$doc-statuses.txt")
+    [ "$pages" -gt "$culverts" ] || fail "$pdf: $pages pages for $culverts culverts and a cover"
+    cover=$(pdftotext -f 1 -l 1 "$pdf" -)
+    for words in "CULVERT SCREENING REPORT" "Totals" "HW/D at the largest design flow" \
+      "Culverts"; do
+      grep -qF "$words" <<<"$cover" || fail "$pdf page 1: not the cover (no \"$words\")"
+    done
+    grep -qE "^Skipped rows|^No row was skipped" <<<"$cover" || fail "$pdf page 1: no skipped rows"
+    grep -q "^CULVERT RATING REPORT" <<<"$cover" && fail "$pdf page 1: a culvert's page"
+    for page in $(seq 1 "$pages"); do
+      text=$(pdftotext -f "$page" -l "$page" "$pdf" -)
+      grep -qxF "Page $page of $pages" <<<"$text" || fail "$pdf page $page: no \"Page $page of $pages\""
+      grep -qxF "$project" <<<"$text" || fail "$pdf page $page: no project's name"
+      outside=$(words_outside "$pdf" "$page" 33 $((width - 33)))
+      [ -z "$outside" ] || fail "$pdf page $page: cut at the edge: $outside"
+    done
+    printed=$(pdftotext -f 2 "$pdf" - | grep '^Culvert ' | grep -v '^Culvert screening report' || true)
+    [ "$printed" = "$expected" ] || fail "$pdf: the culverts' pages in the order
+$printed
+not
+$expected"
+    echo "$pdf: a cover and $culverts culverts on $pages pages, each numbered, the failing first"
   done
 done
 

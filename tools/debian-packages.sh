@@ -8,9 +8,9 @@ CULVERTS_BUILD_PACKAGES=(cmake make g++ libncurses-dev nlohmann-json3-dev libcsv
 # And running the tests: GoogleTest, tmux for the end-to-end tests, groff for the manual page,
 # dpkg-dev (dpkg-shlibdeps) for the Debian package, binutils (objdump) for the core's check,
 # libxml2 to read the svg pictures back, xmllint and rsvg-convert for the svg files, chromium,
-# poppler-utils and tidy for the report.
+# poppler-utils and tidy for the report, gdal-bin (ogrinfo) to read the maps back.
 CULVERTS_TEST_PACKAGES=(libgtest-dev tmux groff-base dpkg-dev binutils libxml2-dev
-  libxml2-utils librsvg2-bin chromium poppler-utils tidy)
+  libxml2-utils librsvg2-bin chromium poppler-utils tidy gdal-bin)
 
 # need_packages PACKAGE...: installs the missing ones as root, else names them and exits 1.
 need_packages() {

@@ -227,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "",
             refusal("invalid argument 'xml' for '--format'\nValid arguments are:\n  - 'screen'\n"
-                    "  - 'csv'\n  - 'json'\n  - 'swmm'\n  - 'svg'\n  - 'html'")},
+                    "  - 'csv'\n  - 'json'\n  - 'swmm'\n  - 'svg'\n  - 'html'\n  - 'summary'\n"
+                    "  - 'geojson'")},
         Row{"InvCsv",
             {"--inventory", kInventoryFile, "-f", "csv"},
             kInventory,

@@ -75,7 +75,7 @@ inline std::string writtenDocument(const OutputFormat& format, std::string_view 
 
 inline void checkDocument(std::string_view format, const std::string& text) {
   require(!holdsNonFiniteWord(text), "no document holds inf or nan");
-  if (format == "json") {
+  if (format == "json" || format == "geojson") {
     require(!nlohmann::json::parse(text, nullptr, false).is_discarded(), "the json parses");
   } else if (format == "svg") {
     require(isWellFormedXml(text), "the svg is well-formed XML");
