@@ -133,7 +133,7 @@ class LineRun : public testing::Test {
 
 // Nothing in the first second; then a redraw at most every tenth of a second, with the figures
 // of the row that brought it.
-TEST_F(LineRun, DrawnAfterASecondThenEveryTenth) {
+TEST_F(LineRun, AfterASecondEveryTenth) {
   auto progress = line(1000);
   EXPECT_EQ(at(0, *progress, 1, 100), "");
   EXPECT_EQ(at(999, *progress, 2, 200), "");
@@ -192,7 +192,7 @@ TEST_F(LineRun, ShorterThanTheTerminal) {
 }
 
 // Without a screen (a file, a pipe, --quiet) the messages go to the stream given, untouched.
-TEST(ProgressLineWithoutScreen, MessagesAsGiven) {
+TEST(NoScreen, MessagesAsGiven) {
   std::ostringstream errors;
   auto now = std::chrono::steady_clock::time_point{};
   ProgressLine line(nullptr, 1000, errors, [&] { return now; });

@@ -80,9 +80,9 @@ const std::string kOrifice =
     "\n"
     "C-3,Main,24,80,0.013,1.2,0.62,96.5,98.2,97,0.5";
 
-class OrificeProgress : public testing::TestWithParam<std::size_t> {};
+class RowEnds : public testing::TestWithParam<std::size_t> {};
 
-TEST_P(OrificeProgress, RowsAndTheirEnds) {
+TEST_P(RowEnds, Orifice) {
   FixtureFile input(kOrifice);
   InventoryOptions options;
   options.readBlockBytes = GetParam();
@@ -98,14 +98,14 @@ TEST_P(OrificeProgress, RowsAndTheirEnds) {
   EXPECT_EQ(progress.calls.back().second, static_cast<std::int64_t>(kOrifice.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, OrificeProgress, testing::Values(3, 7, 64 * 1024));
+INSTANTIATE_TEST_SUITE_P(Blocks, RowEnds, testing::Values(3, 7, 64 * 1024));
 
 const std::string kHds5 =
     "id,inlet_type,diameter_in,length_ft,manning_n,inv_out_ft,inv_in_ft,tailwater_ft\r\n"
     "P-1,concrete-square-headwall,36,110,0.013,340.70,341.25,342.50\r\n"
     "P-2,cmp,36,110,0.013,340.70,341.25,342.50\r\n";
 
-TEST(Hds5Progress, RowsAndTheirEnds) {
+TEST(RowEndsHds5, CrLf) {
   FixtureFile input(kHds5);
   Hds5InventoryOptions options;
   options.designFlows = DesignFlowColumn::Ignore;

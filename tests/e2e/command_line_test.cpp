@@ -27,6 +27,7 @@ const std::string kHelp =
     "      --road=ELEV       the road elevation (ft) against the design flows\n"
     "      --rating          the rating alone, without an inventory's design columns\n"
     "      --strict          refuse suspect inputs instead of warning of them\n"
+    "      --quiet           show no progress of an inventory on the terminal\n"
     "  -h, --help            show this help and exit\n"
     "  -V, --version         show the version and exit\n"
     "\n"

@@ -161,11 +161,11 @@ void PrintTo(const Ending& ending, std::ostream* out) {
   *out << ending.name;
 }
 
-class ProgressEnding : public ::testing::TestWithParam<Ending> {};
+class Shown : public ::testing::TestWithParam<Ending> {};
 
 // Rows from a pipe: the rows done and the time so far; a skipped row's message on a line of its
 // own, the progress back below it; and at the end the line gone, the prompt where it was.
-TEST_P(ProgressEnding, ShownThenGone) {
+TEST_P(Shown, ThenGone) {
   const Ending& ending = GetParam();
   TmuxSession session;
   SlowInventory rows(session.dir() / "rows.csv");
@@ -203,7 +203,7 @@ TEST_P(ProgressEnding, ShownThenGone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Endings, ProgressEnding,
+    Endings, Shown,
     ::testing::Values(
         Ending{"End", 0, 1, {}},
         Ending{"Interrupt",
