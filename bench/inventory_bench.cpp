@@ -26,9 +26,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_inventories.h"
@@ -40,6 +46,8 @@
 #include "inventory/inventory_reader.h"
 #include "output/inventory_run.h"
 #include "output/rating_document.h"
+#include "output/run_progress.h"
+#include "terminal/progress_line.h"
 
 namespace {
 
@@ -90,6 +98,27 @@ void countCulverts(benchmark::State& state) {
       kBenchCulverts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A screen that takes every line and shows none.
+class UnseenScreen final : public culverts::ProgressScreen {
+ public:
+  void draw(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+  void clear() override {}
+  int width() override { return 80; }
+};
+
+// One row's call on the progress of a terminal between redraws, the look at the clock: its cost
+// a row, beside the run's 2.5 us a culvert.
+void BM_ProgressRowDone(benchmark::State& state) {
+  std::ostringstream errors;
+  culverts::ProgressLine line(std::make_unique<UnseenScreen>(), std::int64_t{1} << 30, errors);
+  long long rows = 0;
+  for (auto _ : state) {
+    ++rows;
+    line.rowDone(rows, rows * 100);
+  }
+}
+BENCHMARK(BM_ProgressRowDone);
+
 // Read, rate, write: the program's own inventory run, to /dev/null.
 void BM_InventoryToCsv(benchmark::State& state, const BenchInventory* inventory) {
   const std::string file = culverts::benchInventoryFile(*inventory);
@@ -117,6 +146,50 @@ void BM_InventoryToCsv(benchmark::State& state, const BenchInventory* inventory)
 BENCHMARK_CAPTURE(BM_InventoryToCsv, agency, &culverts::kAgencyInventory)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_InventoryToCsv, seventeen_digits, &culverts::kSeventeenDigitInventory)
+    ->Unit(benchmark::kMillisecond);
+
+// The run of BM_InventoryToCsv with the progress of a terminal: a look at the clock after every
+// row, a line put together every tenth of a second. It should take the time of the run without.
+class LineProgress final : public culverts::RunProgress {
+ public:
+  explicit LineProgress(culverts::ProgressLine& line) : line_(line) {}
+  void rowDone(long long rows, std::int64_t bytesRead) override { line_.rowDone(rows, bytesRead); }
+
+ private:
+  culverts::ProgressLine& line_;
+};
+
+void BM_InventoryToCsvWithProgress(benchmark::State& state, const BenchInventory* inventory) {
+  const std::string file = culverts::benchInventoryFile(*inventory);
+  const int sink = open("/dev/null", O_WRONLY);
+  for (auto _ : state) {
+    CountedLines messages;
+    std::ostream errors(&messages);
+    const int fd = open(file.c_str(), O_RDONLY);
+    auto opened = culverts::InventoryReader::open(fd, "bench.csv");
+    culverts::OutputFile output(sink, "/dev/null");
+    culverts::RatingDocument document(*culverts::findOutputFormat("csv"), output,
+                                      culverts::DocumentClosing::AtEnd);
+    // The line from the start: a run of the benchmark is shorter than the second before it.
+    const auto start = culverts::coarseNow() - std::chrono::seconds(1);
+    culverts::ProgressLine line(std::make_unique<UnseenScreen>(), std::int64_t{1} << 30, errors,
+                                [first = true, start]() mutable {
+                                  return std::exchange(first, false) ? start
+                                                                     : culverts::coarseNow();
+                                });
+    LineProgress progress(line);
+    culverts::rateInventory(std::get<culverts::InventoryReader>(opened), document, line.messages(),
+                            {}, progress);
+    document.close();
+    close(fd);
+  }
+  close(sink);
+  countCulverts(state);
+}
+BENCHMARK_CAPTURE(BM_InventoryToCsvWithProgress, agency, &culverts::kAgencyInventory)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InventoryToCsvWithProgress, seventeen_digits,
+                  &culverts::kSeventeenDigitInventory)
     ->Unit(benchmark::kMillisecond);
 
 // The same culverts' computeControlFlows calls, at the headwaters their tables rate, and nothing

@@ -196,11 +196,6 @@ constexpr Option kOptions[] = {
        return std::string();
      }},
     {"date", '\0', "YYYY-MM-DD", "the date of the screening report (today by default)", setDate},
-    {"quiet", '\0', nullptr, "show no progress of an inventory's run",
-     [](CommandLine& line, const char*) {
-       line.quiet = true;
-       return std::string();
-     }},
     {"rating", '\0', nullptr, "the rating alone, without an inventory's design columns",
      [](CommandLine& line, const char*) {
        line.ratingOnly = true;
@@ -209,6 +204,11 @@ constexpr Option kOptions[] = {
     {"strict", '\0', nullptr, "refuse suspect inputs instead of warning of them",
      [](CommandLine& line, const char*) {
        line.strict = true;
+       return std::string();
+     }},
+    {"quiet", '\0', nullptr, "show no progress of an inventory on the terminal",
+     [](CommandLine& line, const char*) {
+       line.quiet = true;
        return std::string();
      }},
     {"help", 'h', nullptr, "show this help and exit",

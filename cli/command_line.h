@@ -49,7 +49,7 @@ struct CommandLine {
   std::string project;
   std::string engineer;
   std::string date;
-  // Whether the progress of a run over an inventory is left unshown (--quiet).
+  // Whether an inventory's run keeps its progress off the terminal (--quiet).
   bool quiet = false;
   // The inventory's columns read under other headers (--column), in the order given.
   std::vector<ColumnMap> columnMaps;

@@ -10,6 +10,7 @@
 
 #include "cli/document_setups.h"
 #include "cli/entries_file.h"
+#include "cli/inventory_progress.h"
 #include "inventory/hds5_inventory_reader.h"
 #include "inventory/header_line.h"
 #include "inventory/inventory_reader.h"
@@ -291,7 +292,10 @@ int rateInventoryFile(const CommandLine& line) {
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, tableOf(design.designTables), std::move(setup),
       [&](RatingDocument& document) {
-        return RunOutcome{rateInventory(reader, document, std::cerr, design), 0, ""};
+        // Gone, its line taken away, before the run's outcome is told.
+        InventoryProgress progress(line, STDIN_FILENO);
+        return RunOutcome{rateInventory(reader, document, progress.messages(), design, progress), 0,
+                          ""};
       });
 }
 
@@ -342,7 +346,10 @@ int rateHds5InventoryFile(const CommandLine& line) {
   return runIntoDocument(
       line, *output, DocumentClosing::AtEnd, DocumentTable::Performance, std::move(setup),
       [&](RatingDocument& document) {
-        return RunOutcome{rateHds5Inventory(reader, document, std::cerr, line.designFlows), 0, ""};
+        InventoryProgress progress(line, STDIN_FILENO);
+        return RunOutcome{
+            rateHds5Inventory(reader, document, progress.messages(), line.designFlows, progress), 0,
+            ""};
       });
 }
 

@@ -85,6 +85,7 @@ bool CsvRecordStream::fillBlock() {
       break;
     }
     end_ += static_cast<std::size_t>(count);
+    blocksBytes_ += count;
   } while (atFileStart_ && end_ < kByteOrderMark.size() && end_ < block_.size());
   if (atFileStart_ && end_ > 0) {
     atFileStart_ = false;

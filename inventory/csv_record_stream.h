@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -73,6 +74,8 @@ class CsvRecordStream {
   // Reads the next record, handing each of its fields to `sink`. After the end, a failed read or
   // a quote never closed, every further call gives CsvEnded.
   CsvStep next(CsvFieldSink& sink);
+  // The bytes of the file taken so far: those read, less those still waiting in the block.
+  std::int64_t bytesRead() const { return blocksBytes_ - static_cast<std::int64_t>(end_ - begin_); }
 
  private:
   static void onField(void* text, std::size_t size, void* self);
@@ -102,6 +105,7 @@ class CsvRecordStream {
   std::vector<char> block_;
   std::size_t begin_ = 0;
   std::size_t end_ = 0;
+  std::int64_t blocksBytes_ = 0;  // every byte read(2) gave
   bool atFileStart_ = true;
   bool ended_ = false;
   long line_ = 1;

@@ -227,4 +227,8 @@ const std::vector<KeptColumn>& Hds5InventoryReader::keptColumns() const {
   return state_->keptColumns;
 }
 
+std::int64_t Hds5InventoryReader::bytesRead() const {
+  return state_->stream.bytesRead();
+}
+
 }  // namespace culverts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ class Hds5InventoryReader {
   const std::string& fileName() const;
   // The columns kept, in the file's order: each row's keptCells are theirs.
   const std::vector<KeptColumn>& keptColumns() const;
+  // The bytes of the file taken so far, the header's among them: for a run's progress.
+  std::int64_t bytesRead() const;
 
  private:
   struct State;

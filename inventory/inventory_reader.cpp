@@ -276,4 +276,8 @@ const std::vector<KeptColumn>& InventoryReader::keptColumns() const {
   return state_->keptColumns;
 }
 
+std::int64_t InventoryReader::bytesRead() const {
+  return state_->stream.bytesRead();
+}
+
 }  // namespace culverts

@@ -47,11 +47,14 @@ bool rateRow(const Hds5Row& row, std::string_view fileName, RatingDocument& docu
 }  // namespace
 
 int rateHds5Inventory(Hds5InventoryReader& reader, RatingDocument& document, std::ostream& errors,
-                      std::span<const double> flows) {
+                      std::span<const double> flows, RunProgress& progress) {
   hds5::PerformanceTable table;
-  return rateRows(reader, document, errors, [&](const Hds5Row& row, SeenIds& seenIds) {
-    return rateRow(row, reader.fileName(), document, errors, flows, seenIds, table);
-  });
+  return rateRows(
+      reader, document, errors,
+      [&](const Hds5Row& row, SeenIds& seenIds) {
+        return rateRow(row, reader.fileName(), document, errors, flows, seenIds, table);
+      },
+      progress);
 }
 
 }  // namespace culverts

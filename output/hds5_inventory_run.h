@@ -5,6 +5,7 @@
 
 #include "inventory/hds5_inventory_reader.h"
 #include "output/rating_document.h"
+#include "output/run_progress.h"
 
 namespace culverts {
 
@@ -16,8 +17,8 @@ namespace culverts {
 // 0, or 1 if any row was skipped or faulted or the file could not be read to its end (a FAIL
 // does not count). Throws IoError from the document, and leaves closing it to the caller. Each
 // culvert and skipped row carries its kept cells, and in a screened document its screening
-// (screenPerformance; a skipped row SKIPPED).
+// (screenPerformance; a skipped row SKIPPED). `progress` hears of each row done.
 int rateHds5Inventory(Hds5InventoryReader& reader, RatingDocument& document, std::ostream& errors,
-                      std::span<const double> flows);
+                      std::span<const double> flows, RunProgress& progress = noProgress());
 
 }  // namespace culverts

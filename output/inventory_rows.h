@@ -10,6 +10,7 @@
 #include "inventory/inventory_item.h"
 #include "inventory/seen_ids.h"
 #include "output/rating_document.h"
+#include "output/run_progress.h"
 
 namespace culverts {
 
@@ -32,9 +33,11 @@ void skipRow(const SkippedRow& row, std::string_view fileName, RatingDocument& d
 // InventoryError) into the document: `rateRow(row, seenIds)` rates a row into it and says
 // whether it was rated without a fault that counts; a skipped row's id is seen all the same. A
 // file that cannot be read on ends the rows there, and the summary follows. The exit status: 0,
-// or 1 if any row was skipped or faulted or the file could not be read to its end.
+// or 1 if any row was skipped or faulted or the file could not be read to its end. `progress` hears
+// of each row done, with the bytes the reader has taken.
 template <typename Reader, typename RateRow>
-int rateRows(Reader& reader, RatingDocument& document, std::ostream& errors, RateRow rateRow) {
+int rateRows(Reader& reader, RatingDocument& document, std::ostream& errors, RateRow rateRow,
+             RunProgress& progress = noProgress()) {
   int status = 0;
   SeenIds seenIds;
   InventoryCounts counts;
@@ -55,6 +58,7 @@ int rateRows(Reader& reader, RatingDocument& document, std::ostream& errors, Rat
       status = rateRow(std::get<0>(*item), seenIds) ? status : 1;
       ++counts.rated;
     }
+    progress.rowDone(counts.read(), reader.bytesRead());
   }
   document.summarize(counts);
   return status;

@@ -60,11 +60,14 @@ int inventoryRefusalStatus(const InventoryError& error) {
 }
 
 int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
-                  const InventoryDesign& design) {
+                  const InventoryDesign& design, RunProgress& progress) {
   CulvertTables tables;
-  return rateRows(reader, document, errors, [&](const InventoryRow& row, SeenIds& seenIds) {
-    return rateRow(row, reader.fileName(), document, errors, design, seenIds, tables);
-  });
+  return rateRows(
+      reader, document, errors,
+      [&](const InventoryRow& row, SeenIds& seenIds) {
+        return rateRow(row, reader.fileName(), document, errors, design, seenIds, tables);
+      },
+      progress);
 }
 
 }  // namespace culverts

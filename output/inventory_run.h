@@ -5,6 +5,7 @@
 
 #include "inventory/inventory_reader.h"
 #include "output/rating_document.h"
+#include "output/run_progress.h"
 
 namespace culverts {
 
@@ -31,8 +32,9 @@ struct InventoryDesign {
 // if any row was skipped or faulted or the file could not be read to its end. Throws IoError from
 // the document, and leaves closing it to the caller. Each culvert and skipped row carries its kept
 // cells into the document, and, when the document's setup says it is screened, its screening
-// against the setup's criteria (screenDesign; a skipped row SKIPPED).
+// against the setup's criteria (screenDesign; a skipped row SKIPPED). `progress`
+// hears of each row done.
 int rateInventory(InventoryReader& reader, RatingDocument& document, std::ostream& errors,
-                  const InventoryDesign& design = {});
+                  const InventoryDesign& design = {}, RunProgress& progress = noProgress());
 
 }  // namespace culverts
