@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -27,23 +28,37 @@ using culverts::hds5::PerformanceTable;
 
 constexpr long kRows = culverts::kBenchCulverts * culverts::kHds5BenchFlows;
 
-// The time of one row, and how many of the rows overtop a road with a length.
-void countRows(benchmark::State& state, const BenchInventory& inventory) {
+struct RowCounts {
   long rows = 0;
   long overtopping = 0;
-  PerformanceTable table;
-  for (const Hds5Row& row : culverts::benchHds5Rows(inventory)) {
-    culverts::hds5::computePerformance(row.culvert, row.designFlows, table);
-    rows += static_cast<long>(table.rows.size());
-    for (const auto& rated : table.rows) {
-      overtopping += rated.roadFlow > 0 ? 1 : 0;
+};
+
+// The rows the inventory's culverts rate, and how many of them overtop a road with a length:
+// worked out once for each inventory, so that a profile of the repetitions is of the run.
+RowCounts rowCounts(const BenchInventory& inventory) {
+  static std::map<const BenchInventory*, RowCounts> counted;
+  auto [counts, added] = counted.try_emplace(&inventory);
+  if (added) {
+    PerformanceTable table;
+    for (const Hds5Row& row : culverts::benchHds5Rows(inventory)) {
+      culverts::hds5::computePerformance(row.culvert, row.designFlows, table);
+      counts->second.rows += static_cast<long>(table.rows.size());
+      for (const auto& rated : table.rows) {
+        counts->second.overtopping += rated.roadFlow > 0 ? 1 : 0;
+      }
     }
   }
-  if (rows != kRows) {
+  return counts->second;
+}
+
+// The time of one row, and how many of the rows overtop.
+void countRows(benchmark::State& state, const BenchInventory& inventory) {
+  const RowCounts counts = rowCounts(inventory);
+  if (counts.rows != kRows) {
     state.SkipWithError("the inventory does not rate ten flows a culvert");
   }
   state.counters["rows"] = kRows;
-  state.counters["overtopping_rows"] = static_cast<double>(overtopping);
+  state.counters["overtopping_rows"] = static_cast<double>(counts.overtopping);
   state.counters["per_row"] = benchmark::Counter(
       kRows, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
