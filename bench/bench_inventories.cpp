@@ -10,28 +10,13 @@
 #include <stdexcept>
 #include <variant>
 
+#include "bench/bench_random.h"
 #include "inventory/inventory_reader.h"
 #include "text/number_entry.h"
 
 namespace culverts {
 
 namespace {
-
-// A small generator of the same culverts on every run.
-class Lcg {
- public:
-  double uniform() {
-    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-    return static_cast<double>(state_ >> 11) * 0x1p-53;
-  }
-  template <typename T, std::size_t N>
-  T pick(const T (&choices)[N]) {
-    return choices[static_cast<std::size_t>(uniform() * N)];
-  }
-
- private:
-  unsigned long long state_ = 20260101;
-};
 
 constexpr const char* kHeader =
     "id,road,material,diameter_in,length_ft,manning_n,ent_exit_coeff,inlet_coeff,inv_out_ft,"
@@ -46,7 +31,7 @@ std::string agencyText(long culverts) {
   const double roughness[] = {0.012, 0.013, 0.024};
   const double entExit[] = {1.2, 1.5, 1.7};
   const double steps[] = {0.25, 0.5, 1};
-  Lcg random;
+  BenchRandom random;
   std::string text = kHeader;
   char line[256];
   for (long i = 0; i < culverts; ++i) {
@@ -89,7 +74,7 @@ void appendNumber(std::string& line, double value, bool read = true) {
 // the inlet end after a row or more (the half diameter, at most 3.3 ft, is less than 15 steps of
 // at least 0.25 ft), and its rating faults there.
 std::string seventeenDigitText(long culverts) {
-  Lcg random;
+  BenchRandom random;
   std::string text = kHeader;
   for (long i = 0; i < culverts; ++i) {
     const double diameter = random.pick(kDiameters) * (0.9 + 0.2 * random.uniform());

@@ -2,7 +2,10 @@
 // a road that six of the ten flows overtop, in ns a row. A row without a road solves two roots
 // (the critical depth of a circle and the normal depth at the outlet); a row that overtops solves
 // the headwater at which the barrels and the road share the flow, and beneath each headwater it
-// tries the barrels' flow, each with its critical depths.
+// tries the barrels' flow, each with its critical depth where that can turn the headwater. This
+// pipe's tailwater stands below its crown and its inlet is unsubmerged at many of the flows tried,
+// so that most of them need it: its overtopping rows take some 40 us, where those of the
+// benchmark inventories (hds5_inventory_bench.cpp) take some 7 on average.
 
 #include <benchmark/benchmark.h>
 

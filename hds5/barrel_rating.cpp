@@ -35,6 +35,17 @@ BarrelState BarrelRating::at(double q) const {
 }
 
 double BarrelRating::controllingDepth(double q) const {
+  // The overtopping road's balance asks for this curve at many flows, and a circle's critical
+  // depth is a root of its own: it is not worked out where it cannot turn the higher headwater,
+  // which is then the same to the bit. The outlet counts it only in ho, never above
+  // max(tailwater, D), which is ho itself where the tailwater stands at the crown.
+  if (!inlet_.countsCriticalDepth(q)) {
+    const double inletDepth = inlet_.at(q, 0).depth;
+    const double outletMost = outlet_.mostDepthAboveInlet(q);
+    if (inletDepth >= outletMost || outlet_.tailwaterAtCrown()) {
+      return std::max(inletDepth, outletMost);
+    }
+  }
   const double dc = criticalDepth(section_, q);
   return std::max(inlet_.at(q, dc).depth, outlet_.depthAboveInlet(q, dc));
 }

@@ -40,6 +40,10 @@ double InletControl::submerged(double x) const {
   return section_.rise * (inlet.c * (x * x) + inlet.Y + inlet.Ks * section_.slope);
 }
 
+bool InletControl::countsCriticalDepth(double q) const {
+  return inlet_->form == 1 && flowFactor(q) <= kUnsubmergedUpTo;
+}
+
 InletHeadwater InletControl::at(double q, double criticalDepth) const {
   const double x = flowFactor(q);
   InletHeadwater headwater;

@@ -24,6 +24,8 @@ class InletControl {
 
   // X at q cfs.
   double flowFactor(double q) const { return q / flowScale_; }
+  // Whether HWi at q counts the critical depth: only the unsubmerged curve of form 1 does.
+  bool countsCriticalDepth(double q) const;
 
  private:
   double unsubmerged(double x, double criticalDepth) const;

@@ -29,11 +29,14 @@ OutletControl::OutletControl(const BarrelCulvert& culvert, const BarrelSection& 
   checkFinite(lossFactor_, "loss coefficient of the barrel", "barrel loss coeff");
 }
 
-double OutletControl::depthAboveOutlet(double q, double criticalDepth) const {
-  const double ho = std::max(tailwaterDepth_, (criticalDepth + rise_) / 2);
+double OutletControl::withOutletHead(double q, double ho) const {
   const double velocity = q / area_;
   const double losses = lossFactor_ * (velocity * velocity) / (2 * kGravity);
   return ho + losses;
+}
+
+double OutletControl::depthAboveOutlet(double q, double criticalDepth) const {
+  return withOutletHead(q, std::max(tailwaterDepth_, (criticalDepth + rise_) / 2));
 }
 
 double OutletControl::headwater(double q, double criticalDepth) const {
@@ -44,6 +47,12 @@ double OutletControl::headwater(double q, double criticalDepth) const {
 
 double OutletControl::depthAboveInlet(double q, double criticalDepth) const {
   const double depth = depthAboveOutlet(q, criticalDepth) - fall_;
+  checkFinite(depth, "outlet-control headwater");
+  return depth;
+}
+
+double OutletControl::mostDepthAboveInlet(double q) const {
+  const double depth = withOutletHead(q, std::max(tailwaterDepth_, rise_)) - fall_;
   checkFinite(depth, "outlet-control headwater");
   return depth;
 }

@@ -15,12 +15,19 @@ class OutletControl {
   double headwater(double q, double criticalDepth) const;
   // The same as a depth above the inlet invert, ft.
   double depthAboveInlet(double q, double criticalDepth) const;
+  // The most depthAboveInlet can be at q cfs, whatever the critical depth (at most D): with ho =
+  // max(tailwater - inv_out, D). It is depthAboveInlet itself, to the bit, where the tailwater
+  // stands at or above the crown.
+  double mostDepthAboveInlet(double q) const;
+  bool tailwaterAtCrown() const { return tailwaterDepth_ >= rise_; }
   // The depth at the outlet under outlet control: min(D, max(dc, tailwater - inv_out)), ft.
   double outletDepth(double criticalDepth) const;
 
  private:
   // ho + H, ft above the outlet invert.
   double depthAboveOutlet(double q, double criticalDepth) const;
+  // ho + H for a given ho.
+  double withOutletHead(double q, double ho) const;
 
   double invOut_;
   double fall_;            // inv_in - inv_out, ft

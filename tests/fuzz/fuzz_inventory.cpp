@@ -5,9 +5,6 @@
 // line after the header and after the row before, within the file's lines; a culvert read has an
 // id and finite values; every message is one printable line; an error is the last thing read.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -20,6 +17,7 @@
 #include "inventory/inventory_messages.h"
 #include "inventory/inventory_reader.h"
 #include "tests/fuzz/fuzz_checks.h"
+#include "tests/fuzz/memory_file.h"
 
 namespace {
 
@@ -32,45 +30,11 @@ using culverts::InventoryRow;
 using culverts::SkippedRow;
 
 using culverts::fuzz::isPrintableAscii;
+using culverts::fuzz::LineOrder;
+using culverts::fuzz::MemoryFile;
 using culverts::fuzz::require;
 
 constexpr std::string_view kFileName = "inventory.csv";
-
-// The file as a descriptor the reader can read(2), the way the program gets it.
-class MemoryFile {
- public:
-  explicit MemoryFile(std::string_view bytes) : fd_(memfd_create("inventory", 0)) {
-    require(fd_ >= 0, "a memory file can be made");
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-      const ssize_t count = ::write(fd_, bytes.data() + written, bytes.size() - written);
-      require(count > 0, "the memory file takes the input");
-      written += static_cast<std::size_t>(count);
-    }
-  }
-  ~MemoryFile() { ::close(fd_); }
-  MemoryFile(const MemoryFile&) = delete;
-  MemoryFile& operator=(const MemoryFile&) = delete;
-
-  int rewound() const {
-    require(::lseek(fd_, 0, SEEK_SET) == 0, "the memory file can be read again");
-    return fd_;
-  }
-
- private:
-  int fd_;
-};
-
-// Lines as an editor counts them: ended by LF, CR or CRLF.
-long lineCount(std::string_view bytes) {
-  long lines = 1;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
-      ++lines;
-    }
-  }
-  return lines;
-}
 
 void checkMessage(const std::string& message) {
   require(message.starts_with("culverts: "), "a message starts with the program's name");
@@ -96,23 +60,6 @@ void checkSkipped(const SkippedRow& row) {
   require(!row.column.empty() && !row.problem.empty(), "a skipped row names column and problem");
   checkMessage(culverts::skippedRowMessage(kFileName, row));
 }
-
-// Rows start after the header's first line and no earlier than the row before (a stray CR in a
-// file of LF line ends ends a record but not a line), within the file's lines.
-class LineOrder {
- public:
-  explicit LineOrder(std::string_view bytes) : lastLine_(lineCount(bytes)) {}
-
-  void check(long line) {
-    require(line >= 2 && line >= previous_, "rows start after the header, in order");
-    require(line <= lastLine_, "a row starts on a line of the file");
-    previous_ = line;
-  }
-
- private:
-  long lastLine_;
-  long previous_ = 1;
-};
 
 // Checks every item read; gives a line per item that names it whole, to compare readings.
 std::vector<std::string> readChecked(int fd, std::string_view bytes, InventoryOptions options) {
