@@ -83,9 +83,9 @@ std::map<std::string, long> coverTotals(const std::string& html) {
   return totals;
 }
 
-class CoverTotals : public ::testing::TestWithParam<ScreenedRun> {};
+class Cover : public ::testing::TestWithParam<ScreenedRun> {};
 
-TEST_P(CoverTotals, AreSummaryRows) {
+TEST_P(Cover, Sums) {
   const ScreenedRun& run = GetParam();
   TempDir dir;
   const auto inventory = dir.path() / "inventory.csv";
@@ -122,7 +122,7 @@ TEST_P(CoverTotals, AreSummaryRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Methods, CoverTotals,
+    M, Cover,
     ::testing::Values(ScreenedRun{"orifice", kOrificeInventory, {}, true},
                       ScreenedRun{"hds5", kHds5Inventory, {"--method=hds5"}, false}),
     [](const ::testing::TestParamInfo<ScreenedRun>& info) { return std::string(info.param.name); });
