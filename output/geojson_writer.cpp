@@ -154,7 +154,9 @@ void GeoJsonWriter::writeProperties(std::string_view id, const ScreeningResult& 
        << "\", \"reasons\": " << jsonString(joinedReasons(result)) << ", \"control\": ";
   const std::string_view control = summaryControl(result);
   out_ << (control.empty() ? std::string("null") : jsonString(control));
-  for (const SummaryFigure& figure : SummaryFigures(result, showsVelocity()).figures()) {
+  // Named: a range-for keeps the span alive, not the figures it views.
+  const SummaryFigures figures(result, showsVelocity());
+  for (const SummaryFigure& figure : figures.figures()) {
     out_ << ", \"" << figure.column << "\": ";
     writeOptionalNumber(out_, figure.value);
   }

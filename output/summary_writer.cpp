@@ -27,7 +27,9 @@ void SummaryWriter::writeScreened(std::string_view id, const ScreeningResult& re
   appendCsvField(line_, joinedReasons(result));
   line_ += ',';
   line_ += summaryControl(result);
-  for (const SummaryFigure& figure : SummaryFigures(result, showsVelocity()).figures()) {
+  // Named: a range-for keeps the span alive, not the figures it views.
+  const SummaryFigures figures(result, showsVelocity());
+  for (const SummaryFigure& figure : figures.figures()) {
     line_ += ',';
     if (figure.value) {
       line_ += NumberText(*figure.value).view();
