@@ -33,7 +33,7 @@ class BarrelRating {
   double controllingDepth(double q) const;
   // Its inverse: the flow (cfs) in one barrel whose controlling headwater stands `depth` ft above
   // the inlet invert, the lesser of the flows at which each control alone reaches it, found
-  // without nesting one root in another; 0 at or below the headwater of a vanishing flow.
+  // without nesting one root in another; 0 below the headwater of a vanishing flow.
   double flowAtDepth(double depth) const;
 
   const BarrelCulvert& culvert() const { return culvert_; }
