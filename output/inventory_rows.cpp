@@ -41,4 +41,18 @@ void skipRow(const SkippedRow& row, std::string_view fileName, RatingDocument& d
   document.skip(line, {row.keptCells, &screening});
 }
 
+OffMapNotice::OffMapNotice(RatingDocument& document, std::string_view fileName,
+                           std::ostream& errors)
+    : document_(document) {
+  document_.tellOffMap([this, fileName, &errors](std::string_view reason) {
+    // One write a message: standard error is not buffered.
+    errors << inventoryRowPrefix(fileName, place_.line, place_.id) +
+                  ": not on the map: " + std::string(reason) + '\n';
+  });
+}
+
+OffMapNotice::~OffMapNotice() {
+  document_.tellOffMap(nullptr);
+}
+
 }  // namespace culverts

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -35,13 +36,44 @@ void skipRow(const SkippedRow& row, std::string_view fileName, RatingDocument& d
 // file that cannot be read on ends the rows there, and the summary follows. The exit status: 0,
 // or 1 if any row was skipped or faulted or the file could not be read to its end. `progress` hears
 // of each row done, with the bytes the reader has taken.
+// While it lives, a row that the document's map leaves off is named on `errors` with why, by
+// the line and id of the row being written: "culverts: inv.csv line 4 (id C-3): not on the map:
+// latitude is empty".
+class OffMapNotice {
+ public:
+  OffMapNotice(RatingDocument& document, std::string_view fileName, std::ostream& errors);
+  ~OffMapNotice();
+  OffMapNotice(const OffMapNotice&) = delete;
+  OffMapNotice& operator=(const OffMapNotice&) = delete;
+
+  // The row being written from now on.
+  template <typename Item>
+  void at(const Item& item) const {
+    if constexpr (std::is_same_v<Item, InventoryError>) {
+      place_ = {};
+    } else {
+      place_ = {item.line, item.id};
+    }
+  }
+
+ private:
+  struct Place {
+    long line = 0;
+    std::string_view id;
+  };
+  RatingDocument& document_;
+  mutable Place place_;
+};
+
 template <typename Reader, typename RateRow>
 int rateRows(Reader& reader, RatingDocument& document, std::ostream& errors, RateRow rateRow,
              RunProgress& progress = noProgress()) {
   int status = 0;
   SeenIds seenIds;
   InventoryCounts counts;
+  const OffMapNotice offMap(document, reader.fileName(), errors);
   while (auto item = reader.next()) {
+    std::visit([&](const auto& read) { offMap.at(read); }, *item);
     if (const auto* skipped = std::get_if<SkippedRow>(&*item)) {
       // The file gives the id all the same: a culvert after it with the same one is warned of.
       if (!skipped->id.empty()) {

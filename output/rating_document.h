@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -43,6 +44,11 @@ class RatingDocument {
   // Writes a skipped row of an inventory in its place among the culverts.
   void skip(const SkippedLine& row, const CulvertExtras& extras = {});
   const DocumentSetup& setup() const { return setup_; }
+  // Who is told of a culvert that the document's map leaves off (DocumentSetup::offMap), from
+  // the next write on; null: no one.
+  void tellOffMap(std::function<void(std::string_view reason)> told) {
+    setup_.offMap = std::move(told);
+  }
   // Writes what the document holds of an inventory's rows, after its last row and before close().
   void summarize(const InventoryCounts& counts);
   // Writes the closing, unless the file already ends in it, and writes everything out. A
