@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "hds5/circle_segment.h"
-#include "hydraulics/checked_math.h"
 
 namespace culverts::hds5 {
 

@@ -85,7 +85,7 @@ void expectSameFlow(double flow, double reference) {
 
 // The inverse against the nested root, at every level of every culvert of the spread; the spread
 // reaches every band under inlet control, and outlet control too.
-TEST(Hds5FlowAtDepth, AgreesWithTheNestedRoot) {
+TEST(Hds5FlowAtDepth, AsTheNestedRoot) {
   std::array<int, 3> inletBands{};
   int outletControlled = 0;
   for (const BarrelCulvert& culvert : spreadOfCulverts()) {
@@ -151,7 +151,7 @@ TEST(Hds5FlowAtDepth, CapacityOfTheBarrels) {
 }
 
 // No flow below the headwater of a vanishing flow (at it, what the depth's rounding leaves).
-TEST(Hds5FlowAtDepth, NoneBelowTheVanishingFlow) {
+TEST(Hds5FlowAtDepth, NoneBelowNoFlow) {
   for (const BarrelCulvert& culvert : spreadOfCulverts()) {
     const BarrelSection section = deriveBarrelSection(culvert);
     const BarrelRating rating(culvert, section);
