@@ -63,7 +63,7 @@ InletHeadwater InletControl::at(double q, double criticalDepth) const {
 double InletControl::unsubmergedFlowAtDepth(double depth) const {
   const InletType& inlet = *inlet_;
   const double d = section_.rise;
-  const auto flowWith = [this, &inlet, d](double headLeft) {
+  const auto flowWith = [this, &inlet](double headLeft) {
     // What the critical head leaves of the headwater is K X^M; none left is no flow.
     return headLeft > 0 ? flowScale_ * std::pow(headLeft / inlet.K, 1 / inlet.M) : 0.0;
   };
