@@ -50,4 +50,14 @@ double BarrelRating::controllingDepth(double q) const {
   return std::max(inlet_.at(q, dc).depth, outlet_.depthAboveInlet(q, dc));
 }
 
+double BarrelRating::flowAtDepth(double depth) const {
+  const double inletFlow = inlet_.flowAtDepth(depth);
+  // Where the outlet's highest headwater at the inlet's flow is not above the level, the outlet
+  // alone passes at least as much: its own flow, a root, is not needed.
+  if (outlet_.mostDepthAboveInlet(inletFlow) <= depth) {
+    return inletFlow;
+  }
+  return std::min(inletFlow, outlet_.flowAtDepth(depth));
+}
+
 }  // namespace culverts::hds5

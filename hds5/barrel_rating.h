@@ -31,6 +31,10 @@ class BarrelRating {
   // The controlling headwater at q cfs as a depth above the inlet invert, ft: the curve whose
   // inverse is the barrel's flow at a headwater. It rises with q.
   double controllingDepth(double q) const;
+  // Its inverse: the flow (cfs) in one barrel whose controlling headwater stands `depth` ft above
+  // the inlet invert, the lesser of the flows at which each control alone reaches it, found
+  // without nesting one root in another; 0 below the headwater of a vanishing flow.
+  double flowAtDepth(double depth) const;
 
   const BarrelCulvert& culvert() const { return culvert_; }
   const BarrelSection& section() const { return section_; }

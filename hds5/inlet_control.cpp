@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hds5/critical_depth.h"
+#include "hds5/critical_flow.h"
 #include "hydraulics/checked_math.h"
 
 namespace culverts::hds5 {
@@ -19,9 +20,9 @@ InletControl::InletControl(const InletType& inlet, const BarrelSection& section)
     : inlet_(&inlet), section_(section), flowScale_(section.area * std::sqrt(section.rise)) {
   // The line starts at the flow of X = 3.5 itself, critical depth and all, so that it meets the
   // unsubmerged curve there whatever flow a row brings.
-  const double startDepth =
+  lineStartCriticalDepth_ =
       inlet.form == 1 ? criticalDepth(section, kUnsubmergedUpTo * flowScale_) : 0.0;
-  lineStart_ = unsubmerged(kUnsubmergedUpTo, startDepth);
+  lineStart_ = unsubmerged(kUnsubmergedUpTo, lineStartCriticalDepth_);
   lineEnd_ = submerged(kSubmergedFrom);
 }
 
@@ -57,6 +58,42 @@ InletHeadwater InletControl::at(double q, double criticalDepth) const {
   }
   checkFinite(headwater.depth, "inlet-control headwater");
   return headwater;
+}
+
+double InletControl::unsubmergedFlowAtDepth(double depth) const {
+  const InletType& inlet = *inlet_;
+  const double d = section_.rise;
+  const auto flowWith = [this, &inlet](double headLeft) {
+    // What the critical head leaves of the headwater is K X^M; none left is no flow.
+    return headLeft > 0 ? flowScale_ * std::pow(headLeft / inlet.K, 1 / inlet.M) : 0.0;
+  };
+  if (inlet.form == 2) {
+    return flowWith(depth / d);
+  }
+  const double slopeTerm = inlet.Ks * section_.slope;
+  // The more of the headwater the critical head takes, the less flow the rest gives: the one
+  // crossing of that flow with the critical depth's own, below the transition's, is the flow.
+  const auto flowAt = [&](double dc) {
+    return flowWith(depth / d - criticalHead(section_, dc) / d - slopeTerm);
+  };
+  return flowOfCriticalDepth(section_, flowAt, lineStartCriticalDepth_);
+}
+
+double InletControl::flowAtDepth(double depth) const {
+  const InletType& inlet = *inlet_;
+  const double d = section_.rise;
+  double x = 0;
+  if (depth >= lineEnd_) {
+    x = std::sqrt((depth / d - inlet.Y - inlet.Ks * section_.slope) / inlet.c);
+  } else if (depth >= lineStart_) {
+    const double along = (depth - lineStart_) / (lineEnd_ - lineStart_);
+    x = kUnsubmergedUpTo + along * (kSubmergedFrom - kUnsubmergedUpTo);
+  } else {
+    return unsubmergedFlowAtDepth(depth);
+  }
+  const double q = x * flowScale_;
+  checkFinite(q, "flow at the inlet's headwater");
+  return q;
 }
 
 }  // namespace culverts::hds5

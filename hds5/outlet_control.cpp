@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hds5/critical_flow.h"
 #include "hydraulics/checked_math.h"
 
 namespace culverts::hds5 {
@@ -20,6 +21,7 @@ OutletControl::OutletControl(const BarrelCulvert& culvert, const BarrelSection& 
     : invOut_(culvert.invOutFt),
       fall_(culvert.invInFt - culvert.invOutFt),
       tailwaterDepth_(culvert.tailwaterFt - culvert.invOutFt),
+      section_(section),
       rise_(section.rise),
       area_(section.area) {
   const double n = culvert.manningN;
@@ -55,6 +57,30 @@ double OutletControl::mostDepthAboveInlet(double q) const {
   const double depth = withOutletHead(q, std::max(tailwaterDepth_, rise_)) - fall_;
   checkFinite(depth, "outlet-control headwater");
   return depth;
+}
+
+double OutletControl::flowWithOutletHead(double headAboveOutlet, double ho) const {
+  const double losses = headAboveOutlet - ho;
+  return losses > 0 ? std::sqrt(losses * (2 * kGravity) / lossFactor_) * area_ : 0.0;
+}
+
+double OutletControl::flowAtDepth(double depth) const {
+  const double head = depth + fall_;
+  // ho is the tailwater's up to the flow whose critical depth puts (dc + D) / 2 at it: every flow
+  // where the tailwater stands at the crown, and otherwise one whose critical depth is known at
+  // once from the flow ho = tailwater gives.
+  const double heldUpTo = 2 * tailwaterDepth_ - rise_;
+  const double tailwaterFlow = flowWithOutletHead(head, tailwaterDepth_);
+  if (heldUpTo >= rise_ || (heldUpTo > 0 && tailwaterFlow <= criticalFlow(section_, heldUpTo))) {
+    checkFinite(tailwaterFlow, "flow at the outlet's headwater");
+    return tailwaterFlow;
+  }
+  const auto flowAt = [this, head](double dc) {
+    return flowWithOutletHead(head, std::max(tailwaterDepth_, (dc + rise_) / 2));
+  };
+  const double q = flowOfCriticalDepth(section_, flowAt, rise_);
+  checkFinite(q, "flow at the outlet's headwater");
+  return q;
 }
 
 double OutletControl::outletDepth(double criticalDepth) const {

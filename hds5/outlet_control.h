@@ -20,6 +20,11 @@ class OutletControl {
   // stands at or above the crown.
   double mostDepthAboveInlet(double q) const;
   bool tailwaterAtCrown() const { return tailwaterDepth_ >= rise_; }
+  // The inverse of depthAboveInlet: the flow (cfs) in one barrel whose HWo stands `depth` ft above
+  // the inlet invert, 0 where depth is at or below HWo at no flow. Closed form where ho is the
+  // tailwater's or the full barrel's; a root in the critical depth, of which the flow is explicit,
+  // where ho is (dc + D) / 2.
+  double flowAtDepth(double depth) const;
   // The depth at the outlet under outlet control: min(D, max(dc, tailwater - inv_out)), ft.
   double outletDepth(double criticalDepth) const;
 
@@ -28,10 +33,13 @@ class OutletControl {
   double depthAboveOutlet(double q, double criticalDepth) const;
   // ho + H for a given ho.
   double withOutletHead(double q, double ho) const;
+  // The q of ho + H = headAboveOutlet for a given ho, 0 where ho is at or above it.
+  double flowWithOutletHead(double headAboveOutlet, double ho) const;
 
   double invOut_;
   double fall_;            // inv_in - inv_out, ft
   double tailwaterDepth_;  // tailwater - inv_out, ft
+  BarrelSection section_;
   double rise_;
   double area_;
   double lossFactor_;  // 1 + ke + 29 n^2 L / R^1.33
