@@ -1,6 +1,5 @@
 #include "hds5/performance.h"
 
-
 #include "hds5/barrel_rating.h"
 #include "hds5/performance_row.h"
 
