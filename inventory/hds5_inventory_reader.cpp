@@ -156,9 +156,9 @@ std::variant<Hds5InventoryReader, InventoryError> Hds5InventoryReader::open(
   }
   const std::string where = "culverts: " + printableText(state->fileName) + " line " +
                             std::to_string(std::get<CsvRecordRead>(step).line);
-  auto planned = planHeader(cells.cells, options.columnMaps, hds5Columns());
-  if (const auto* refused = std::get_if<std::string>(&planned)) {
-    return InventoryError{InventoryError::Kind::MissingColumn, where + ": " + *refused};
+  auto planned = planHeaderOrRefuse(cells.cells, options.columnMaps, hds5Columns(), where);
+  if (auto* refused = std::get_if<InventoryError>(&planned)) {
+    return std::move(*refused);
   }
   const HeaderPlan& plan = std::get<HeaderPlan>(planned);
   Hds5HeaderColumns header;
@@ -194,17 +194,8 @@ Hds5InventoryReader& Hds5InventoryReader::operator=(Hds5InventoryReader&&) noexc
 Hds5InventoryReader::~Hds5InventoryReader() = default;
 
 std::optional<Hds5Item> Hds5InventoryReader::next() {
-  CsvStep step;
-  // A row of empty cells is a blank line with its commas: neither a culvert nor a skipped row.
-  SplitCells split(state_->cells, state_->kept);
-  // Without kept columns a row's cells go straight to the cells read, as fast as before.
-  CsvFieldSink& sink = state_->keptColumns.empty() ? static_cast<CsvFieldSink&>(state_->cells)
-                                                   : static_cast<CsvFieldSink&>(split);
-  do {
-    state_->cells.clear();
-    state_->kept.clear();
-    step = state_->stream.next(sink);
-  } while (std::holds_alternative<CsvRecordRead>(step) && state_->cells.allEmpty());
+  const CsvStep step =
+      nextFilledRecord(state_->stream, state_->cells, state_->kept, !state_->keptColumns.empty());
   if (const auto* record = std::get_if<CsvRecordRead>(&step)) {
     return state_->readRow(record->line);
   }

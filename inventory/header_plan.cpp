@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "inventory/inventory_columns.h"
 #include "inventory/record_problems.h"
@@ -147,6 +148,17 @@ KeptPlaces keptPlaces(const std::vector<std::string>& cells, const HeaderPlan& /
     kept.columns.push_back({cells[i], byPlace ? placeName(i) : cells[i]});
   }
   return kept;
+}
+
+std::variant<HeaderPlan, InventoryError> planHeaderOrRefuse(const std::vector<std::string>& cells,
+                                                            std::span<const ColumnMap> maps,
+                                                            const MethodColumns& method,
+                                                            const std::string& where) {
+  auto planned = planHeader(cells, maps, method);
+  if (auto* refused = std::get_if<std::string>(&planned)) {
+    return InventoryError{InventoryError::Kind::MissingColumn, where + ": " + *refused};
+  }
+  return std::get<HeaderPlan>(std::move(planned));
 }
 
 }  // namespace culverts

@@ -10,6 +10,7 @@
 
 #include "inventory/column_map.h"
 #include "inventory/csv_record_stream.h"
+#include "inventory/inventory_item.h"
 #include "inventory/kept_column.h"
 
 namespace culverts {
@@ -48,6 +49,12 @@ struct HeaderPlan {
 std::variant<HeaderPlan, std::string> planHeader(const std::vector<std::string>& cells,
                                                  std::span<const ColumnMap> maps,
                                                  const MethodColumns& method);
+
+// The same as the file's refusal: `where` ("culverts: inv.csv line 1"), then why.
+std::variant<HeaderPlan, InventoryError> planHeaderOrRefuse(const std::vector<std::string>& cells,
+                                                            std::span<const ColumnMap> maps,
+                                                            const MethodColumns& method,
+                                                            const std::string& where);
 
 // The columns the method does not read: every place not among `read` (a mapped one too, when the
 // options leave its column unread, such as design_flow_cfs beside --flow), each named by its

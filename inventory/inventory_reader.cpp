@@ -203,9 +203,9 @@ std::variant<InventoryReader, InventoryError> InventoryReader::open(int fd, std:
   }
   const std::string where = "culverts: " + printableText(state->fileName) + " line " +
                             std::to_string(std::get<CsvRecordRead>(step).line);
-  auto planned = planHeader(header.cells, options.columnMaps, orificeColumns());
-  if (const auto* refused = std::get_if<std::string>(&planned)) {
-    return InventoryError{InventoryError::Kind::MissingColumn, where + ": " + *refused};
+  auto planned = planHeaderOrRefuse(header.cells, options.columnMaps, orificeColumns(), where);
+  if (auto* refused = std::get_if<InventoryError>(&planned)) {
+    return std::move(*refused);
   }
   const HeaderPlan& plan = std::get<HeaderPlan>(planned);
   OrificeHeader read;
@@ -240,17 +240,8 @@ InventoryReader& InventoryReader::operator=(InventoryReader&&) noexcept = defaul
 InventoryReader::~InventoryReader() = default;
 
 std::optional<InventoryItem> InventoryReader::next() {
-  CsvStep step;
-  // A row of empty cells is a blank line with its commas: neither a culvert nor a skipped row.
-  SplitCells split(state_->cells, state_->kept);
-  // Without kept columns a row's cells go straight to the cells read, as fast as before.
-  CsvFieldSink& sink = state_->keptColumns.empty() ? static_cast<CsvFieldSink&>(state_->cells)
-                                                   : static_cast<CsvFieldSink&>(split);
-  do {
-    state_->cells.clear();
-    state_->kept.clear();
-    step = state_->stream.next(sink);
-  } while (std::holds_alternative<CsvRecordRead>(step) && state_->cells.allEmpty());
+  const CsvStep step =
+      nextFilledRecord(state_->stream, state_->cells, state_->kept, !state_->keptColumns.empty());
   if (const auto* record = std::get_if<CsvRecordRead>(&step)) {
     return state_->readRow(record->line);
   }

@@ -42,4 +42,18 @@ std::vector<std::string> KeptCells::texts() const {
   return texts;
 }
 
+CsvStep nextFilledRecord(CsvRecordStream& stream, KeptCells& cells, KeptCells& kept, bool keeps) {
+  SplitCells split(cells, kept);
+  // Without kept columns a row's cells go straight to the cells read, as fast as before.
+  CsvFieldSink& sink =
+      keeps ? static_cast<CsvFieldSink&>(split) : static_cast<CsvFieldSink&>(cells);
+  CsvStep step;
+  do {
+    cells.clear();
+    kept.clear();
+    step = stream.next(sink);
+  } while (std::holds_alternative<CsvRecordRead>(step) && cells.allEmpty());
+  return step;
+}
+
 }  // namespace culverts

@@ -54,4 +54,9 @@ class SplitCells : public CsvFieldSink {
   CsvFieldSink& kept_;
 };
 
+// Reads the stream on to its next record that is not a row of empty cells (a blank line with its
+// commas, neither a culvert nor a skipped row): its cells in `cells` and, when the file has kept
+// columns (`keeps`), every one of them in `kept` too. Both are cleared first.
+CsvStep nextFilledRecord(CsvRecordStream& stream, KeptCells& cells, KeptCells& kept, bool keeps);
+
 }  // namespace culverts
